@@ -1,0 +1,31 @@
+#pragma once
+// A failed file operation of the data, protocol or table file. The run-time
+// library of the original system stopped the program on such a failure with
+// an input/output error number as the exit code; here the failure travels as
+// this exception to the program's top level (or to the batch loop, which
+// answers the request and goes on).
+#include <stdexcept>
+#include <string>
+
+// Input/output error numbers as the run-time library reports them.
+enum IoErrorNumber : int {
+  kIoFileNotFound = 2,
+  kIoPathNotFound = 3,
+  kIoAccessDenied = 5,
+  kIoReadBeyondEnd = 100,  // also any other read error
+  kIoWriteError = 101,
+};
+
+struct FileIoError : std::runtime_error {
+  FileIoError(int number, std::string fileName, const std::string& what)
+      : std::runtime_error(what), number(number), fileName(std::move(fileName)) {}
+  int number;
+  std::string fileName;
+};
+
+// The error number that the run-time library gives for an errno value of a
+// failed open.
+int IoErrorNumberOfErrno(int errnoValue);
+
+// One line for standard error, UTF-8: the number and what failed.
+std::string DescribeFileIoError(const FileIoError& error);

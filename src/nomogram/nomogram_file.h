@@ -1,0 +1,44 @@
+#pragma once
+// The nomogram data file "kf86v.dat": a plain sequence of Real48 records,
+// numbered from 1, with no header. A calculation opens it when it starts and
+// the file closes when the calculation returns (the NomogramFile goes out of
+// scope on every way out). The whole file (a few kilobytes) is read at open;
+// records are then served from memory, which gives the same values as a seek
+// and a read per record.
+//
+// Failures throw FileIoError: a missing file number 2, a record beyond the
+// end of the file number 100 when that record is read.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+inline constexpr const char* kNomogramFileName = "kf86v.dat";
+
+// Where a calculation finds its data: a file path (by default the name in the
+// current directory), or records already decoded in memory (benchmarks and
+// the batch program's cache), which are then shared, not copied.
+struct NomogramSource {
+  std::string path = kNomogramFileName;
+  std::shared_ptr<const std::vector<double>> preloaded;
+};
+
+struct NomogramFile {
+  std::shared_ptr<const std::vector<double>> records;  // record n at index n - 1
+  std::string fileName;
+};
+
+// Reads and decodes the whole file. Throws FileIoError.
+std::vector<double> LoadNomogramRecords(const std::string& path);
+
+// Opens the data file for one calculation. Throws FileIoError.
+NomogramFile OpenNomogramFile(const NomogramSource& source);
+
+// A source whose records are read once now and kept in memory.
+NomogramSource PreloadedNomogramSource(const std::string& path = kNomogramFileName);
+
+// Record n, counted from 1. Throws FileIoError 100 beyond the end of the file.
+double ReadRecord(const NomogramFile& file, int n);
+
+// Records n .. n + count - 1 into out (the grid and polynomial evaluators).
+void ReadRecords(const NomogramFile& file, int n, int count, double* out);

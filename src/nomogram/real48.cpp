@@ -1,0 +1,44 @@
+#include "nomogram/real48.h"
+
+#include <cmath>
+
+double DecodeReal48(const Real48Bytes& b) {
+  const int exponent = b[0];
+  if (exponent == 0) return 0.0;
+  std::uint64_t fraction = 0;
+  for (int k = 5; k >= 1; --k) fraction = (fraction << 8) | b[k];
+  const bool negative = (fraction >> 39) & 1;
+  fraction &= (std::uint64_t{1} << 39) - 1;
+  // 40-bit significand with the hidden leading one: exact in a double.
+  const double significand = static_cast<double>((std::uint64_t{1} << 39) | fraction);
+  const double magnitude = std::ldexp(significand, exponent - 129 - 39);
+  return negative ? -magnitude : magnitude;
+}
+
+std::optional<Real48Bytes> EncodeReal48(double value) {
+  Real48Bytes out{};
+  if (!std::isfinite(value)) return std::nullopt;
+  if (value == 0.0) return out;
+  const bool negative = std::signbit(value);
+  int exp2 = 0;
+  // magnitude = m * 2^exp2 with m in [0.5, 1)
+  const double m = std::frexp(std::fabs(value), &exp2);
+  // Significand as 40-bit integer plus the dropped bits: m * 2^40 in [2^39, 2^40).
+  const double scaled = std::ldexp(m, 40);
+  double whole = std::floor(scaled);
+  // Round on the first dropped bit: halfway and above go away from zero.
+  if (scaled - whole >= 0.5) whole += 1.0;
+  std::uint64_t significand = static_cast<std::uint64_t>(whole);
+  int e = exp2 - 1 + 129;  // value = 1.f * 2^(exp2 - 1)
+  if (significand == (std::uint64_t{1} << 40)) {  // carry out of the significand
+    significand >>= 1;
+    e += 1;
+  }
+  if (e <= 0) return out;  // too small: zero
+  if (e > 255) return std::nullopt;
+  const std::uint64_t fraction = significand & ((std::uint64_t{1} << 39) - 1);
+  out[0] = static_cast<std::uint8_t>(e);
+  for (int k = 1; k <= 5; ++k) out[k] = static_cast<std::uint8_t>(fraction >> (8 * (k - 1)));
+  if (negative) out[5] |= 0x80;
+  return out;
+}

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "fixture_file.h"
+#include "nomogram/file_error.h"
+#include "nomogram/nomogram_file.h"
+
+namespace {
+
+int ErrorNumberOf(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const FileIoError& e) {
+    return e.number;
+  }
+  return 0;
+}
+
+TEST(NomogramFile, RecordsAreNumberedFromOne) {
+  NomogramFixture fixture(707);
+  fixture.Set(1, 1.5).Set(2, -7.5).Set(707, 215.0);
+  const std::string path = fixture.Source().path;
+  EXPECT_EQ(std::filesystem::file_size(path), 4242u);  // record 707 ends at byte 4241
+  const NomogramFile file = OpenNomogramFile(NomogramSource{path, nullptr});
+  EXPECT_EQ(ReadRecord(file, 1), 1.5);
+  EXPECT_EQ(ReadRecord(file, 2), -7.5);
+  EXPECT_EQ(ReadRecord(file, 707), 215.0);
+  double three[3];
+  ReadRecords(file, 1, 3, three);
+  EXPECT_EQ(three[2], 0.0);
+}
+
+TEST(NomogramFile, MissingFileIsError2) {
+  const std::string dir = MakeTempDir();
+  EXPECT_EQ(ErrorNumberOf([&] { OpenNomogramFile(NomogramSource{dir + "/kf86v.dat", nullptr}); }), 2);
+  EXPECT_EQ(ErrorNumberOf([&] { OpenNomogramFile(NomogramSource{dir + "/no/such/kf86v.dat", nullptr}); }), 2);
+  EXPECT_EQ(ErrorNumberOf([&] { OpenNomogramFile(NomogramSource{dir, nullptr}); }), 5);  // a directory
+}
+
+TEST(NomogramFile, ReadingBeyondTheEndIsError100) {
+  const NomogramFixture fixture(10);
+  const NomogramFile file = OpenNomogramFile(fixture.Source());
+  double buffer[4];
+  EXPECT_EQ(ErrorNumberOf([&] { ReadRecord(file, 11); }), 100);
+  EXPECT_EQ(ErrorNumberOf([&] { ReadRecord(file, 0); }), 100);
+  EXPECT_EQ(ErrorNumberOf([&] { ReadRecords(file, 8, 4, buffer); }), 100);
+  EXPECT_EQ(ErrorNumberOf([&] { ReadRecords(file, 7, 4, buffer); }), 0);
+}
+
+TEST(NomogramFile, APartialLastRecordIsNotARecord) {
+  const std::string path = MakeTempDir() + "/kf86v.dat";
+  std::ofstream(path, std::ios::binary).write("\x81\0\0\0\0\0\x81\0\0", 9);
+  const NomogramFile file = OpenNomogramFile(NomogramSource{path, nullptr});
+  EXPECT_EQ(ReadRecord(file, 1), 1.0);
+  EXPECT_EQ(ErrorNumberOf([&] { ReadRecord(file, 2); }), 100);
+}
+
+TEST(NomogramFile, PreloadedSourceServesTheSameRecords) {
+  NomogramFixture fixture(20);
+  fixture.Set(20, 0.05);
+  const NomogramSource preloaded = PreloadedNomogramSource(fixture.Source().path);
+  std::filesystem::remove(preloaded.path);  // no longer needed once in memory
+  EXPECT_EQ(ReadRecord(OpenNomogramFile(preloaded), 20), 0.05000000000001137);
+}
+
+}  // namespace

@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "platform/cp866.h"
+#include "platform/fixed_format.h"
+
+namespace {
+
+TEST(Cp866, EveryByteRoundTripsThroughUtf8) {
+  for (int b = 0; b < 256; ++b) {
+    const std::string one(1, static_cast<char>(b));
+    EXPECT_EQ(Cp866FromUtf8(Utf8FromCp866(one)), one) << b;
+  }
+}
+
+TEST(Cp866, KnownLettersAndBoxCharacters) {
+  EXPECT_EQ(Cp866FromUtf8("Ая ЁёНп╔═╗║┌─┐│"),
+            "\x80\xEF\x20\xF0\xF1\x8D\xAF\xC9\xCD\xBB\xBA\xDA\xC4\xBF\xB3");
+  EXPECT_EQ(Utf8FromCp866("\x48\xA0"), "Hа");  // Latin H, Cyrillic а
+  EXPECT_EQ(Cp866FromUtf8("€"), "?");           // not in the code page
+  EXPECT_EQ(Cp866FromUtf8("\xD0"), "?");         // truncated sequence
+  EXPECT_EQ(Cp866FromUtf8("a\xFF" "b"), "a?b");  // malformed byte
+}
+
+TEST(Fixed, RoundsLikePrintfTiesToEvenAndKeepsTheSign) {
+  const struct { double v; int w, d; const char* text; } cases[] = {
+      {215.0, 4, 1, "215.0"},   // wider than the field
+      {2500, 4, 0, "2500"},     {5.0, 4, 1, " 5.0"},     {0.5, 3, 0, "  0"},
+      {1.5, 1, 0, "2"},         {2.5, 1, 0, "2"},        {-0.4, 3, 0, " -0"},
+      {-0.04, 4, 1, "-0.0"},    {1.0, 4, 2, "1.00"},     {0.8999, 5, 3, "0.900"},
+      {1802.5 / 10, 5, 1, "180.2"},  // 180.25 is below the half in binary
+      {0.125, 5, 2, " 0.12"},   // exact half: to even
+      {-7.5, 1, 0, "-8"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Fixed(c.v, c.w, c.d), c.text) << c.v << ":" << c.w << ":" << c.d;
+  EXPECT_EQ(Fixed(1e300, 4, 1).size(), 303u);
+}
+
+TEST(RoundHalfEven, ExactHalvesGoToEven) {
+  EXPECT_EQ(RoundHalfEven(1802.5), 1802.0);
+  EXPECT_EQ(RoundHalfEven(1803.5), 1804.0);
+  EXPECT_EQ(RoundHalfEven(-2.5), -2.0);
+  EXPECT_EQ(RoundHalfEven(81.6), 82.0);
+}
+
+}  // namespace
