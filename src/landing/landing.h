@@ -1,0 +1,34 @@
+#pragma once
+// Landing performance: the maximum landing mass and the landing speeds.
+// Plain functions of their inputs (in the flight manual's order), the data
+// file and the protocol sink; results in a struct with the manual's names.
+// Nothing is kept between calls. A file error throws FileIoError.
+#include <cstdint>
+
+#include "nomogram/calc_types.h"
+#include "nomogram/nomogram_file.h"
+#include "nomogram/protocol.h"
+
+struct MaxLandingMassResult {
+  CalcError calcError = kCalcOk;
+  double maxLandingMass = 0.0;  // t; also left here with code 7 (below 120 t)
+};
+
+// depthCode: depth of precipitation in whole mm (for the protocol only).
+MaxLandingMassResult MaxLandingMass(const NomogramSource& data, ProtocolSink& protocol, double runwayLength,
+                                    double runwaySlope, double airTemperature, double headWind, double crossWind,
+                                    double airfieldPressure, double frictionCoefficient,
+                                    RunwayCategory runwayCategory, bool alternateAirfield, std::uint8_t depthCode);
+
+struct LandingSpeedsResult {
+  CalcError calcError = kCalcOk;
+  double approachSpeed = 0.0;    // km/h
+  double maxBrakingSpeed = 0.0;  // km/h; not written with code 4
+};
+
+LandingSpeedsResult LandingSpeeds(const NomogramSource& data, ProtocolSink& protocol, double actualLandingMass,
+                                  double airfieldPressure, double airTemperature, double headWind);
+
+// The fixed third-order correction of the braking speed (subtracted from it),
+// of ground speed V in km/h and altitude H in m.
+double BrakingSpeedCorrection(double groundSpeed, double altitude);

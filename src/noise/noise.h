@@ -1,0 +1,40 @@
+#pragma once
+// Noise: the expected ground noise of a takeoff, and the takeoff at a set
+// noise level. Plain functions of their inputs (in the flight manual's
+// order) and the data file; they write no protocol. Nothing is kept between
+// calls. A file error throws FileIoError.
+#include <cstdint>
+#include <string_view>
+
+#include "nomogram/calc_types.h"
+#include "nomogram/nomogram_file.h"
+
+// What the program shows when a flap angle other than 15, 20, 25, 30 reaches
+// the noise calculation (an internal fault); it then waits for a key, and the
+// calculation ends with code 7.
+inline constexpr std::string_view kNoiseFlapFaultText = "Неясно,почему такие закрылки";
+
+struct ExpectedNoiseResult {
+  CalcError calcError = kCalcOk;
+  bool flapFault = false;      // the internal fault above (calcError is then 7)
+  double flyoverHeight = 0.0;  // m
+  double noiseLevel = 0.0;     // dBA
+};
+
+ExpectedNoiseResult ExpectedTakeoffNoise(const NomogramSource& data, double noiseTakeoffMass,
+                                         double airfieldPressure, double airTemperature, double headWind,
+                                         double receiverDistance, double receiverOffset, std::uint8_t flapAngle);
+
+struct NoiseLimitedResult {
+  CalcError calcError = kCalcOk;
+  double throttleHeight = 0.0;  // m
+  double engineMode = 0.0;      // fraction of nominal
+  double rotorSpeed = 0.0;      // percent
+  double noiseLevel = 0.0;      // expected level, dBA (holds the set level until computed)
+  double maxNoiseMass = 0.0;    // t
+  bool noiseEnsured = true;
+};
+
+NoiseLimitedResult NoiseLimitedTakeoff(const NomogramSource& data, double noiseTakeoffMass, double airfieldPressure,
+                                       double airTemperature, double headWind, double receiverDistance,
+                                       double receiverOffset, std::uint8_t flapAngle, double setNoiseLevel);
