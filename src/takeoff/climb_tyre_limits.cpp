@@ -1,0 +1,58 @@
+#include "takeoff/climb_tyre_limits.h"
+
+#include <cmath>
+#include <iterator>
+
+#include "nomogram/evaluators.h"
+
+namespace {
+
+// One altitude node of the climb chart: below the threshold temperature the
+// mass is a constant, above it a straight line in the temperature.
+struct ClimbNode {
+  double altitude;
+  double thresholdTemperature;
+  double constantMass;
+  int record;
+};
+
+constexpr ClimbNode kClimbBandBottom = {-500, 20, 226, 46};
+constexpr ClimbNode kClimbNodes[] = {
+    {0, 20, 220, 48},   {500, 18, 210, 50}, {1000, 16, 202, 52}, {1500, 11, 196, 54},
+    {2000, 7, 189, 56}, {2500, 5, 180, 58}, {3000, 2, 171, 60},
+};
+
+double ClimbMassAt(const NomogramFile& file, const ClimbNode& node, double temperature) {
+  return temperature < node.thresholdTemperature ? node.constantMass : Polynomial(file, temperature, 1, node.record);
+}
+
+}  // namespace
+
+double MassByClimbGradient(const NomogramFile& file, double temperature, double rawAltitude, std::uint8_t flapAngle,
+                           bool airConditioning) {
+  double lowAltitude = kClimbBandBottom.altitude;
+  double lowMass = ClimbMassAt(file, kClimbBandBottom, temperature);
+  double highAltitude = kClimbNodes[0].altitude;
+  double highMass = ClimbMassAt(file, kClimbNodes[0], temperature);
+  for (const ClimbNode* node = kClimbNodes + 1; node != std::end(kClimbNodes) && highAltitude < rawAltitude; ++node) {
+    lowAltitude = highAltitude;
+    lowMass = highMass;
+    highAltitude = node->altitude;
+    highMass = ClimbMassAt(file, *node, temperature);
+  }
+  double mass = LinearInterp(rawAltitude, lowAltitude, highAltitude, lowMass, highMass);
+  // Columns: mass 140 to 200 t step 10; rows: flaps 15 and 30.
+  mass = GridBilinear(file, mass, flapAngle, 140, 15, 10, 15, 62, 7, 2);
+  if (!airConditioning) mass = mass + 5;
+  return mass;
+}
+
+double MassByTyreSpeed(const NomogramFile& file, double temperature, double altitude, std::uint8_t flapAngle,
+                       double headWind) {
+  // Columns: temperature -40 to 40 step 20; rows: flaps 15 to 30 step 5.
+  const double y = GridQuadratic(file, temperature, flapAngle, -40, 15, 20, 5, 76, 5, 4);
+  double mass = Quadratic2D(file, altitude, y, 96);
+  // Columns: mass 150 to 230 t step 20; rows: tail wind 0 and 5 m/s.
+  if (headWind < 0) mass = GridBilinear(file, mass, std::fabs(headWind), 150, 0, 20, 5, 102, 5, 2);
+  return mass;
+}

@@ -1,0 +1,29 @@
+#include "takeoff/parameter_charts.h"
+
+#include "nomogram/evaluators.h"
+
+double ParameterD(const NomogramFile& file, double toda, double asda) { return Quadratic2D(file, toda, asda, 264); }
+
+double SpeedRatioD(const NomogramFile& file, double toda, double asda) { return SemiCubic2D(file, toda, asda, 270); }
+
+double LeftEdgeOfD(const NomogramFile& file, double asda) {
+  return MinOf(Polynomial(file, asda, 2, 284), Polynomial(file, asda, 1, 287));
+}
+
+// Columns: mass 130 to 210 t step 20; rows: Xd 25 to 75 step 5.
+double ParameterDOfMass(const NomogramFile& file, double mass, double xd) {
+  return GridBilinear(file, mass, xd, 130, 25, 20, 5, 389, 5, 11);
+}
+
+double ParameterR(const NomogramFile& file, double tora, double asda) { return Quadratic2D(file, tora, asda, 512); }
+
+double SpeedRatioR(const NomogramFile& file, double tora, double asda) { return SemiCubic2D(file, tora, asda, 518); }
+
+double LeftEdgeOfR(const NomogramFile& file, double asda) {
+  return MinOf(Polynomial(file, asda, 1, 532), Polynomial(file, asda, 1, 534));
+}
+
+// Columns: mass 140 to 210 t step 10; rows: Xr 20 to 60 step 5.
+double ParameterROfMass(const NomogramFile& file, double mass, double xr) {
+  return 40.0 * GridBilinear(file, mass, xr, 140, 20, 10, 5, 636, 8, 9) + 600.0;
+}

@@ -1,0 +1,78 @@
+#include "takeoff/runway_surface.h"
+
+#include "nomogram/evaluators.h"
+
+bool TakeoffProhibitedOn(RunwayCategory category) {
+  switch (category) {
+    case 3:
+    case 4:
+    case 5:
+    case 8:
+    case 11:
+      return true;
+    default:
+      return category > 11;
+  }
+}
+
+std::string_view RunwaySurfaceLine(RunwayCategory category) {
+  switch (category) {
+    case 0:
+      return " ВПП:сухая";
+    case 1:
+      return " ВПП: влажная";
+    case 2:
+      return " ВПП:мокрая";
+    case 3:
+      return " ВПП:участки воды";
+    case 4:
+      return " ВПП:залита водой <= 3 мм";
+    case 5:
+      return " ВПП:залита водой > 3 мм";
+    case 6:
+      return " ВПП:слякоть или мокрый снег<= 3 мм";
+    case 7:
+      return " ВПП:слякоть или мокрый снег 3..12 мм";
+    case 8:
+      return " ВПП:слякоть или мокрый снег >12 мм";
+    case 9:
+      return " ВПП:сухой снег <= 3 mm";  // Latin "mm" on this one line
+    case 10:
+      return " ВПП:сухой снег 3..50 мм";
+    case 11:
+      return " ВПП:сухой снег > 50 мм";
+    default:
+      return "";
+  }
+}
+
+AvailableDistances CorrectForSurface(const NomogramFile& file, RunwayCategory category,
+                                     const AvailableDistances& available, double friction, double depth) {
+  AvailableDistances corrected = available;
+  const double asda = available.asda;
+  switch (category) {
+    case 1:
+      corrected.asda = asda / 1.1;
+      break;  // damp
+    case 2:
+      corrected.asda = asda / 1.25;
+      break;  // wet
+    case 6:   // slush, wet snow or dry snow up to 3 mm
+    case 9: {
+      const double mu = friction > 0.75 ? 0.75 : friction;  // the grid ends at 0.75
+      corrected.asda = GridBilinear(file, mu, asda, 0.3, 0, 0.05, 5000, 12, 10, 2);
+      break;
+    }
+    case 7:  // slush or wet snow of 3 to 12 mm
+      corrected.tora = GridBilinear(file, available.tora, depth, 0, 0, 3000, 12, 4, 2, 2);
+      corrected.toda = GridBilinear(file, available.toda, depth, 0, 0, 3000, 12, 8, 2, 2);
+      corrected.asda = 0.58 * asda;
+      break;
+    case 10:
+      corrected.asda = 0.58 * asda;
+      break;  // dry snow of 3 to 50 mm
+    default:
+      break;  // dry: unchanged
+  }
+  return corrected;
+}
