@@ -22,10 +22,10 @@ struct RunwayLimitedResult {
 
 // Maximum takeoff mass by the start conditions. depthCode is the depth of
 // precipitation in whole mm, plus 100 when the air conditioning is on.
-RunwayLimitedResult RunwayLimitedTakeoffMass(const NomogramSource& data, ProtocolSink& protocol, double runwayLength,
-                                             double stopwayLength, double clearwayLength, double runwaySlope,
-                                             double airTemperature, double headWind, double crossWind,
-                                             double airfieldPressure, double frictionCoefficient,
+RunwayLimitedResult RunwayLimitedTakeoffMass(const NomogramSource& data, ProtocolSink& protocol,
+                                             double runwayLength, double stopwayLength, double clearwayLength,
+                                             double runwaySlope, double airTemperature, double headWind,
+                                             double crossWind, double airfieldPressure, double frictionCoefficient,
                                              RunwayCategory runwayCategory, std::uint8_t depthCode,
                                              std::uint8_t flapAngle);
 
