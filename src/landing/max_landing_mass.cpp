@@ -1,0 +1,111 @@
+#include <cmath>
+
+#include "landing/landing.h"
+#include "landing/landing_internal.h"
+#include "nomogram/atmosphere.h"
+#include "nomogram/evaluators.h"
+#include "nomogram/secant.h"
+
+namespace {
+
+bool RefusedForLanding(RunwayCategory category) {
+  return category == 5 || category == 8 || category == 11;  // deep water, slush or snow
+}
+
+// Water patches and a runway flooded up to 3 mm join the 5 m/s group for
+// landing; every other category has the common cross-wind limit.
+double LandingCrossWindLimit(RunwayCategory category, double friction) {
+  if (category == 3 || category == 4) return 5.0;
+  return CrossWindLimit(category, friction);
+}
+
+}  // namespace
+
+MaxLandingMassResult MaxLandingMass(const NomogramSource& data, ProtocolSink& protocol, double runwayLength,
+                                    double runwaySlope, double airTemperature, double headWind, double crossWind,
+                                    double airfieldPressure, double frictionCoefficient,
+                                    RunwayCategory runwayCategory, bool alternateAirfield, std::uint8_t depthCode) {
+  const NomogramFile file = OpenNomogramFile(data);
+  MaxLandingMassResult result;
+  auto fail = [&result](CalcError code) {
+    result.calcError = code;
+    return result;
+  };
+
+  // The conditions are tested in a fixed order; the first refusal ends the
+  // calculation before any protocol line. The friction coefficient enters
+  // the cross-wind limit as entered, before its cap.
+  if (RefusedForLanding(runwayCategory)) return fail(kCalcBadRunwayState);
+  if (std::fabs(crossWind) > LandingCrossWindLimit(runwayCategory, frictionCoefficient)) return fail(kCalcCrossWind);
+  if (headWind > 30.0 || headWind < -5.0) return fail(kCalcWindOutOfRange);
+  if (headWind > 20.0) headWind = 20.0;  // the charts end at 20 m/s of head wind
+  if (std::fabs(runwaySlope) > 2.0) return fail(kCalcBadSlope);
+  if (frictionCoefficient < 0.3) return fail(kCalcLowFriction);
+  if (frictionCoefficient > 1.0) frictionCoefficient = 1.0;
+  double altitude = PressureAltitude(airfieldPressure);
+  if (altitude > 1000.0) return fail(kCalcAltitudeOutOfRange);
+  if (altitude < 0.0) altitude = 0.0;
+  if (airTemperature < -45.0 || airTemperature > MaxAirTemperature(altitude, 45.0))
+    return fail(kCalcTemperatureTooHigh);
+
+  WriteLandingConditions(protocol, {runwayLength, airfieldPressure, airTemperature, headWind, crossWind,
+                                    frictionCoefficient, runwaySlope, runwayCategory, depthCode, altitude});
+
+  // Climb gradient: two altitude nodes, the line extended below 500 m.
+  const double climbMass500 = Polynomial(file, airTemperature, 1, 838);
+  const double climbMass1000 = Polynomial(file, airTemperature, 1, 840);
+  const double climbMass = LinearInterp(altitude, 500, 1000, climbMass500, climbMass1000);
+  WriteProtocol(protocol, "М по скороподъемности", {climbMass, 5, 1});
+
+  // Tyre ground speed, lowered by a tail wind.
+  const double tyreParameter = Polynomial(file, airTemperature, 1, 850);
+  double tyreMass = SemiCubic2D(file, altitude, tyreParameter, 852);
+  if (headWind < 0.0) tyreMass = GridBilinear(file, tyreMass, std::fabs(headWind), 140, 0, 10, 5, 860, 7, 2);
+  WriteProtocol(protocol, "М по пневматикам   ", {tyreMass, 5, 1});
+
+  // Deviation from the standard atmosphere: too warm is refused, very cold
+  // air is computed as 30 degrees below standard.
+  const double standardTemperature = StandardTemperature(altitude);
+  double isaDeviation = airTemperature - standardTemperature;
+  if (isaDeviation > 30.0) return fail(kCalcTemperatureTooHigh);
+  if (isaDeviation < -30.0) {
+    airTemperature = standardTemperature - 30.0;
+    isaDeviation = -30.0;
+  }
+
+  const double x1 = GridBilinear(file, isaDeviation, altitude, -30, 0, 10, 500, 909, 7, 7);
+  WriteProtocol(protocol, "Х1   ", {x1, 5, 1});
+
+  double distance = runwayLength;
+  if (alternateAirfield) distance = Polynomial(file, distance, 1, 958);
+  WriteProtocol(protocol, "Дист. после ЗА       ", {distance, 5, 0});
+
+  const double stateFriction = frictionCoefficient > 0.6 ? 0.6 : frictionCoefficient;  // the grid ends at 0.6
+  distance = RunwayStateCorrectedDistance(file, distance, runwayCategory, stateFriction);
+  WriteProtocol(protocol, "Дист.после коррекции   ", {distance, 5, 0});
+
+  distance = WindAndSlopeCorrectedDistance(distance, headWind, runwaySlope);
+  WriteProtocol(protocol, "Дист.после ветра,уклона ", {distance, 5, 0});
+
+  // X2 and the braking ground speed by the temperature: the warmest step
+  // that applies wins.
+  double x2 = Polynomial(file, distance, 1, 960);
+  if (airTemperature > 30.0) x2 = Polynomial(file, distance, 2, 962);
+  if (airTemperature > 35.0) x2 = Polynomial(file, distance, 4, 965);
+  if (airTemperature > 40.0) x2 = Polynomial(file, distance, 4, 970);
+  const double brakingGroundSpeed = PermissibleBrakingGroundSpeed(airTemperature);
+  WriteProtocol(protocol, "X2                   ", {x2, 4, 1});
+  WriteProtocol(protocol, "Путевая ск. тормож.  ", {brakingGroundSpeed, 4, 0});
+
+  // Distance-limited mass: the mass at which the distance nomogram gives X2.
+  const int distanceBlock = x1 <= 33.0 ? 975 : 985;
+  const SecantResult distanceMass = SecantSolve(
+      [&](double mass) { return Cubic2D(file, x1, mass, distanceBlock) - x2; }, 150.0, 0.2);
+  if (!distanceMass.ok) return fail(kCalcOutsideNomogram);
+  WriteProtocol(protocol, "Масса по дистанции   ", {distanceMass.value, 4, 1});
+
+  result.maxLandingMass = MinOf(MinOf(MinOf(climbMass, tyreMass), distanceMass.value), 175.0);
+  WriteProtocol(protocol, "Макс.посад.масса   ", {result.maxLandingMass, 4, 1});
+  if (result.maxLandingMass < 120.0) result.calcError = kCalcOutsideNomogram;  // the mass stays for the caller
+  return result;
+}
