@@ -1,0 +1,41 @@
+#include "batch/batch_answer.h"
+
+#include "batch/calc_error_text.h"
+#include "batch/json_text.h"
+#include "platform/cp866.h"
+
+std::string AnswerJson(const BatchAnswer& answer) {
+  JsonObjectText object;
+  AddString(object, "task", TaskName(answer.task));
+  AddInteger(object, "calcError", answer.calcError);
+  if (const std::string_view message = CalcErrorText(answer.calcError); !message.empty())
+    AddString(object, "message", message);
+  if (!answer.fault.empty()) AddString(object, "fault", answer.fault);
+  for (const AnswerValue& result : answer.results) {
+    switch (result.kind) {
+      case AnswerValue::kReal: AddNumber(object, result.name, result.value); break;
+      case AnswerValue::kInteger: AddInteger(object, result.name, static_cast<long long>(result.value)); break;
+      case AnswerValue::kBool: AddBool(object, result.name, result.value != 0); break;
+    }
+  }
+  std::vector<std::string> protocol;
+  protocol.reserve(answer.protocol.size());
+  for (const std::string& line : answer.protocol) protocol.push_back(Utf8FromCp866(line));
+  AddStrings(object, "protocol", protocol);
+  return Finish(object);
+}
+
+std::string FatalJson(BatchTask task, const FileIoError& error) {
+  JsonObjectText object;
+  AddString(object, "task", TaskName(task));
+  AddInteger(object, "fatal", error.number);
+  AddString(object, "message", error.what());
+  AddString(object, "file", error.fileName);
+  return Finish(object);
+}
+
+std::string ErrorJson(std::string_view message) {
+  JsonObjectText object;
+  AddString(object, "error", message);
+  return Finish(object);
+}

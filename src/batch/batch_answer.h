@@ -1,0 +1,17 @@
+#pragma once
+// The JSON text of the three kinds of answer line: the result of a task, a
+// failure of the data file, and a line that is not a valid request.
+#include <string>
+#include <string_view>
+
+#include "batch/batch_chains.h"
+#include "nomogram/file_error.h"
+
+// {"task", "calcError", "message"?, "fault"?, results..., "protocol"}.
+std::string AnswerJson(const BatchAnswer& answer);
+
+// {"task", "fatal": the input/output error number, "message", "file"}.
+std::string FatalJson(BatchTask task, const FileIoError& error);
+
+// {"error": message}.
+std::string ErrorJson(std::string_view message);

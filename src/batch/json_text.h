@@ -1,0 +1,23 @@
+#pragma once
+// Writes one flat JSON object as text. Numbers go out in the shortest form
+// that reads back as the same double (std::to_chars), which the JSON library's
+// own writer does not always give; strings are escaped by the JSON library.
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct JsonObjectText {
+  std::string text = "{";
+};
+
+void AddNumber(JsonObjectText& object, std::string_view key, double value);
+void AddInteger(JsonObjectText& object, std::string_view key, long long value);
+void AddBool(JsonObjectText& object, std::string_view key, bool value);
+void AddString(JsonObjectText& object, std::string_view key, std::string_view utf8);
+void AddStrings(JsonObjectText& object, std::string_view key, const std::vector<std::string>& utf8);
+
+// Closes the object and gives its text (one line, no line end).
+std::string Finish(JsonObjectText& object);
+
+// A double as JSON: the shortest exact form, or null when it is not finite.
+std::string JsonNumber(double value);

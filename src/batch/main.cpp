@@ -1,0 +1,140 @@
+// perfcalc_batch: the takeoff, landing and noise calculations without the
+// screen. Reads JSON Lines requests from standard input or from the files
+// named, writes one JSON answer line per request.
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "batch/batch_run.h"
+
+namespace {
+
+constexpr int kExitOk = 0;
+constexpr int kExitLineErrors = 1;
+constexpr int kExitCannotRead = 2;
+
+constexpr const char* kHelp = R"(Usage: perfcalc_batch [FILE]...
+       perfcalc_batch --help | --version
+
+Computes Il-86 takeoff, landing and noise performance for scripts. Reads
+requests as JSON Lines (one JSON object per line) from the FILEs in order, or
+from standard input when no FILE is named ("-" names standard input too), and
+writes one JSON object per request to standard output, in order, in UTF-8.
+Lines holding only blanks are skipped and get no answer.
+
+Request fields (all optional except "task"; a missing condition takes the
+interactive program's initial value, shown in brackets):
+  task                 "takeoff", "landing", "noise" or "noiseLimit"
+  runwayLength [2500] stopwayLength [200] clearwayLength [0]        m
+  airfieldPressure [760] mm Hg    airTemperature [15] deg C
+  headWind [0] crossWind [0] m/s (tail wind negative)
+  runwayState [1] 1..7     precipitationDepth [0] mm
+  frictionCoefficient [0.7]       airConditioningOn [1] 0/1
+  runwaySlope [0] %        flapAngle [30] deg
+  obstaclePresent [0] 0/1  obstacleHeight [100] m  obstacleDistance [5000] m
+  noiseTakeoffMass [210] t receiverDistance [10000] m  receiverOffset [0] m
+  setNoiseLevel [90] dBA   alternateAirfield [0] 0/1
+  actualTakeoffMass, actualLandingMass   t; default: the maximum to 0.1 t
+  pressureAltitude     m; default: from airfieldPressure
+  runwayCategory       0..11; default: from runwayState and precipitationDepth
+  depthCode            0..255; default: whole mm of depth for states 5-7,
+                       plus 100 on a takeoff with the air conditioning on
+  dataFile             data file path; default "kf86v.dat" here
+Flags take 0, 1, false or true. No input-screen range check is made: the
+calculations report what they cannot compute.
+
+Answers:
+  {"task":..., "calcError":0 or the failure code, "message":text of the code,
+   "fault":internal flap fault text, results by name..., "protocol":[lines]}
+  takeoff:    maxMass massLimitReason correctedAsda packedX obstacleLimitedMass
+              startLimitedMass actualTakeoffMass speedV1 speedVR speedV2 speedV4
+  landing:    maxLandingMass actualLandingMass approachSpeed maxBrakingSpeed
+  noise:      flyoverHeight noiseLevel
+  noiseLimit: noiseEnsured engineMode rotorSpeed noiseLevel throttleHeight
+              maxNoiseMass
+  A result is present only when its step was computed. Numbers are written in
+  the shortest form that reads back as the same double.
+  {"task":..., "fatal":2 or 100, "message":..., "file":...}: the data file is
+  missing (2) or too short (100); the run goes on.
+  {"error":"line N: ..."}: the line is not a valid request; the run goes on.
+
+Exit status: 0 all lines were valid requests; 1 some line was not;
+2 a FILE could not be read, or a bad option (nothing more is read).
+)";
+
+bool IsDirectory(const std::string& path) {
+  struct stat info {};
+  return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// Opens a named input; on failure says why on standard error.
+bool OpenInput(const std::string& path, std::ifstream& in) {
+  if (IsDirectory(path)) {
+    std::cerr << "perfcalc_batch: " << path << ": is a directory\n";
+    return false;
+  }
+  in.open(path, std::ios::binary);
+  if (!in) {
+    std::cerr << "perfcalc_batch: cannot open " << path << ": " << std::strerror(errno) << "\n";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
+  std::vector<std::string> inputs;
+  bool optionsEnded = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (!optionsEnded && arg == "--help") {
+      std::cout << kHelp;
+      return kExitOk;
+    }
+    if (!optionsEnded && arg == "--version") {
+      std::cout << "perfcalc_batch " << PERFCALC_VERSION << "\n";
+      return kExitOk;
+    }
+    if (!optionsEnded && arg == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
+      std::cerr << "perfcalc_batch: unknown option " << arg << " (see --help)\n";
+      return kExitCannotRead;
+    }
+    inputs.push_back(arg);
+  }
+  if (inputs.empty()) inputs.push_back("-");
+
+  // Every named file is tried before the first request is answered, so that
+  // a mistyped name gives no partial output.
+  for (const std::string& path : inputs) {
+    std::ifstream probe;
+    if (path != "-" && !OpenInput(path, probe)) return kExitCannotRead;
+  }
+
+  BatchHandler handler;
+  BatchRunStatus status;
+  for (const std::string& path : inputs) {
+    if (path == "-") {
+      RunBatchStream(handler, std::cin, inputs.size() > 1 ? "standard input" : "", std::cout, status);
+    } else {
+      std::ifstream in;
+      if (!OpenInput(path, in)) return kExitCannotRead;
+      RunBatchStream(handler, in, path, std::cout, status);
+    }
+    if (status.readFailed) {
+      std::cerr << "perfcalc_batch: read error in " << (path == "-" ? "standard input" : path) << "\n";
+      return kExitCannotRead;
+    }
+  }
+  return status.anyLineError ? kExitLineErrors : kExitOk;
+}

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "batch/batch_request.h"
+#include "nomogram/atmosphere.h"
+
+namespace {
+
+BatchRequest Parsed(const std::string& line) {
+  const ParsedRequest parsed = ParseBatchRequest(line);
+  EXPECT_TRUE(parsed.request.has_value()) << line << " -> " << parsed.error;
+  return parsed.request.value_or(BatchRequest{});
+}
+
+TEST(BatchRequest, MissingFieldsTakeTheInitialConditions) {
+  const BatchRequest r = Parsed(R"({"task":"takeoff"})");
+  EXPECT_EQ(r.task, BatchTask::kTakeoff);
+  EXPECT_EQ(r.runwayLength, 2500);
+  EXPECT_EQ(r.stopwayLength, 200);
+  EXPECT_EQ(r.clearwayLength, 0);
+  EXPECT_EQ(r.airfieldPressure, 760);
+  EXPECT_EQ(r.airTemperature, 15);
+  EXPECT_EQ(r.runwayState, 1);
+  EXPECT_EQ(r.frictionCoefficient, 0.7);
+  EXPECT_TRUE(r.airConditioningOn);
+  EXPECT_EQ(r.flapAngle, 30);
+  EXPECT_FALSE(r.obstaclePresent);
+  EXPECT_EQ(r.obstacleHeight, 100);
+  EXPECT_EQ(r.obstacleDistance, 5000);
+  EXPECT_EQ(r.noiseTakeoffMass, 210);
+  EXPECT_EQ(r.receiverDistance, 10000);
+  EXPECT_EQ(r.setNoiseLevel, 90);
+  EXPECT_FALSE(r.alternateAirfield);
+  EXPECT_FALSE(r.actualTakeoffMass.has_value());
+  EXPECT_FALSE(r.actualLandingMass.has_value());
+  EXPECT_EQ(r.pressureAltitude, PressureAltitude(760));
+  EXPECT_EQ(r.runwayCategory, 0);
+  EXPECT_EQ(r.depthCode, 100);  // dry runway, air conditioning on
+  EXPECT_EQ(r.dataFile, "kf86v.dat");
+}
+
+TEST(BatchRequest, EveryFieldIsTakenByItsName) {
+  const BatchRequest r = Parsed(
+      R"({"task":"landing","runwayLength":3012,"stopwayLength":150,"clearwayLength":120.5,"airfieldPressure":741,)"
+      R"("airTemperature":-20.5,"headWind":-3,"crossWind":-8,"runwayState":3,"precipitationDepth":2,)"
+      R"("frictionCoefficient":0.45,"airConditioningOn":false,"runwaySlope":-1.5,"flapAngle":15.0,)"
+      R"("obstaclePresent":true,"obstacleHeight":120,"obstacleDistance":6000,"noiseTakeoffMass":180,)"
+      R"("receiverDistance":6500,"receiverOffset":450,"setNoiseLevel":85,"alternateAirfield":1,)"
+      R"("actualTakeoffMass":181.3,"actualLandingMass":150.25,"dataFile":"/tmp/x/kf86v.dat"})");
+  EXPECT_EQ(r.task, BatchTask::kLanding);
+  EXPECT_EQ(r.runwayLength, 3012);
+  EXPECT_EQ(r.stopwayLength, 150);
+  EXPECT_EQ(r.clearwayLength, 120.5);
+  EXPECT_EQ(r.airfieldPressure, 741);
+  EXPECT_EQ(r.airTemperature, -20.5);
+  EXPECT_EQ(r.headWind, -3);
+  EXPECT_EQ(r.crossWind, -8);
+  EXPECT_EQ(r.runwayState, 3);
+  EXPECT_EQ(r.precipitationDepth, 2);
+  EXPECT_EQ(r.frictionCoefficient, 0.45);
+  EXPECT_FALSE(r.airConditioningOn);
+  EXPECT_EQ(r.runwaySlope, -1.5);
+  EXPECT_EQ(r.flapAngle, 15);
+  EXPECT_TRUE(r.obstaclePresent);
+  EXPECT_EQ(r.obstacleHeight, 120);
+  EXPECT_EQ(r.obstacleDistance, 6000);
+  EXPECT_EQ(r.noiseTakeoffMass, 180);
+  EXPECT_EQ(r.receiverDistance, 6500);
+  EXPECT_EQ(r.receiverOffset, 450);
+  EXPECT_EQ(r.setNoiseLevel, 85);
+  EXPECT_TRUE(r.alternateAirfield);
+  EXPECT_EQ(r.actualTakeoffMass, 181.3);
+  EXPECT_EQ(r.actualLandingMass, 150.25);
+  EXPECT_EQ(r.pressureAltitude, PressureAltitude(741));
+  EXPECT_EQ(r.runwayCategory, 2);
+  EXPECT_EQ(r.dataFile, "/tmp/x/kf86v.dat");
+}
+
+// The derived values as the input screens form them, and the overrides.
+TEST(BatchRequest, DerivedValuesFollowTheScreensUnlessGiven) {
+  struct Case {
+    const char* line;
+    RunwayCategory category;
+    int depthCode;
+  };
+  const Case cases[] = {
+      // Depth only counts for states 5 to 7; the air conditioning only on takeoff.
+      {R"({"task":"takeoff","runwayState":3,"precipitationDepth":20})", 2, 100},
+      {R"({"task":"takeoff","runwayState":6,"precipitationDepth":12.9,"airConditioningOn":0})", 8, 12},
+      {R"({"task":"takeoff","runwayState":6,"precipitationDepth":12})", 7, 112},
+      {R"({"task":"takeoff","runwayState":7,"precipitationDepth":50,"airConditioningOn":1})", 10, 150},
+      {R"({"task":"landing","runwayState":5,"precipitationDepth":3.5})", 5, 3},
+      {R"({"task":"landing","runwayState":2,"precipitationDepth":40})", 1, 0},
+      {R"({"task":"takeoff","runwayState":6,"precipitationDepth":5,"runwayCategory":9,"depthCode":7})", 9, 7},
+      // A depth code that would not fit is no error when it is given.
+      {R"({"task":"takeoff","runwayState":7,"precipitationDepth":300,"depthCode":0})", 11, 0},
+  };
+  for (const Case& c : cases) {
+    const BatchRequest r = Parsed(c.line);
+    EXPECT_EQ(r.runwayCategory, c.category) << c.line;
+    EXPECT_EQ(r.depthCode, c.depthCode) << c.line;
+  }
+  EXPECT_EQ(Parsed(R"({"task":"noise","airfieldPressure":700,"pressureAltitude":-12.5})").pressureAltitude, -12.5);
+  EXPECT_EQ(Parsed(R"({"task":"noise","airfieldPressure":700})").pressureAltitude, PressureAltitude(700));
+}
+
+// Each kind of bad line: the message names what is wrong and where.
+TEST(BatchRequest, BadLinesAreRefusedNamingTheField) {
+  struct Case {
+    const char* line;
+    const char* expected;  // a part of the message
+  };
+  const Case cases[] = {
+      {R"({"task":"takeoff")", "not valid JSON"},
+      {R"({"task":"takeoff"} {"task":"landing"})", "not valid JSON"},
+      {R"({"task":"takeoff","runwayLength":1e400})", "too large"},
+      {R"([{"task":"takeoff"}])", "must be a JSON object, got an array"},
+      {R"("takeoff")", "must be a JSON object, got a string"},
+      {R"({})", R"(field "task" is missing)"},
+      {R"({"runwayLength":2500})", R"(field "task" is missing)"},
+      {R"({"task":"Takeoff"})", R"(field "task" must be "takeoff", "landing", "noise" or "noiseLimit", got "Takeoff")"},
+      {R"({"task":1})", R"(field "task" must be)"},
+      {R"({"task":"takeoff","runwayLenght":2500})", R"(unknown field "runwayLenght")"},
+      {R"({"task":"takeoff","windSpeed":5})", R"(unknown field "windSpeed")"},
+      {R"({"task":"takeoff","runwayLength":"2500"})", R"(field "runwayLength" must be a number, got "2500")"},
+      {R"({"task":"takeoff","runwayLength":null})", R"(field "runwayLength" must be a number, got null)"},
+      {R"({"task":"takeoff","headWind":[5]})", R"(field "headWind" must be a number, got [5])"},
+      {R"({"task":"takeoff","headWind":{"value":5}})", R"(field "headWind" must be a number)"},
+      {R"({"task":"takeoff","actualTakeoffMass":true})", R"(field "actualTakeoffMass" must be a number)"},
+      {R"({"task":"takeoff","flapAngle":22.5})", R"(field "flapAngle" must be a whole number from 0 to 255, got 22.5)"},
+      {R"({"task":"takeoff","flapAngle":256})", R"(field "flapAngle" must be a whole number from 0 to 255)"},
+      {R"({"task":"takeoff","flapAngle":-1})", R"(field "flapAngle")"},
+      {R"({"task":"takeoff","depthCode":300})", R"(field "depthCode" must be a whole number from 0 to 255)"},
+      {R"({"task":"takeoff","runwayState":0})", R"(field "runwayState" must be a whole number from 1 to 7)"},
+      {R"({"task":"takeoff","runwayState":8})", R"(field "runwayState")"},
+      {R"({"task":"takeoff","runwayCategory":12})", R"(field "runwayCategory" must be a whole number from 0 to 11)"},
+      {R"({"task":"takeoff","obstaclePresent":2})", R"(field "obstaclePresent" must be 0 or 1 (or false or true))"},
+      {R"({"task":"landing","alternateAirfield":"yes"})", R"(field "alternateAirfield" must be 0 or 1)"},
+      {R"({"task":"takeoff","dataFile":7})", R"(field "dataFile" must be a string)"},
+      {R"({"task":"takeoff","dataFile":""})", R"(field "dataFile" must be a file path)"},
+      {R"({"task":"takeoff","dataFile":"kf86v.dat\u0000.txt"})", R"(field "dataFile" must be a file path)"},
+      {R"({"task":"takeoff","headWind":5,"headWind":6})", R"(field "headWind" is given twice)"},
+      {R"({"task":"takeoff","runwayState":6,"precipitationDepth":156})", R"(field "precipitationDepth" gives a depth code outside 0 to 255)"},
+      {R"({"task":"landing","runwayState":7,"precipitationDepth":-1})", R"(field "precipitationDepth")"},
+      // The first bad field in the line is the one named.
+      {R"({"task":"takeoff","zeta":1,"alpha":"x"})", R"(unknown field "zeta")"},
+  };
+  for (const Case& c : cases) {
+    const ParsedRequest parsed = ParseBatchRequest(c.line);
+    EXPECT_FALSE(parsed.request.has_value()) << c.line;
+    EXPECT_NE(parsed.error.find(c.expected), std::string::npos) << c.line << "\n  gave: " << parsed.error;
+  }
+}
+
+TEST(BatchRequest, LongValuesAreCutShortInTheMessage) {
+  const std::string line = R"({"task":"takeoff","runwayLength":")" + std::string(500, 'x') + R"("})";
+  const ParsedRequest parsed = ParseBatchRequest(line);
+  ASSERT_FALSE(parsed.request.has_value());
+  EXPECT_LT(parsed.error.size(), 120u) << parsed.error;
+}
+
+}  // namespace
