@@ -1,0 +1,178 @@
+#include <cmath>
+#include <limits>
+
+#include "noise/noise.h"
+#include "noise/takeoff_noise_common.h"
+#include "nomogram/atmosphere.h"
+#include "nomogram/evaluators.h"
+#include "nomogram/secant.h"
+
+namespace {
+
+constexpr double kOutside = std::numeric_limits<double>::quiet_NaN();  // a probe outside its chart
+
+// The working values that the calculation and its mass search share; the
+// search reads them and changes the reduced mass, the noise parameter and
+// the engine setting and rotor speed of the result.
+struct NoiseChartValues {
+  const NomogramFile& file;
+  NoiseLimitedResult& result;
+  double headWind;
+  double receiverDistance;
+  double receiverOffset;
+  double flapAngle;
+  double setNoiseLevel;
+  double altitude = 0.0;
+  double isaDeviation = 0.0;
+  double parameterX = 0.0;
+  double reducedMass = 0.0;        // M
+  double engineParameter = 0.0;    // P_E
+  double distanceParameter = 0.0;  // D
+  double noiseParameter = 0.0;     // Z
+  double trialMass = 0.0;
+};
+
+bool Failed(const NoiseChartValues& v) { return v.result.calcError != kCalcOk; }
+
+double OutsideTheChart(NoiseChartValues& v) {
+  v.result.calcError = kCalcOutsideNomogram;
+  return kOutside;
+}
+
+// Engine setting (fraction of nominal) for a takeoff mass, and its rotor speed.
+void SetEngineMode(NoiseChartValues& v, double takeoffMass) {
+  v.result.engineMode = GridBilinear(v.file, v.engineParameter, takeoffMass, 25, 220, 5, -30, 1463, 9, 3);
+  v.result.rotorSpeed = Polynomial(v.file, v.result.engineMode, 3, 1490);
+}
+
+// The noise at the receiver's lateral offset from the noise under the path.
+double NoiseAtOffset(const NoiseChartValues& v, double noiseUnderPath) {
+  return GridQuadratic(v.file, noiseUnderPath, v.receiverOffset, 104, 0, -4, 250, 1330, 6, 5);
+}
+
+// The takeoff mass whose reduced mass gives the set level at the receiver
+// with the engine setting of the trial mass: the noise chain run backwards.
+// A probe outside its chart sets code 7 and stops the search at once.
+double MassForSetNoise(NoiseChartValues& v, double trialMass) {
+  v.trialMass = trialMass;
+  if (trialMass < 160.0 || trialMass > 220.0) return OutsideTheChart(v);
+  SetEngineMode(v, trialMass);
+
+  const SecantResult noise = SecantSolve(
+      [&v](double noiseUnderPath) {
+        if (Failed(v)) return kOutside;
+        if (noiseUnderPath < 84.0 || noiseUnderPath > 104.0) return OutsideTheChart(v);
+        return NoiseAtOffset(v, noiseUnderPath) - v.setNoiseLevel;
+      },
+      90.0, 0.1);
+  if (Failed(v)) return kOutside;
+  if (!noise.ok) return OutsideTheChart(v);
+
+  v.noiseParameter = Cubic2D(v.file, v.result.engineMode, noise.value, 1360);
+  v.reducedMass = Cubic2D(v.file, v.distanceParameter, v.noiseParameter, 1370);
+
+  const SecantResult mass = SecantSolve(
+      [&v](double takeoffMass) {
+        if (Failed(v)) return kOutside;
+        const double reduced = ReducedMass(v.file, v.parameterX, takeoffMass);
+        if (reduced >= 225.0 || reduced < 135.0) return OutsideTheChart(v);
+        return WindCorrectedReducedMass(v.file, reduced, v.headWind) - v.reducedMass;
+      },
+      190.0, 0.1);
+  if (Failed(v)) return kOutside;
+  if (!mass.ok) return OutsideTheChart(v);
+  return mass.value;
+}
+
+// The largest mass that keeps the set level: the trial mass that the search
+// above returns unchanged, searched from the entered mass.
+bool FindMaxNoiseMass(NoiseChartValues& v, double enteredMass) {
+  const SecantResult maxMass = SecantSolve(
+      [&v](double trialMass) {
+        if (Failed(v)) return kOutside;
+        const double mass = MassForSetNoise(v, trialMass);
+        if (Failed(v)) return kOutside;
+        return mass - trialMass;
+      },
+      enteredMass, 0.2);
+  if (Failed(v)) return false;
+  if (!maxMass.ok) {
+    OutsideTheChart(v);
+    return false;
+  }
+  v.result.maxNoiseMass = maxMass.value;
+  return true;
+}
+
+// The height at which throttling starts, for the reduced mass held now.
+bool FindThrottleHeight(NoiseChartValues& v) {
+  double height = Polynomial(v.file, v.receiverDistance, 1, 1494);
+  if (height > 600.0 || height < 100.0) {
+    OutsideTheChart(v);
+    return false;
+  }
+  height = GridQuadratic(v.file, height, v.flapAngle, 100, 30, 50, -5, 1496, 11, 4);
+  v.result.throttleHeight = SemiCubic2D(v.file, height, v.reducedMass, 1540);
+  return true;
+}
+
+}  // namespace
+
+NoiseLimitedResult NoiseLimitedTakeoff(const NomogramSource& data, double noiseTakeoffMass, double airfieldPressure,
+                                       double airTemperature, double headWind, double receiverDistance,
+                                       double receiverOffset, std::uint8_t flapAngle, double setNoiseLevel) {
+  NoiseLimitedResult result;
+  result.noiseLevel = setNoiseLevel;
+  result.noiseEnsured = true;
+  const NomogramFile file = OpenNomogramFile(data);
+  NoiseChartValues v{file, result, headWind, receiverDistance, receiverOffset, static_cast<double>(flapAngle),
+                     setNoiseLevel};
+  auto fail = [&result](CalcError code) {
+    result.calcError = code;
+    return result;
+  };
+
+  v.altitude = NoiseChartAltitude(airfieldPressure);
+  if (v.altitude > 1000.0) return fail(kCalcAltitudeOutOfRange);
+  v.isaDeviation = airTemperature - StandardTemperature(v.altitude);
+  if (v.isaDeviation > 20.0 || v.isaDeviation < -10.0) return fail(kCalcOutsideNomogram);
+  if (receiverDistance < 5000.0 || receiverDistance > 10000.0) return fail(kCalcOutsideNomogram);
+
+  v.parameterX = TemperatureAltitudeParameter(file, v.isaDeviation, v.altitude);
+  v.reducedMass = ReducedMass(file, v.parameterX, noiseTakeoffMass);
+  if (v.reducedMass > 220.0 || v.reducedMass < 135.0) return fail(kCalcOutsideNomogram);
+  v.reducedMass = WindCorrectedReducedMass(file, v.reducedMass, headWind);
+
+  v.engineParameter = GridQuadratic(file, v.isaDeviation, v.altitude, -10, 0, 5, 500, 1380, 9, 3);
+  v.engineParameter = GridQuadratic(file, v.engineParameter, v.flapAngle, 32.5, 30, 2.5, -5, 1407, 14, 4);
+  if (v.engineParameter > 69.0 || v.engineParameter < 25.0) return fail(kCalcOutsideNomogram);
+  SetEngineMode(v, noiseTakeoffMass);
+
+  v.distanceParameter = Polynomial(file, receiverDistance, 1, 1288);
+  if (v.distanceParameter > 64.0 || v.distanceParameter < 15.0) return fail(kCalcOutsideNomogram);
+  v.distanceParameter = GridQuadratic(file, v.distanceParameter, v.flapAngle, 15, 30, 5, -5, 1290, 10, 4);
+
+  // The noise chain forwards: the noise parameter of the reduced mass, the
+  // noise under the path for the engine setting, the level at the receiver.
+  const SecantResult noiseParameter = SecantSolve(
+      [&](double z) { return Cubic2D(file, v.distanceParameter, z, 1370) - v.reducedMass; }, 50.0, 0.1);
+  if (!noiseParameter.ok) return fail(kCalcOutsideNomogram);
+  v.noiseParameter = noiseParameter.value;
+  const SecantResult noiseUnderPath = SecantSolve(
+      [&](double n) { return Cubic2D(file, result.engineMode, n, 1360) - v.noiseParameter; }, 90.0, 0.05);
+  if (!noiseUnderPath.ok) return fail(kCalcOutsideNomogram);
+  result.noiseLevel = noiseUnderPath.value;
+  if (result.noiseLevel > 104.0 || result.noiseLevel < 84.0) return fail(kCalcOutsideNomogram);
+  result.noiseLevel = NoiseAtOffset(v, result.noiseLevel);
+
+  // Met (a tie counts as met): the throttle height of the entered mass, then
+  // the maximum mass. Not met: the maximum mass first, and the throttle
+  // height of the reduced mass the mass search ended with.
+  if (setNoiseLevel >= result.noiseLevel) {
+    if (FindThrottleHeight(v)) FindMaxNoiseMass(v, noiseTakeoffMass);
+  } else {
+    result.noiseEnsured = false;
+    if (FindMaxNoiseMass(v, noiseTakeoffMass)) FindThrottleHeight(v);
+  }
+  return result;
+}

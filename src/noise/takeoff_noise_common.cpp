@@ -1,0 +1,24 @@
+#include "noise/takeoff_noise_common.h"
+
+#include <cmath>
+
+#include "nomogram/atmosphere.h"
+#include "nomogram/evaluators.h"
+
+double NoiseChartAltitude(double airfieldPressure) {
+  const double altitude = PressureAltitude(airfieldPressure);
+  return altitude < 0.0 ? 0.0 : altitude;
+}
+
+double TemperatureAltitudeParameter(const NomogramFile& file, double isaDeviation, double altitude) {
+  return GridBilinear(file, isaDeviation, altitude, -30, 0, 10, 500, 1025, 6, 3);
+}
+
+double ReducedMass(const NomogramFile& file, double parameterX, double takeoffMass) {
+  return Cubic2DMixedFirst(file, parameterX, takeoffMass, 1043);
+}
+
+double WindCorrectedReducedMass(const NomogramFile& file, double reducedMass, double headWind) {
+  if (headWind > 0.0) return GridQuadratic(file, reducedMass, headWind, 150, 0, 10, 10, 1053, 8, 3);
+  return GridBilinear(file, reducedMass, std::fabs(headWind), 150, 0, 10, 5, 1077, 7, 2);
+}
