@@ -1,0 +1,231 @@
+#include "platform/curses_terminal.h"
+
+#include <curses.h>
+#include <langinfo.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <string>
+
+#include "platform/cp866.h"
+#include "platform/terminal_colours.h"
+#include "platform/terminal_keys.h"
+#include "platform/terminal_restore.h"
+
+namespace {
+
+constexpr int kPollMilliseconds = 100;    // how often a key wait looks for a signal
+constexpr int kEscapeDelayMilliseconds = 25;  // Esc alone is told from a key's sequence this fast
+
+volatile std::sig_atomic_t g_signal = 0;
+SCREEN* g_screen = nullptr;
+
+void GiveTerminalBack() {
+  if (g_screen != nullptr && !isendwin()) endwin();
+}
+
+void OnTerminationSignal(int signalNumber) {
+  // The first signal is handled at the next key wait, where the program can
+  // unwind; a second one means the program is not getting there.
+  if (g_signal != 0) {
+    RestoreTerminal();
+    _exit(128 + signalNumber);
+  }
+  g_signal = signalNumber;
+}
+
+void InstallSignalHandlers() {
+  struct sigaction action {};
+  action.sa_handler = OnTerminationSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = 0;  // no SA_RESTART: a blocked read returns at once
+  for (int s : {SIGINT, SIGTERM, SIGHUP}) sigaction(s, &action, nullptr);
+}
+
+bool CharacterTypeIsUtf8() {
+  const char* codeset = nl_langinfo(CODESET);
+  return codeset != nullptr && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
+}
+
+void UseUtf8CharacterType() {
+  std::setlocale(LC_CTYPE, "");
+  if (!CharacterTypeIsUtf8()) std::setlocale(LC_CTYPE, "C.UTF-8");
+  if (!CharacterTypeIsUtf8()) throw TerminalUnavailable("нет кодировки UTF-8 (локаль C.UTF-8 не найдена)");
+}
+
+struct CursesTerminal final : TextDevice {
+  ColourMode mode = ColourMode::kMono;
+  TextScreen last;
+  bool shownOnce = false;
+  std::deque<KeyCode> ahead;  // keys read while testing for a waiting key
+
+  CursesTerminal() {
+    mode = ColourModeOf(has_colors(), COLORS, COLOR_PAIRS);
+    if (mode != ColourMode::kMono) InitialisePairs();
+  }
+  ~CursesTerminal() override { RestoreTerminal(); }
+
+  void InitialisePairs() {
+    for (int attr = 0; attr < 0x80; ++attr) {
+      const CellLook look = LookOfAttribute(static_cast<unsigned char>(attr), mode);
+      if (look.pair > 0) init_pair(look.pair, look.foreground, look.background);
+    }
+  }
+
+  static bool LargeEnough() { return COLS >= kScreenColumns && LINES >= kScreenRows; }
+
+  static void ThrowOnSignal() {
+    if (g_signal != 0) throw TerminalSignal{g_signal};
+  }
+
+  // Short lines, so that the message reads in a narrow window too.
+  static void DrawTooSmall() {
+    erase();
+    curs_set(0);
+    const std::string texts[] = {"Окно терминала мало.", "Нужно 80 x 25,",
+                                 "сейчас " + std::to_string(COLS) + " x " + std::to_string(LINES) + ".",
+                                 "Увеличьте окно:", "программа ждет."};
+    for (int i = 0; i < 5 && i < LINES; ++i) mvaddstr(i, 0, texts[i].c_str());
+    refresh();
+  }
+
+  void DrawCell(int row, int column, const ScreenCell& cell) {
+    const char32_t code = cell.ch < 0x20 ? U' ' : UnicodeOfCp866(cell.ch);
+    const wchar_t text[2] = {static_cast<wchar_t>(code), L'\0'};
+    const CellLook look = LookOfAttribute(cell.attr, mode);
+    attr_t attrs = A_NORMAL;
+    if (look.bold) attrs |= A_BOLD;
+    if (look.reverse) attrs |= A_REVERSE;
+    cchar_t glyph;
+    setcchar(&glyph, text, attrs, look.pair, nullptr);
+    mvadd_wch(row - 1, column - 1, &glyph);  // the last cell cannot advance the cursor: ERR is harmless
+  }
+
+  void Draw() {
+    if (!LargeEnough()) {
+      DrawTooSmall();
+      return;
+    }
+    for (int r = 1; r <= kScreenRows; ++r)
+      for (int c = 1; c <= kScreenColumns; ++c) DrawCell(r, c, CellAt(last, c, r));
+    move(last.cursorRow - 1, last.cursorColumn - 1);
+    curs_set(!last.cursorVisible ? 0 : last.cursorShape == CursorShape::kBlock ? 2 : 1);
+    refresh();
+  }
+
+  void Redraw() {
+    clear();  // also what lies outside 80 x 25 after a resize
+    Draw();
+  }
+
+  void Show(const TextScreen& screen) override {
+    ThrowOnSignal();
+    last = screen;
+    if (!shownOnce) {
+      shownOnce = true;
+      Redraw();
+    } else {
+      Draw();
+    }
+  }
+
+  // What follows an Esc: a key's sequence the terminal description lacks
+  // (decoded, or dropped whole), another key (put back), or nothing (Esc).
+  KeyCode AfterEscape() {
+    timeout(0);
+    wint_t next = 0;
+    int status = get_wch(&next);
+    KeyCode key = kKeyEsc;
+    if (status == OK && (next == '[' || next == 'O')) {
+      std::string body(1, static_cast<char>(next));
+      while (body.size() < 16 && get_wch(&next) == OK && next < 0x80) {
+        body += static_cast<char>(next);
+        if (body.size() >= 2 && next >= 0x40 && next <= 0x7E) break;
+      }
+      key = KeyOfEscapeSequence(body);
+    } else if (status != ERR) {
+      unget_wch(next);
+    }
+    timeout(kPollMilliseconds);
+    return key;
+  }
+
+  // One key from the terminal, kNoKey when the wait ended without one.
+  KeyCode ReadOne() {
+    wint_t input = 0;
+    const int status = get_wch(&input);
+    ThrowOnSignal();
+    if (status == ERR) return kNoKey;
+    if (status == KEY_CODE_YES) {
+      if (input == KEY_RESIZE) {
+        Redraw();
+        return kNoKey;
+      }
+      return LargeEnough() ? KeyOfCursesCode(static_cast<int>(input)) : kNoKey;
+    }
+    if (!LargeEnough()) return kNoKey;  // keys typed at the size message are not for the program
+    if (input == 27) return AfterEscape();
+    return KeyOfCharacter(static_cast<char32_t>(input));
+  }
+
+  KeyCode ReadKey() override {
+    if (!ahead.empty()) {
+      const KeyCode key = ahead.front();
+      ahead.pop_front();
+      return key;
+    }
+    for (;;) {
+      ThrowOnSignal();
+      const KeyCode key = ReadOne();
+      if (key != kNoKey) return key;
+    }
+  }
+
+  bool KeyWaiting() override {
+    ThrowOnSignal();
+    if (!ahead.empty()) return true;
+    timeout(0);
+    const KeyCode key = ReadOne();
+    timeout(kPollMilliseconds);
+    if (key != kNoKey) ahead.push_back(key);
+    return !ahead.empty();
+  }
+
+  void Beep() override { beep(); }
+};
+
+}  // namespace
+
+std::unique_ptr<TextDevice> OpenTerminal() {
+  if (isatty(STDIN_FILENO) == 0) throw TerminalUnavailable("стандартный ввод не является терминалом");
+  if (isatty(STDOUT_FILENO) == 0) throw TerminalUnavailable("стандартный вывод не является терминалом");
+  UseUtf8CharacterType();
+  // Before curses starts, so that it leaves these signals to us.
+  InstallSignalHandlers();
+  g_screen = newterm(nullptr, stdout, stdin);
+  if (g_screen == nullptr) {
+    const char* term = std::getenv("TERM");
+    throw TerminalUnavailable(std::string("неизвестный тип терминала TERM=") + (term ? term : ""));
+  }
+  SetTerminalRestoreHook(GiveTerminalBack);
+  cbreak();  // Ctrl-C stays a signal
+  noecho();
+  nonl();
+  keypad(stdscr, TRUE);
+  intrflush(stdscr, FALSE);
+  set_escdelay(kEscapeDelayMilliseconds);
+  timeout(kPollMilliseconds);
+  if (has_colors()) start_color();
+  return std::make_unique<CursesTerminal>();
+}
+
+void ExitOnSignal(int signalNumber) {
+  RestoreTerminal();
+  std::signal(signalNumber, SIG_DFL);
+  std::raise(signalNumber);
+  _exit(128 + signalNumber);
+}

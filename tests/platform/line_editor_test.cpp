@@ -1,0 +1,194 @@
+// The line editors: what the keys do in a field, what is accepted, what is
+// refused with a beep, and what the field looks like.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/cp866.h"
+#include "platform/line_editor.h"
+#include "platform/scripted_keys.h"
+
+namespace {
+
+struct RealCase {
+  const char* what;
+  double offered;
+  std::vector<KeyCode> keys;
+  double expected;
+  bool escaped;
+  std::size_t beeps;
+};
+
+// A runway length field: width 4, no decimals, 1300..4000, 2500 offered.
+const RealCase kRunwayLengthCases[] = {
+    {"Enter accepts the offered value", 2500, {kKeyEnter}, 2500, false, 0},
+    {"a first character replaces the value", 2500, {'3', '0', '0', '0', kKeyEnter}, 3000, false, 0},
+    {"an editing key first keeps the value to edit", 2500, {kKeyDelete, '3', kKeyEnter}, 3500, false, 0},
+    {"End and Backspace", 2500, {kKeyEnd, kKeyBackspace, kKeyBackspace, '3', '1', kKeyEnter}, 2531, false, 0},
+    {"Left and Backspace", 2500, {kKeyEnd, kKeyLeft, kKeyLeft, kKeyBackspace, '8', kKeyEnter}, 2800, false, 0},
+    {"Home after typing", 2500, {'5', '0', '0', kKeyHome, '3', kKeyEnter}, 3500, false, 0},
+    {"Right then Delete", 2500, {kKeyRight, kKeyDelete, '7', kKeyEnter}, 2700, false, 0},
+    {"Insert switches to overwriting", 2500, {kKeyInsert, '3', kKeyEnter}, 3500, false, 0},
+    {"both bounds are accepted", 2500, {'1', '3', '0', '0', kKeyEnter}, 1300, false, 0},
+    {"the upper bound is accepted", 2500, {'4', '0', '0', '0', kKeyEnter}, 4000, false, 0},
+    {"above the range: beep, and the next character starts afresh", 2500,
+     {'5', '0', '0', '0', kKeyEnter, '4', '0', '0', '0', kKeyEnter}, 4000, false, 1},
+    {"below the range: beep, then corrected by editing", 2500,
+     {'1', '2', '9', '9', kKeyEnter, kKeyHome, kKeyDelete, kKeyDelete, '3', '5', kKeyEnter}, 3599, false, 1},
+    {"not a number: beep", 2500, {'2', 'x', kKeyEnter, kKeyBackspace, '8', '0', '0', kKeyEnter}, 2800, false, 1},
+    {"an empty field is not a number", 2500, {kKeyDelete, kKeyDelete, kKeyDelete, kKeyDelete, kKeyEnter, '2', '0', '0', '0', kKeyEnter}, 2000, false, 1},
+    {"a comma is not a decimal point", 2500, {'2', ',', '5', kKeyEnter, kKeyEsc}, 2500, true, 1},
+    {"a fifth character does not fit", 2500, {'2', '6', '0', '0', '0', kKeyEnter}, 2600, false, 1},
+    {"Esc leaves the value unchanged", 2500, {'3', '0', '0', '0', kKeyEsc}, 2500, true, 0},
+    {"Esc after a refusal", 2500, {'9', '9', '9', '9', kKeyEnter, kKeyEsc}, 2500, true, 1},
+};
+
+class RunwayLengthField : public ::testing::TestWithParam<RealCase> {};
+
+TEST_P(RunwayLengthField, GivesTheExpectedValue) {
+  const RealCase& c = GetParam();
+  ScriptedKeys keys;
+  TextUi ui{keys};
+  for (KeyCode k : c.keys) keys.Press(k);
+  double value = c.offered;
+  bool escaped = !c.escaped;
+  EditReal(ui, Cp(" Длина ВПП,м                      "), 3, 4, 4, 0x1F, 0x70, 0, 1300, 4000, escaped, value);
+  EXPECT_EQ(value, c.expected);
+  EXPECT_EQ(escaped, c.escaped);
+  EXPECT_EQ(keys.Beeps(), c.beeps);
+  EXPECT_TRUE(keys.keys.empty()) << "the field ended before all keys were used";
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, RunwayLengthField, ::testing::ValuesIn(kRunwayLengthCases),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST(LineEditor, PromptAndFieldAreDrawnWithTheCursorOnTheFirstCharacter) {
+  ScriptedKeys keys;
+  TextUi ui{keys};
+  keys.Type("\r");
+  const std::string prompt = Cp(" Коэффициент сцепления            ");
+  double value = 0.7;
+  bool escaped = true;
+  EditReal(ui, prompt, 11, 4, 4, 0x1F, 0x70, 1, 0.3, 1.0, escaped, value);
+  const TextScreen& shown = keys.screenAtKey.at(0);
+  const int fieldColumn = 4 + static_cast<int>(prompt.size());
+  EXPECT_EQ(TextAt(shown, 11, 4, static_cast<int>(prompt.size())), prompt);
+  EXPECT_EQ(AttrAt(shown, 11, 4), 0x1F);
+  EXPECT_EQ(AttrAt(shown, 11, fieldColumn - 1), 0x1F);
+  EXPECT_EQ(TextAt(shown, 11, fieldColumn, 4), "0.7 ");  // the value with its decimals, padded to the width
+  for (int c = fieldColumn; c < fieldColumn + 4; ++c) EXPECT_EQ(AttrAt(shown, 11, c), 0x70);
+  EXPECT_EQ(AttrAt(shown, 11, fieldColumn + 4), 0x07);
+  EXPECT_EQ(shown.cursorColumn, fieldColumn);
+  EXPECT_EQ(shown.cursorRow, 11);
+  EXPECT_TRUE(shown.cursorVisible);
+  EXPECT_DOUBLE_EQ(value, 0.7);
+  EXPECT_FALSE(escaped);
+}
+
+TEST(LineEditor, RealsAreReadAsTypedAndShownWithTheirDecimals) {
+  ScriptedKeys keys;
+  TextUi ui{keys};
+  keys.Type("81.6\r").Type("-2\r").Type("\r");
+  double heading = 0;
+  double slope = 0.5;
+  double zero = -0.0;
+  bool escaped = true;
+  EditReal(ui, "", 2, 4, 4, 0x1F, 0x70, 0, 0, 360, escaped, heading);
+  EXPECT_DOUBLE_EQ(heading, 81.6);  // not rounded to the shown decimals
+  EXPECT_EQ(TextAt(ui.screen, 2, 4, 4), "81.6");
+  EditReal(ui, "", 13, 4, 4, 0x1F, 0x70, 1, -2, 2, escaped, slope);
+  EXPECT_EQ(slope, -2.0);
+  EXPECT_EQ(TextAt(keys.screenAtKey.at(5), 13, 4, 4), "0.5 ");
+  EditReal(ui, "", 14, 4, 4, 0x1F, 0x70, 1, -2, 2, escaped, zero);
+  EXPECT_EQ(TextAt(keys.screenAtKey.at(8), 14, 4, 4), "0.0 ");  // no "-0.0"
+}
+
+TEST(LineEditor, AnOfferedValueShownRoundedIsReadAsShown) {
+  ScriptedKeys keys;
+  TextUi ui{keys};
+  keys.Type("\r");
+  double temperature = 33.4;
+  bool escaped = true;
+  EditReal(ui, "", 7, 4, 4, 0x1F, 0x70, 0, -45, 40, escaped, temperature);
+  EXPECT_EQ(temperature, 33.0);
+}
+
+TEST(LineEditor, EscShowsTheOfferedValueAgain) {
+  ScriptedKeys keys;
+  TextUi ui{keys};
+  keys.Type("99\x1b");
+  double value = 1250;
+  bool escaped = false;
+  EditReal(ui, "", 5, 4, 4, 0x1F, 0x70, 0, 200, 1250, escaped, value);
+  EXPECT_TRUE(escaped);
+  EXPECT_EQ(TextAt(ui.screen, 5, 4, 4), "1250");
+}
+
+TEST(LineEditor, IntegersRefuseFractionsAndTakeSigns) {
+  struct Case {
+    const char* typed;
+    long expected;
+    std::size_t beeps;
+  };
+  const Case cases[] = {
+      {"1\r", 1, 0}, {"9\r6\r", 6, 1}, {"06\r", 6, 0}, {"7\r5\r", 5, 1}, {"1.5\r\b\b\r", 1, 1}, {"+1\r", 1, 0},
+      {"-1\r0\r", 0, 1}, {"x\r1\r", 1, 1},
+  };
+  for (const Case& c : cases) {
+    ScriptedKeys keys;
+    TextUi ui{keys};
+    keys.Type(c.typed);
+    long value = 1;
+    bool escaped = true;
+    EditInteger(ui, "", 15, 4, 4, 0x1F, 0x70, 0, 6, escaped, value);
+    EXPECT_EQ(value, c.expected) << c.typed;
+    EXPECT_EQ(keys.Beeps(), c.beeps) << c.typed;
+    EXPECT_FALSE(escaped) << c.typed;
+  }
+}
+
+TEST(LineEditor, MenuFieldOfOneCharacterRefusesAndTakesTheNextTry) {
+  ScriptedKeys keys;
+  TextUi ui{keys};
+  keys.Type("0\r7\r3\r");
+  long choice = 1;
+  bool escaped = true;
+  EditInteger(ui, Cp(" Ваш выбор: "), 20, 30, 1, 0x1F, 0x70, 1, 6, escaped, choice);
+  EXPECT_EQ(choice, 3);
+  ASSERT_EQ(keys.Beeps(), 2u);
+  EXPECT_EQ(keys.beepsAfterKeys[0], 2u);  // at the first Enter
+  EXPECT_EQ(keys.beepsAfterKeys[1], 4u);
+  // After the refusal the field still shows the refused text until retyped.
+  EXPECT_EQ(TextAt(keys.screenAtKey.at(2), 20, 42, 1), "0");
+}
+
+TEST(LineEditor, StringEditorEditsText) {
+  struct Case {
+    std::vector<KeyCode> keys;
+    std::string expected;
+    bool escaped;
+    std::size_t beeps;
+  };
+  const std::vector<Case> cases = {
+      {{kKeyEnter}, "tab86", false, 0},
+      {{'o', 'u', 't', kKeyEnter}, "out", false, 0},
+      {{kKeyEnd, '.', 't', 'x', 't', kKeyEnter}, "tab86.txt", false, 0},
+      {{'x', kKeyEsc}, "tab86", true, 0},
+      {{kKeyEnd, '1', '2', '3', '4', '5', '6', '7', '8', kKeyEnter}, "tab861234567", false, 1},
+      {{kKeyDelete, kKeyDelete, kKeyDelete, kKeyDelete, kKeyDelete, kKeyEnter}, "", false, 0},
+      {{0xE2, 0xA0, 0xA1, kKeyEnter}, Cp("таб"), false, 0},
+  };
+  for (const Case& c : cases) {
+    ScriptedKeys keys;
+    TextUi ui{keys};
+    for (KeyCode k : c.keys) keys.Press(k);
+    std::string text = "tab86";
+    bool escaped = !c.escaped;
+    EditString(ui, "", 6, 21, 12, 0x1F, 0x70, escaped, text);
+    EXPECT_EQ(text, c.expected);
+    EXPECT_EQ(escaped, c.escaped);
+    EXPECT_EQ(keys.Beeps(), c.beeps);
+  }
+}
+
+}  // namespace
