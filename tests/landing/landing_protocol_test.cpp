@@ -14,7 +14,10 @@ TEST(LandingProtocol, ChainIsWrittenByteForByte) {
   const MaxLandingMassResult mass =
       MaxLandingMass(data, protocol, 3200, -1.5, 10, -3, 4, 750, 0.45, 9, false, 2);
   ASSERT_EQ(mass.calcError, kCalcOk);
-  LandingSpeeds(data, protocol, 140.5, 750, 10, -3);
+  const LandingSpeedsResult speeds = LandingSpeeds(data, protocol, 140.5, 750, 10, -3);
+  // Both results as an independent implementation of the same steps gives them.
+  EXPECT_EQ(mass.maxLandingMass, 0x1.19250bb95bdcfp+7);   // 140.572...
+  EXPECT_EQ(speeds.maxBrakingSpeed, 0x1.e2cbdb6076cb4p+7);  // 241.398...
 
   const std::vector<std::string> expected = {
       //  ПРОМЕЖУТОЧНЫЕ РЕЗУЛЬТАТЫ РАСЧЕТА ВПХ ИЛ-86 (blanks at both ends)

@@ -224,6 +224,19 @@ TEST(MaxLandingMass, ExactlyOneHundredTwentyTonnesIsAccepted) {
   EXPECT_EQ(run.result.maxLandingMass, 120.0);
 }
 
+TEST(MaxLandingMass, DistanceNomogramAddsItsCubicTermsInTheirOrder) {
+  // With cubic terms the order of the four additions shows in the last bit
+  // (the mixed terms first would give ...531p+7); the value is that of an
+  // independent implementation of the same steps.
+  NomogramFixture f = LandingFixture();
+  f.SetRange(981, {1.0 / (1 << 14), 1.0 / (1 << 22), -1.0 / (1 << 16), 1.0 / (1 << 18)});
+  const LandingRun run = RunMaxLandingMass(
+      f.Source(), {.runwayLength = 3200, .runwaySlope = -1.5, .airTemperature = 3, .headWind = -3, .crossWind = 4,
+                   .airfieldPressure = 750, .frictionCoefficient = 0.45, .runwayCategory = 9, .depthCode = 2});
+  EXPECT_EQ(run.result.calcError, kCalcOk);
+  EXPECT_EQ(run.result.maxLandingMass, 0x1.05e47738d9532p+7);  // 130.946...
+}
+
 TEST(MaxLandingMass, DataFileErrorsStopTheCalculation) {
   MemoryProtocol protocol;
   NomogramSource missing;

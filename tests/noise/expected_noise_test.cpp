@@ -91,6 +91,16 @@ TEST(ExpectedTakeoffNoise, FailuresInTheirOrder) {
   }
 }
 
+TEST(ExpectedTakeoffNoise, ReducedMassAddsTheMixedTermsFirst) {
+  // Results of an independent implementation of the same steps; the other
+  // order of the cubic terms gives a height one bit lower.
+  const ExpectedNoiseResult r =
+      ExpectedTakeoffNoise(NoiseFixtureWithCubicTerms().Source(), 170.3, 745, 27, 0, 4000, 0, 30);
+  EXPECT_EQ(r.calcError, kCalcOk);
+  EXPECT_EQ(r.flyoverHeight, 0x1.412937f6d43e3p+8);  // 321.07...
+  EXPECT_EQ(r.noiseLevel, 0x1.67b5b2024af07p+6);     // 89.93...
+}
+
 TEST(ExpectedTakeoffNoise, MissingDataFileIsAFileError) {
   NomogramSource missing;
   missing.path = MakeTempDir() + "/kf86v.dat";

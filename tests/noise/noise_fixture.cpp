@@ -28,3 +28,12 @@ NomogramFixture NoiseFixture() {
   f.SetRange(1540, {-190, 1, 1});
   return f;
 }
+
+NomogramFixture NoiseFixtureWithCubicTerms() {
+  NomogramFixture f = NoiseFixture();
+  // x^3, y^3, x^2 y, x y^2 of each form.
+  f.SetRange(1049, {1.0 / (1 << 12), 1.0 / (1 << 24), 1.0 / (1 << 14), -1.0 / (1 << 20)});
+  f.SetRange(1366, {1.0 / (1 << 4), 1.0 / (1 << 22), 1.0 / (1 << 8), -1.0 / (1 << 16)});
+  f.SetRange(1376, {1.0 / (1 << 16), 1.0 / (1 << 18), -1.0 / (1 << 16), 1.0 / (1 << 15)});
+  return f;
+}

@@ -20,3 +20,8 @@
 #include "fixture_file.h"
 
 NomogramFixture NoiseFixture();
+
+// The same with small cubic terms in the reduced-mass form (1043) and in the
+// noise-parameter and reduced-mass forms of the set-level chart (1360, 1370),
+// where the order in which the terms are added shows in the last bit.
+NomogramFixture NoiseFixtureWithCubicTerms();

@@ -199,4 +199,32 @@ TEST(NoiseLimitedTakeoff, ThrottleHeightFailureFollowsTheOrderOfTheOutcome) {
   EXPECT_EQ(notMet.throttleHeight, 0.0);
 }
 
+TEST(NoiseLimitedTakeoff, FormsKeepTheirOrderOfTermsToTheLastBit) {
+  // Results of an independent implementation of the same steps. The first
+  // case shows the order of the reduced-mass form (mixed terms first, also
+  // inside the mass search), the second that of the noise-parameter and
+  // reduced-mass forms of this chart (cubes first).
+  const NomogramSource data = NoiseFixtureWithCubicTerms().Source();
+  const NoiseLimitedResult met = RunSetNoise(data, {.mass = 185.5, .pressure = 745, .temperature = 24, .setLevel = 94});
+  EXPECT_EQ(met.calcError, kCalcOk);
+  EXPECT_TRUE(met.noiseEnsured);
+  EXPECT_EQ(met.noiseLevel, 0x1.771badd2b8e2ep+6);
+  EXPECT_EQ(met.maxNoiseMass, 0x1.7510cd31374e0p+7);
+  EXPECT_EQ(met.throttleHeight, 0x1.834e5f565ce5cp+8);
+  const NoiseLimitedResult notMet =
+      RunSetNoise(data, {.mass = 187.9, .pressure = 745, .temperature = 24, .setLevel = 90});
+  EXPECT_EQ(notMet.calcError, kCalcOk);
+  EXPECT_FALSE(notMet.noiseEnsured);
+  EXPECT_EQ(notMet.noiseLevel, 0x1.792e0ba705d2cp+6);
+  EXPECT_EQ(notMet.maxNoiseMass, 0x1.502d6c4bdb580p+7);
+  EXPECT_EQ(notMet.throttleHeight, 0x1.71b34aa4795b4p+8);
+  // The reduced-mass form of this chart inside the mass search shows in the
+  // engine setting of the last trial mass.
+  const NoiseLimitedResult inner =
+      RunSetNoise(data, {.mass = 185.5, .pressure = 745, .temperature = 15, .setLevel = 94});
+  EXPECT_EQ(inner.calcError, kCalcOk);
+  EXPECT_EQ(inner.engineMode, 0x1.0e0abe96c4deep-1);
+  EXPECT_EQ(inner.maxNoiseMass, 0x1.8c6cca0abbcadp+7);
+}
+
 }  // namespace
