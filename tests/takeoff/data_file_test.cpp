@@ -1,0 +1,45 @@
+// Each takeoff calculation opens the data file first: a missing file stops
+// it (error 2) before any test of the inputs and before any protocol line; a
+// file that ends too early stops it where the missing record is read.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "nomogram/file_error.h"
+#include "takeoff_fixture.h"
+
+namespace {
+
+int FileErrorNumber(const std::function<void()>& calculation) {
+  try {
+    calculation();
+  } catch (const FileIoError& e) {
+    return e.number;
+  }
+  return 0;
+}
+
+TEST(TakeoffDataFile, MissingFileStopsEachCalculationBeforeAnyLine) {
+  NomogramSource missing;
+  missing.path = MakeTempDir() + "/kf86v.dat";
+  MemoryProtocol protocol;
+  RunwayInputs badFlaps;
+  badFlaps.flapAngle = 22;  // would fail with code 8 once the file is open
+  EXPECT_EQ(FileErrorNumber([&] { RunRunwayLimited(missing, protocol, badFlaps); }), kIoFileNotFound);
+  EXPECT_EQ(FileErrorNumber([&] { ObstacleLimitedMass(missing, protocol, 30, 15, 0, 0, 50, 5000); }), kIoFileNotFound);
+  EXPECT_EQ(FileErrorNumber([&] { TakeoffSpeeds(missing, protocol, 129, 3150, 400.03, 30); }), kIoFileNotFound);
+  EXPECT_TRUE(protocol.lines.empty());
+}
+
+TEST(TakeoffDataFile, ShortFileStopsWhereTheRecordIsMissing) {
+  const NomogramFixture full = TakeoffFixture();
+  NomogramFixture cut(735);  // ends just before the obstacle curves
+  std::copy(full.records.begin(), full.records.begin() + 735, cut.records.begin());
+  MemoryProtocol protocol;
+  EXPECT_EQ(FileErrorNumber([&] { ObstacleLimitedMass(cut.Source(), protocol, 30, 15, 0, 0, 50, 5000); }),
+            kIoReadBeyondEnd);
+  EXPECT_EQ(protocol.lines.size(), 1u);  // the obstacle line, written before the curve is read
+}
+
+}  // namespace
