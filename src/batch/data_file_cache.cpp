@@ -24,12 +24,10 @@ bool IdentityOf(const std::string& path, FileIdentity& identity) {
   return true;
 }
 
-// Whether any change after now would show in the time stamps: the file was
-// last touched well before now.
+// Whether any later write would show: the file was last modified well
+// before now, so a new write cannot carry the same modification time.
 bool SettledBefore(const FileIdentity& identity, const timespec& now) {
-  const time_t latest = identity.modified.tv_sec > identity.changed.tv_sec ? identity.modified.tv_sec
-                                                                            : identity.changed.tv_sec;
-  return latest + kSettleSeconds < now.tv_sec;
+  return identity.modified.tv_sec + kSettleSeconds < now.tv_sec;
 }
 
 NomogramSource PathOnly(const std::string& path) {

@@ -7,7 +7,7 @@
 //
 // A file modified within kSettleSeconds of being read is not reused: the file
 // system's clock is coarse, and a second write in the same tick would leave
-// every time stamp as it was.
+// the modification time as it was.
 #include <ctime>
 #include <string>
 #include <unordered_map>

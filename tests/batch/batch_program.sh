@@ -1,1 +1,67 @@
-exit 0
+#!/usr/bin/env bash
+# The program as scripts run it: standard input or files in order, blank
+# lines skipped, exit codes 0 (all valid), 1 (a bad line), 2 (a file that
+# cannot be read or a bad option), --help and --version.
+set -u
+program=$1
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+cd "$dir"
+fail() { echo "FAIL: $*"; exit 1; }
+
+# No data file here: every request is answered with fatal 2.
+printf '{"task":"noise"}\n\n{"task":"landing"}\r\n' >a.jsonl
+printf '{"task":"takeoff"}\n' >b.jsonl
+"$program" a.jsonl b.jsonl >out 2>err; code=$?
+[ "$code" -eq 0 ] || fail "valid requests: exit code $code, expected 0"
+[ ! -s err ] || fail "valid requests: something on standard error: $(cat err)"
+[ "$(wc -l <out)" -eq 3 ] || fail "three requests, $(wc -l <out) answers: $(cat out)"
+sed -n 1p out | grep -q '^{"task":"noise","fatal":2,' || fail "first answer: $(sed -n 1p out)"
+sed -n 2p out | grep -q '^{"task":"landing","fatal":2,' || fail "second answer: $(sed -n 2p out)"
+sed -n 3p out | grep -q '^{"task":"takeoff","fatal":2,' || fail "third answer: $(sed -n 3p out)"
+
+# A bad line is answered and the run goes on; the exit code tells.
+printf '{"task":"noise"}\n{"task":"glide"}\nnot json\n{"task":"noise"}\n' | "$program" >out 2>err; code=$?
+[ "$code" -eq 1 ] || fail "bad lines: exit code $code, expected 1"
+[ "$(wc -l <out)" -eq 4 ] || fail "bad lines: $(wc -l <out) answers, expected 4"
+sed -n 2p out | grep -q '^{"error":"line 2: field \\"task\\"' || fail "bad task: $(sed -n 2p out)"
+sed -n 3p out | grep -q '^{"error":"line 3: not valid JSON' || fail "not JSON: $(sed -n 3p out)"
+sed -n 4p out | grep -q '"fatal":2' || fail "the line after the bad ones: $(sed -n 4p out)"
+
+# Errors in a named file name the file.
+printf '\n{"task":"noise","noiseLevel":90}\n' >c.jsonl
+"$program" c.jsonl >out 2>&1
+grep -q '^{"error":"c.jsonl line 2: unknown field \\"noiseLevel\\""}$' out || fail "error in a file: $(cat out)"
+
+# A file that cannot be read: a message, exit code 2, nothing answered.
+"$program" a.jsonl missing.jsonl >out 2>err; code=$?
+[ "$code" -eq 2 ] || fail "missing file: exit code $code, expected 2"
+[ ! -s out ] || fail "missing file: answers were written: $(cat out)"
+grep -q 'missing.jsonl' err || fail "missing file: the message does not name it: $(cat err)"
+"$program" . >out 2>err; code=$?
+[ "$code" -eq 2 ] || fail "a directory: exit code $code, expected 2"
+"$program" --frobnicate >out 2>err; code=$?
+[ "$code" -eq 2 ] || fail "unknown option: exit code $code, expected 2"
+
+"$program" --help >out; code=$?
+[ "$code" -eq 0 ] && grep -q 'JSON Lines' out && grep -q 'noiseLimit' out || fail "--help"
+"$program" --version | grep -Eq '^perfcalc_batch [0-9]+\.[0-9]+\.[0-9]+$' || fail "--version: $("$program" --version)"
+# "-" names standard input among the files.
+printf '{"task":"noise"}\n' | "$program" - b.jsonl >out; code=$?
+[ "$code" -eq 0 ] && [ "$(wc -l <out)" -eq 2 ] || fail "standard input and a file: $(cat out)"
+
+# An answer comes as soon as its request is in, before the input ends.
+mkfifo requests
+"$program" <requests >answers &
+pid=$!
+exec 3>requests
+printf '{"task":"noise"}\n' >&3
+early=no
+for _ in $(seq 50); do
+  if [ -s answers ]; then early=yes; break; fi
+  sleep 0.1
+done
+exec 3>&-
+wait "$pid"
+[ "$early" = yes ] || fail "the answer waited for the end of the input"
+echo "batch program: ok"

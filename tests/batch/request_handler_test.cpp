@@ -1,1 +1,101 @@
+// Whole lines through the request handler and the real calculations.
 #include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "batch/request_handler.h"
+#include "batch_fixture.h"
+
+namespace {
+
+nlohmann::json Answer(BatchHandler& handler, const std::string& line, bool expectError = false) {
+  const LineAnswer answer = HandleRequestLine(handler, line, "line 7");
+  EXPECT_EQ(answer.error, expectError) << line << " -> " << answer.json;
+  return nlohmann::json::parse(answer.json);
+}
+
+std::string WithData(const std::string& fields, const std::string& path) {
+  return "{" + fields + R"(,"dataFile":)" + nlohmann::json(path).dump() + "}";
+}
+
+TEST(RequestHandler, TakeoffAndLandingOnAHandComputableFile) {
+  BatchHandler handler;
+  const std::string path = TakeoffAndLandingFixture().Source().path;
+
+  // 3000 m runway, 200 m stopway, 400 m clearway, friction 0.6, air
+  // conditioning off: 185 t by parameter R on this file.
+  const nlohmann::json takeoff = Answer(
+      handler, WithData(R"("task":"takeoff","runwayLength":3000,"stopwayLength":200,"clearwayLength":400,)"
+                        R"("frictionCoefficient":0.6,"airConditioningOn":0)",
+                        path));
+  EXPECT_EQ(takeoff.at("task"), "takeoff");
+  EXPECT_EQ(takeoff.at("calcError"), 0);
+  EXPECT_FALSE(takeoff.contains("message"));
+  EXPECT_EQ(takeoff.at("maxMass"), 185.0);
+  EXPECT_EQ(takeoff.at("massLimitReason"), 4);
+  EXPECT_EQ(takeoff.at("obstacleLimitedMass"), 300);
+  EXPECT_EQ(takeoff.at("startLimitedMass"), 185.0);
+  EXPECT_EQ(takeoff.at("actualTakeoffMass"), 185.0);
+  // 0.8 is not exact in the file's number format.
+  EXPECT_NEAR(takeoff.at("speedVR"), 90 + 0.8 * 185, 1e-9);
+  EXPECT_NEAR(takeoff.at("speedV2"), 100 + 0.8 * 185, 1e-9);
+  EXPECT_EQ(takeoff.at("speedV4"), 120 + 185);
+  EXPECT_TRUE(takeoff.at("speedV1").is_number());
+  const auto& protocol = takeoff.at("protocol");
+  ASSERT_FALSE(protocol.empty());
+  EXPECT_EQ(protocol.front(), " ПРОМЕЖУТОЧНЫЕ РЕЗУЛЬТАТЫ РАСЧЕТА ВПХ ИЛ-86 ");
+  EXPECT_NE(std::find(protocol.begin(), protocol.end(), "СКВ выключена"), protocol.end());
+
+  // 3000 m, friction 0.5, 15 C at 760 mm Hg: 170 t by the landing distance.
+  const nlohmann::json landing =
+      Answer(handler, WithData(R"("task":"landing","runwayLength":3000,"frictionCoefficient":0.5)", path));
+  EXPECT_EQ(landing.at("calcError"), 0);
+  EXPECT_EQ(landing.at("maxLandingMass"), 170.0);
+  EXPECT_EQ(landing.at("actualLandingMass"), 170.0);
+  EXPECT_EQ(landing.at("approachSpeed"), 100 + 170 / 2);
+  EXPECT_TRUE(landing.at("maxBrakingSpeed").is_number());
+
+  // A failure: the code, its text, the protocol so far and no results.
+  const nlohmann::json tooWarm = Answer(handler, WithData(R"("task":"takeoff","airTemperature":41)", path));
+  EXPECT_EQ(tooWarm.at("calcError"), 5);
+  EXPECT_EQ(tooWarm.at("message"), "Высока температура воздуха");
+  EXPECT_FALSE(tooWarm.contains("maxMass"));
+  EXPECT_TRUE(tooWarm.at("protocol").empty());
+}
+
+TEST(RequestHandler, DataFileFailuresAnswerTheRequestAndTheRunGoesOn) {
+  BatchHandler handler;
+  const std::string dir = MakeTempDir();
+  const std::string path = dir + "/kf86v.dat";
+
+  const nlohmann::json missing = Answer(handler, WithData(R"("task":"landing")", path));
+  EXPECT_EQ(missing.at("task"), "landing");
+  EXPECT_EQ(missing.at("fatal"), 2);
+  EXPECT_EQ(missing.at("file"), path);
+  EXPECT_FALSE(missing.contains("calcError"));
+
+  NomogramFixture(100).WriteTo(path);  // appears, too short for a takeoff
+  const nlohmann::json shortFile = Answer(handler, WithData(R"("task":"takeoff")", path));
+  EXPECT_EQ(shortFile.at("fatal"), 100);
+  EXPECT_NE(shortFile.at("message").get<std::string>().find(path), std::string::npos);
+
+  // An input the calculation refuses before it reads a record is answered
+  // even from the short file.
+  EXPECT_EQ(Answer(handler, WithData(R"("task":"takeoff","flapAngle":22)", path)).at("calcError"), 8);
+
+  TakeoffAndLandingFixture().WriteTo(path);  // replaced by a full file
+  EXPECT_EQ(Answer(handler, WithData(R"("task":"landing","runwayLength":3000)", path)).at("calcError"), 0);
+}
+
+TEST(RequestHandler, BadLinesAndBlankLines) {
+  BatchHandler handler;
+  const nlohmann::json bad = Answer(handler, R"({"task":"takeoff","flapAngle":"30"})", true);
+  EXPECT_EQ(bad.size(), 1u);
+  EXPECT_EQ(bad.at("error"), R"(line 7: field "flapAngle" must be a whole number from 0 to 255, got "30")");
+
+  const LineAnswer blank = HandleRequestLine(handler, " \t\r", "line 8");
+  EXPECT_TRUE(blank.json.empty());
+  EXPECT_FALSE(blank.error);
+}
+
+}  // namespace
