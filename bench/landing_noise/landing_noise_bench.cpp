@@ -1,0 +1,78 @@
+// The landing chain (maximum landing mass, then the speeds) and each noise
+// calculation, with the data file opened and read from disk on every call
+// as the program does, and with the records preloaded in memory.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "landing/landing.h"
+#include "noise/noise.h"
+#include "synthetic_data.h"
+
+namespace {
+
+NomogramSource FromDisk(const std::string& path) {
+  NomogramSource source;
+  source.path = path;
+  return source;
+}
+
+void LandingChain(benchmark::State& state, const NomogramSource& data) {
+  NullProtocol protocol;
+  CalcError code = kCalcOk;
+  for (auto _ : state) {
+    const MaxLandingMassResult mass = MaxLandingMass(data, protocol, 3000, 0, 15, 0, 0, 760, 0.6, 0, false, 0);
+    const double actual = mass.calcError == kCalcOk ? mass.maxLandingMass : 150.0;
+    const LandingSpeedsResult speeds = LandingSpeeds(data, protocol, actual, 760, 15, 0);
+    benchmark::DoNotOptimize(speeds.maxBrakingSpeed);
+    code = mass.calcError;
+  }
+  state.counters["calcError"] = code;
+}
+
+void ExpectedNoise(benchmark::State& state, const NomogramSource& data) {
+  CalcError code = kCalcOk;
+  for (auto _ : state) {
+    const ExpectedNoiseResult r = ExpectedTakeoffNoise(data, 190, 760, 15, 0, 6500, 0, 30);
+    benchmark::DoNotOptimize(r.noiseLevel);
+    code = r.calcError;
+  }
+  state.counters["calcError"] = code;
+}
+
+void SetNoiseLevel(benchmark::State& state, const NomogramSource& data) {
+  CalcError code = kCalcOk;
+  for (auto _ : state) {
+    const NoiseLimitedResult r = NoiseLimitedTakeoff(data, 190, 760, 15, 0, 6500, 0, 30, 90);
+    benchmark::DoNotOptimize(r.maxNoiseMass);
+    code = r.calcError;
+  }
+  state.counters["calcError"] = code;
+}
+
+// Registers the three benchmarks on one data file, read from disk and
+// preloaded.
+void RegisterOn(const std::string& label, const std::string& path) {
+  const NomogramSource disk = FromDisk(path);
+  const NomogramSource memory = PreloadedNomogramSource(path);
+  const struct {
+    const char* name;
+    void (*run)(benchmark::State&, const NomogramSource&);
+  } calculations[] = {
+      {"LandingChain", LandingChain}, {"ExpectedNoise", ExpectedNoise}, {"SetNoiseLevel", SetNoiseLevel}};
+  for (const auto& c : calculations) {
+    benchmark::RegisterBenchmark((std::string(c.name) + "/" + label + "/disk").c_str(),
+                                 [run = c.run, disk](benchmark::State& s) { run(s, disk); });
+    benchmark::RegisterBenchmark((std::string(c.name) + "/" + label + "/memory").c_str(),
+                                 [run = c.run, memory](benchmark::State& s) { run(s, memory); });
+  }
+}
+
+const bool registered = [] {
+  RegisterOn("synthetic", WriteSyntheticNomogramFile());
+  if (std::filesystem::exists(PERFCALC_DATA_FILE)) RegisterOn("kf86v", PERFCALC_DATA_FILE);
+  return true;
+}();
+
+}  // namespace
