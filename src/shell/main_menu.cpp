@@ -1,0 +1,44 @@
+#include "shell/main_menu.h"
+
+#include "platform/cp866.h"
+#include "platform/line_editor.h"
+#include "shell/screen_attributes.h"
+#include "shell/screen_message.h"
+#include "shell/takeoff_item.h"
+
+void ShowMainMenu(Shell& shell) {
+  TextUi& ui = shell.ui;
+  ui.textAttr = kNormalAttr;
+  ClearScreen(ui);
+  DrawFramedBox(ui, 1, 1, 80, 25, 0x1F, 0x1B, "");
+  DrawFramedBox(ui, 17, 9, 61, 22, 0x1F, 0x1F, "");
+  WriteAt(ui, Cp(VersionTextUtf8(shell.setup.windEntry)), 2, 65, kNormalAttr);
+  WriteCentred(ui, Cp("РАСЧЕТ ВЗЛЕТНО-ПОСАДОЧНЫХ ХАРАКТЕРИСТИК ИЛ-86"), 5, kTitleAttr);
+  // Padded to one length, so that the items start in one column.
+  WriteCentred(ui, Cp("1 - взлетные характеристики  "), 10, promptAttr);
+  WriteCentred(ui, Cp("2 - посадочные характеристики"), 12, promptAttr);
+  WriteCentred(ui, Cp("3 - ожидаемый уровень шума   "), 14, promptAttr);
+  WriteCentred(ui, Cp("4 - взлет при заданнном шуме "), 16, promptAttr);
+  WriteCentred(ui, Cp("5 - конец работы             "), 18, promptAttr);
+  // Esc keeps the previous choice, and that item runs.
+  long choice = shell.menuChoice;
+  bool escaped = false;
+  EditInteger(ui, Cp(" Ваш выбор: "), 20, 30, 1, promptAttr, fieldAttr, 1, 6, escaped, choice);
+  shell.menuChoice = static_cast<int>(choice);
+}
+
+void RunMainMenu(TextUi& ui, const ShellSetup& setup) {
+  ProtocolFile protocol(setup.protocolPath);
+  SetFrameCharacters(ui, kDoubleFrame);
+  Shell shell{ui, setup, protocol, HeldConditions{}, TakeoffResults{}};
+  for (;;) {
+    ShowMainMenu(shell);
+    if (shell.menuChoice == 5 || shell.menuChoice == 6) break;
+    ui.textAttr = kNormalAttr;
+    ClearScreen(ui);
+    if (shell.menuChoice == 1) RunTakeoffItem(shell);
+    else ShowSectionNotReady(ui);  // landing and noise: screens still to come
+  }
+  protocol.Close();
+  if (shell.menuChoice == 5) protocol.Delete();
+}

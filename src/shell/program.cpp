@@ -1,0 +1,51 @@
+#include "shell/program.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+
+#include "platform/curses_terminal.h"
+#include "platform/terminal_restore.h"
+#include "platform/text_ui.h"
+#include "shell/fatal.h"
+#include "shell/main_menu.h"
+
+namespace {
+
+[[noreturn]] void RestoreAndAbort() {
+  RestoreTerminal();
+  std::abort();
+}
+
+}  // namespace
+
+int RunProgram(WindEntry windEntry) {
+  std::set_terminate(RestoreAndAbort);
+  std::unique_ptr<TextDevice> terminal;
+  try {
+    terminal = OpenTerminal();
+  } catch (const TerminalUnavailable& error) {
+    std::fprintf(stderr, "perfcalc: %s\n", error.what());
+    return 1;
+  }
+  try {
+    return RunGuarded([&] {
+      TextUi ui(*terminal);
+      ShellSetup setup;
+      setup.windEntry = windEntry;
+      try {
+        RunMainMenu(ui, setup);
+      } catch (const ProgramHalt& halt) {
+        return halt.exitCode;
+      }
+      ui.textAttr = 0x07;
+      ClearScreen(ui);
+      UpdateScreen(ui);
+      return 0;
+    });
+  } catch (const TerminalSignal& signal) {
+    terminal.reset();
+    ExitOnSignal(signal.signalNumber);
+  }
+}

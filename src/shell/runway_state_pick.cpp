@@ -1,0 +1,21 @@
+#include "shell/runway_state_pick.h"
+
+#include <vector>
+
+#include "platform/cp866.h"
+#include "platform/pick_list.h"
+#include "shell/runway_state.h"
+
+std::string PickRunwayState(TextUi& ui, int& runwayState) {
+  std::vector<std::string> names;
+  for (int s = 1; s <= kRunwayStateCount; ++s) names.push_back(RunwayStateName(s));
+  PickListWindow window;
+  window.left = 4;
+  window.top = 10;
+  window.right = 24;
+  window.bottom = 18;
+  window.header = Cp(" Состояние ВПП ");
+  window.colours = PickListColours{0x3B, 0x38, 0x38, 0x4F, 0x5F, 0x6E};
+  runwayState = ShowPickList(ui, window, names, runwayState).choice;
+  return RunwayStateName(runwayState);
+}

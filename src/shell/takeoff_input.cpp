@@ -1,0 +1,240 @@
+#include "shell/takeoff_input.h"
+
+#include <cmath>
+
+#include "nomogram/atmosphere.h"
+#include "platform/cp866.h"
+#include "platform/fixed_format.h"
+#include "platform/line_editor.h"
+#include "shell/calc_error_message.h"
+#include "shell/runway_state.h"
+#include "shell/runway_state_pick.h"
+#include "shell/screen_attributes.h"
+#include "shell/screen_message.h"
+#include "shell/wind_components.h"
+
+namespace {
+
+constexpr int kFieldColumn = 4;
+constexpr double kLowestTemperature = -45;
+
+// Asks one real at column 4; true when it was left with Esc.
+bool AskReal(Shell& shell, const char* promptUtf8, int row, int width, int decimals, double lowest, double highest,
+             double& value) {
+  bool escaped = false;
+  EditReal(shell.ui, Cp(promptUtf8), row, kFieldColumn, width, promptAttr, fieldAttr, decimals, lowest, highest,
+           escaped, value);
+  return escaped;
+}
+
+bool AskInteger(Shell& shell, const char* promptUtf8, int row, int width, long lowest, long highest, long& value) {
+  bool escaped = false;
+  EditInteger(shell.ui, Cp(promptUtf8), row, kFieldColumn, width, promptAttr, fieldAttr, lowest, highest, escaped,
+              value);
+  return escaped;
+}
+
+// Text in the normal attribute at a place.
+void WriteNote(Shell& shell, int column, int row, const char* utf8) {
+  MoveCursor(shell.ui, column, row);
+  WriteText(shell.ui, Cp(utf8));
+}
+
+// The runways whose heading brings their own lengths.
+void ApplyRunwayPresets(HeldConditions& c) {
+  const double heading = RoundHalfEven(c.runwayHeading);
+  if (heading == 82 || heading == 262) {
+    c.runwayLength = 2912;
+    c.stopwayLength = 150;
+    c.clearwayLength = 150;
+  } else if (heading == 78 || heading == 258) {
+    c.runwayLength = 2400;
+    c.stopwayLength = 150;
+    c.clearwayLength = 150;
+  }
+}
+
+bool TakeoffForbiddenOnCategory(RunwayCategory category) {
+  return category == 3 || category == 4 || category == 5 || category == 8 || category == 11;
+}
+
+bool FrictionMatters(RunwayCategory category) {
+  return category == 1 || category == 2 || category == 6 || category == 9;
+}
+
+bool FlapAngleListed(long flapAngle) {
+  return flapAngle == 15 || flapAngle == 20 || flapAngle == 25 || flapAngle == 30;
+}
+
+constexpr const char* kRunwayStateForbids = " При таком состоянии ВПП взлет запрещен (РЛЭ, Прил.2, п.2.2.1) ";
+
+// The wind as heading, direction and speed: the components are derived and
+// shown, and a tail or cross wind beyond the limits sends the user back to
+// the menu. Returns false when the screen has ended with end.
+bool AskWindByDirection(Shell& shell, TakeoffInputEnd& end) {
+  HeldConditions& c = shell.held;
+  end = TakeoffInputEnd::kStartOver;
+  if (AskReal(shell, " Hаправление ветра, град.         ", 8, 4, 0, 0, 360, c.windDirection)) return false;
+  if (AskReal(shell, " Скорость ветра, м/с              ", 9, 4, 0, 0, 20, c.windSpeed)) return false;
+  const WindComponents wind = ResolveWind(c.runwayHeading, c.windDirection, c.windSpeed);
+  c.headWind = wind.headWind;
+  c.crossWind = wind.crossWind;
+  TextUi& ui = shell.ui;
+  MoveCursor(ui, 46, 8);
+  if (c.headWind >= 0) {
+    WriteText(ui, Cp(" встречная "));
+    WriteNumber(ui, c.headWind, 4, 1);
+  } else {
+    WriteText(ui, Cp(" попутная  "));
+    WriteNumber(ui, -c.headWind, 4, 1);
+  }
+  WriteText(ui, Cp(" м/с"));
+  MoveCursor(ui, 46, 9);
+  WriteText(ui, Cp(" боковая   "));
+  WriteNumber(ui, c.crossWind, 4, 1);
+  WriteText(ui, Cp(" м/с"));
+  end = TakeoffInputEnd::kMenu;
+  if (c.headWind < -5) {
+    ShowScreenMessage(ui, " Hедопустимый попутный ветер ", 12);
+    return false;
+  }
+  if (c.crossWind > 15) {
+    ShowScreenMessage(ui, " Hедопустимый боковой ветер ", 12);
+    return false;
+  }
+  return true;
+}
+
+// The wind as components (perfcalc_wc): the field ranges are the limits.
+bool AskWindComponents(Shell& shell, TakeoffInputEnd& end) {
+  HeldConditions& c = shell.held;
+  end = TakeoffInputEnd::kStartOver;
+  WriteNote(shell, 46, 8, " ( попутный со знаком минус ) ");
+  if (AskReal(shell, " Скорость встречного ветра, м/с   ", 8, 4, 0, -5, 20, c.headWind)) return false;
+  if (AskReal(shell, " Скорость бокового ветра, м/с     ", 9, 4, 0, -15, 15, c.crossWind)) return false;
+  return true;
+}
+
+}  // namespace
+
+TakeoffInputEnd RunTakeoffInput(Shell& shell) {
+  TextUi& ui = shell.ui;
+  HeldConditions& c = shell.held;
+  const bool byDirection = shell.setup.windEntry == WindEntry::kHeadingAndSpeed;
+  constexpr auto kMenu = TakeoffInputEnd::kMenu;
+  constexpr auto kStartOver = TakeoffInputEnd::kStartOver;
+
+  ClearScreen(ui);
+  DrawFramedBox(ui, 1, 1, 80, 25, 0x1F, 0x1F, Cp(" Взлетные характеристики Ил-86 "));
+
+  // Esc in the first field goes back to the menu, in any later one starts over.
+  if (byDirection) {
+    if (AskReal(shell, " Курс взлета, град.               ", 2, 4, 0, 0, 360, c.runwayHeading)) return kMenu;
+    ApplyRunwayPresets(c);
+  }
+  if (AskReal(shell, " Длина ВПП,м                      ", 3, 4, 0, 1300, 4000, c.runwayLength))
+    return byDirection ? kStartOver : kMenu;
+  if (AskReal(shell, " Длина КПБ,м                      ", 4, 4, 0, 0, 1000, c.stopwayLength)) return kStartOver;
+  WriteNote(shell, 44, 5, "(включая КПБ)");
+  if (AskReal(shell, " Длина свободной зоны,м           ", 5, 4, 0, c.stopwayLength, c.runwayLength / 2,
+              c.clearwayLength))
+    return kStartOver;
+
+  if (AskReal(shell, " Давление на аэродроме,мм.рт.ст.  ", 6, 4, 0, 526, 787, c.airfieldPressure))
+    return kStartOver;
+  c.pressureAltitude = PressureAltitude(c.airfieldPressure);
+  MoveCursor(ui, 44, 6);
+  WriteText(ui, Cp("Барометрическая высота а/д "));
+  WriteNumber(ui, c.pressureAltitude, 4, 0);
+  WriteText(ui, Cp(" м"));
+  if (c.pressureAltitude > 1000) {
+    ShowScreenMessage(ui, " Большая высота аэродрома. Нажмите любую клавишу ", 7);
+    return byDirection ? kMenu : kStartOver;
+  }
+  const double highestTemperature = MaxAirTemperature(c.pressureAltitude, 40);
+  MoveCursor(ui, 44, 7);
+  WriteText(ui, Cp(" (допустимая от "));
+  WriteNumber(ui, kLowestTemperature, 3, 0);
+  WriteText(ui, Cp(" до "));
+  WriteNumber(ui, highestTemperature, 4, 1);
+  WriteText(ui, Cp(" град.)"));
+  if (AskReal(shell, " Температура на аэродроме, град.С ", 7, 4, 0, kLowestTemperature, highestTemperature,
+              c.airTemperature))
+    return kStartOver;
+
+  TakeoffInputEnd windEnd = kStartOver;
+  if (!(byDirection ? AskWindByDirection(shell, windEnd) : AskWindComponents(shell, windEnd))) return windEnd;
+
+  const std::string stateName = PickRunwayState(ui, c.runwayState);
+  MoveCursor(ui, 44, 10);
+  const unsigned char textAttr = ui.textAttr;
+  ui.textAttr = kRunwayStateAttr;
+  WriteText(ui, Cp(" ВПП: ") + stateName);
+  ui.textAttr = textAttr;
+  if (c.runwayState == 4 || c.runwayState == 5) {
+    ShowScreenMessage(ui, kRunwayStateForbids, 12);
+    return kStartOver;
+  }
+
+  double depth = 0;  // as entered; only states 5 and up have a depth
+  const bool depthAsked = c.runwayState >= 5;
+  if (depthAsked) {
+    depth = c.precipitationDepth;
+    if (AskReal(shell, " Толщина слоя осадков,мм          ", 10, 2, 0, 0, 99, depth)) return kStartOver;
+    c.precipitationDepth = static_cast<std::uint8_t>(std::trunc(depth));
+  }
+  c.runwayCategory = DeriveRunwayCategory(c.runwayState, depth);
+  if (TakeoffForbiddenOnCategory(c.runwayCategory)) {
+    ShowScreenMessage(ui, kRunwayStateForbids, 11);
+    return kStartOver;
+  }
+  c.depthCode = depthAsked ? static_cast<std::uint8_t>(std::trunc(depth)) : 0;
+
+  if (FrictionMatters(c.runwayCategory) &&
+      AskReal(shell, " Коэффициент сцепления            ", 11, 4, 1, 0.3, 1.0, c.frictionCoefficient))
+    return kStartOver;
+  c.crossWindLimit = CrossWindLimit(c.runwayCategory, c.frictionCoefficient);
+  if (std::fabs(c.crossWind) > c.crossWindLimit) {
+    ShowScreenMessage(ui, " Недопустимый боковой ветер ", 12);
+    return kStartOver;
+  }
+
+  WriteNote(shell, 44, 12, " ( 1 - включена, 0 - выключена ) ");
+  long airConditioning = c.airConditioningOn;
+  if (AskInteger(shell, " СКВ включена или выключена       ", 12, 4, 0, 1, airConditioning)) return kStartOver;
+  c.airConditioningOn = static_cast<int>(airConditioning);
+  if (c.airConditioningOn > 0) c.depthCode = static_cast<std::uint8_t>(c.depthCode + 100);
+
+  WriteNote(shell, 46, 13, " ( при уклоне вниз - знак минус ) ");
+  if (AskReal(shell, " Уклон ВПП, %                     ", 13, 4, 1, -2, 2, c.runwaySlope)) return kStartOver;
+
+  WriteNote(shell, 48, 14, " ( 30, 25, 20 или 15 градусов )");
+  long flapAngle = c.flapAngle;
+  if (AskInteger(shell, " Угол отклонения закрылков,гр.    ", 14, 4, 15, 30, flapAngle)) return kStartOver;
+  c.flapAngle = static_cast<std::uint8_t>(flapAngle);  // kept even when refused below, to be corrected
+  if (!FlapAngleListed(flapAngle)) {
+    ShowScreenMessage(ui, " Такой угол отклонения закрылков не предусмотрен РЛЭ ", 15);
+    return kStartOver;
+  }
+
+  WriteNote(shell, 48, 15, " ( 0 - нет, 1 - есть )");
+  long obstacle = c.obstaclePresent;
+  if (AskInteger(shell, " Наличие препятствий              ", 15, 4, 0, 1, obstacle)) return kStartOver;
+  c.obstaclePresent = static_cast<int>(obstacle);
+  if (c.obstaclePresent == 1) {
+    if (AskReal(shell, " Высота препятствия,м             ", 16, 4, 0, 10, 350, c.obstacleHeight))
+      return kStartOver;
+    double distance = c.obstacleDistance;
+    if (AskReal(shell, " Удаление   от точки старта,м     ", 17, 5, 0, 2000, 16000, distance)) return kStartOver;
+    shell.calcError = kCalcOk;
+    // An obstacle this close to the start point is beyond the nomograms; the
+    // distance is not kept, so the last accepted one is offered again.
+    if (15.5 * c.obstacleHeight + 1200 > distance) {
+      shell.calcError = kCalcObstacle;
+      ShowCalcError(ui, shell.menuChoice, shell.calcError);
+      return TakeoffInputEnd::kKeyPrompt;
+    }
+    c.obstacleDistance = distance;
+  }
+  return TakeoffInputEnd::kCalculate;
+}

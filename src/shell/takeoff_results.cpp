@@ -1,0 +1,119 @@
+#include "shell/takeoff_results.h"
+
+#include "platform/cp866.h"
+#include "platform/fixed_format.h"
+#include "platform/line_editor.h"
+#include "shell/calc_error_message.h"
+#include "shell/screen_attributes.h"
+
+namespace {
+
+const char* LimitText(MassLimitReason reason) {
+  switch (reason) {
+    case kLimitClimbGradient: return "Масса ограничена по градиенту набора";
+    case kLimitTyreSpeed: return "Масса ограничена по путевой скорости";
+    case kLimitParameterD: return "Масса ограничена по параметру \"D\" ";
+    case kLimitParameterR: return "Масса ограничена по параметру \"R\" ";
+    default: return nullptr;  // the structural limit is not named
+  }
+}
+
+TakeoffResultsEnd ShowFailure(Shell& shell, CalcError calcError) {
+  shell.calcError = calcError;
+  ShowCalcError(shell.ui, shell.menuChoice, calcError);
+  return TakeoffResultsEnd::kKeyPrompt;
+}
+
+// The obstacle calculation met a flap angle it has no nomogram for; the
+// screens never let one through, so this is a fault of the program: it says
+// so and ends.
+[[noreturn]] void HaltOnFlapFault(TextUi& ui) {
+  ClearScreen(ui);
+  ShowCursor(ui);
+  WriteLine(ui, Cp(kObstacleFlapFaultText));
+  ReadKeyPress(ui);
+  throw ProgramHalt{0};
+}
+
+void WriteSpeed(TextUi& ui, int column, int row, const char* labelUtf8, double speed) {
+  MoveCursor(ui, column, row);
+  WriteText(ui, Cp(labelUtf8));
+  WriteNumber(ui, speed, 3, 0);
+  WriteLineEnd(ui);
+}
+
+}  // namespace
+
+TakeoffResultsEnd RunTakeoffResults(Shell& shell) {
+  TextUi& ui = shell.ui;
+  const HeldConditions& c = shell.held;
+  TakeoffResults& t = shell.takeoffResults;
+  const TakeoffCalculations& calc = shell.setup.takeoff;
+  const NomogramSource& data = shell.setup.data;
+
+  HideCursor(ui);
+  WriteCentred(ui, Cp(" Just  a  minute !  "), 18, kWaitingAttr);
+  UpdateScreen(ui);
+  shell.protocol.Rewrite();
+
+  const RunwayLimitedResult start = calc.runwayLimited(
+      data, shell.protocol, c.runwayLength, c.stopwayLength, c.clearwayLength, c.runwaySlope, c.airTemperature,
+      c.headWind, c.crossWind, c.airfieldPressure, c.frictionCoefficient, c.runwayCategory, c.depthCode, c.flapAngle);
+  shell.calcError = start.calcError;
+  shell.massLimitReason = start.massLimitReason;
+  if (start.calcError > 0) return ShowFailure(shell, start.calcError);
+  t.startLimitedMass = start.maxMass;
+  t.correctedAsda = start.correctedAsda;
+  t.packedX = start.packedX;
+
+  const bool obstacle = c.obstaclePresent == 1;
+  if (obstacle) {
+    const ObstacleResult limit = calc.obstacleLimited(data, shell.protocol, c.flapAngle, c.airTemperature,
+                                                      c.pressureAltitude, c.headWind, c.obstacleHeight,
+                                                      c.obstacleDistance);
+    if (limit.outcome == ObstacleOutcome::kImpossibleFlaps) HaltOnFlapFault(ui);
+    // An obstacle curve that cannot be inverted is a result outside the
+    // nomogram like any other: no mass is made up for it.
+    if (limit.outcome == ObstacleOutcome::kSearchFailed) return ShowFailure(shell, kCalcOutsideNomogram);
+    t.obstacleLimitedMass = limit.obstacleLimitedMass;
+  }
+
+  ShowCursor(ui);
+  WriteCentred(ui, Cp(" Результаты расчета максимальной массы "), 18, kResultHeadingAttr);
+  MoveCursor(ui, 3, 19);
+  WriteText(ui, Cp(" По условиям старта: "));
+  WriteNumber(ui, t.startLimitedMass, 4, 1);
+  WriteText(ui, Cp(" т."));
+  if (obstacle) {
+    WriteText(ui, Cp(" По препятствию: "));
+    WriteNumber(ui, t.obstacleLimitedMass, 4, 1);
+    WriteText(ui, Cp(" т."));
+  } else {
+    t.obstacleLimitedMass = 300;
+  }
+  if (t.obstacleLimitedMass < t.startLimitedMass) t.startLimitedMass = t.obstacleLimitedMass;
+  if (const char* text = LimitText(shell.massLimitReason)) WriteCentred(ui, Cp(text), 20, kResultHeadingAttr);
+
+  const double m10 = RoundHalfEven(t.startLimitedMass * 10) / 10;
+  double actual = m10;
+  bool escaped = false;
+  EditReal(ui, Cp(" Фактическая: "), 19, 57, 5, promptAttr, fieldAttr, 1, 35, m10, escaped, actual);
+  if (escaped) return TakeoffResultsEnd::kStartOver;
+  t.actualTakeoffMass = actual;
+
+  const TakeoffSpeedsResult speeds =
+      calc.speeds(data, shell.protocol, t.actualTakeoffMass, t.correctedAsda, t.packedX, c.flapAngle);
+  shell.calcError = speeds.calcError;
+  if (speeds.calcError > 0) return ShowFailure(shell, speeds.calcError);
+  t.speedV1 = speeds.speedV1;
+  t.speedVR = speeds.speedVR;
+  t.speedV2 = speeds.speedV2;
+  t.speedV4 = speeds.speedV4;
+
+  WriteCentred(ui, Cp("         Скорости на взлете, км/ч         "), 20, kResultHeadingAttr);
+  WriteSpeed(ui, 4, 21, " Принятия решения           ", t.speedV1);
+  WriteSpeed(ui, 40, 21, " Подъема передней опоры     ", t.speedVR);
+  WriteSpeed(ui, 4, 22, " Безопасная взлета (V2)     ", t.speedV2);
+  WriteSpeed(ui, 40, 22, " При убранной механизации   ", t.speedV4);
+  return TakeoffResultsEnd::kKeyPrompt;
+}

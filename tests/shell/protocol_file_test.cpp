@@ -1,0 +1,85 @@
+// The protocol file "text86": lines with CR LF, emptied, closed, deleted,
+// and every failure reported as a file error.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "fixture_file.h"
+#include "nomogram/file_error.h"
+#include "platform/cp866.h"
+#include "shell/protocol_file.h"
+
+namespace {
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(ProtocolFile, LinesEndInCrLfAndRewriteEmptiesTheFile) {
+  const std::string path = MakeTempDir() + "/text86";
+  ProtocolFile protocol(path);
+  EXPECT_EQ(ReadAll(path), "");
+  protocol.Line(Cp("Масса "));
+  protocol.Line("2");
+  EXPECT_EQ(ReadAll(path), Cp("Масса ") + "\r\n2\r\n");  // on disk at once
+  protocol.Rewrite();
+  EXPECT_EQ(ReadAll(path), "");
+  protocol.Line("3");
+  protocol.Close();
+  EXPECT_EQ(ReadAll(path), "3\r\n");
+  protocol.Delete();
+  EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+int ErrorNumberOf(const std::function<void()>& operation) {
+  try {
+    operation();
+  } catch (const FileIoError& error) {
+    return error.number;
+  }
+  return 0;
+}
+
+TEST(ProtocolFile, FailuresAreFileErrors) {
+  const std::string dir = MakeTempDir();
+  EXPECT_EQ(ErrorNumberOf([&] { ProtocolFile p(dir + "/no/such/dir/text86"); }), IoErrorNumberOfErrno(ENOENT));
+  EXPECT_EQ(ErrorNumberOf([] {
+              ProtocolFile p("/dev/full");
+              p.Line("x");
+            }),
+            kIoWriteError);
+  EXPECT_EQ(ErrorNumberOf([&] {
+              ProtocolFile p(dir + "/text86");
+              std::filesystem::remove(dir + "/text86");
+              p.Delete();
+            }),
+            IoErrorNumberOfErrno(ENOENT));
+  EXPECT_NE(ErrorNumberOf([&] {
+              ProtocolFile p(dir + "/text86");
+              p.Close();
+              p.Line("after the end");
+            }),
+            0);
+}
+
+TEST(ProtocolFile, RewriteFailureIsReported) {
+  const std::string dir = MakeTempDir();
+  const std::string sub = dir + "/sub";
+  std::filesystem::create_directory(sub);
+  ProtocolFile protocol(sub + "/text86");
+  std::filesystem::remove_all(sub);
+  try {
+    protocol.Rewrite();
+    FAIL() << "rewriting a file whose directory is gone succeeded";
+  } catch (const FileIoError& error) {
+    EXPECT_EQ(error.fileName, sub + "/text86");
+    EXPECT_EQ(error.number, IoErrorNumberOfErrno(ENOENT));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+#include "shell_harness.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "fixture_file.h"
+#include "shell/main_menu.h"
+
+TakeoffCalculations FakeTakeoff::Calculations() {
+  TakeoffCalculations c;
+  c.runwayLimited = [this](const NomogramSource&, ProtocolSink& protocol, double runwayLength, double stopwayLength,
+                           double clearwayLength, double runwaySlope, double airTemperature, double headWind,
+                           double crossWind, double airfieldPressure, double frictionCoefficient,
+                           RunwayCategory runwayCategory, std::uint8_t depthCode, std::uint8_t flapAngle) {
+    runwayCalls.push_back({runwayLength, stopwayLength, clearwayLength, runwaySlope, airTemperature, headWind,
+                           crossWind, airfieldPressure, frictionCoefficient, runwayCategory, depthCode, flapAngle});
+    protocol.Line(protocolLine);
+    return runway;
+  };
+  c.obstacleLimited = [this](const NomogramSource&, ProtocolSink&, std::uint8_t flapAngle, double airTemperature,
+                             double pressureAltitude, double headWind, double obstacleHeight,
+                             double obstacleDistance) {
+    obstacleCalls.push_back({flapAngle, airTemperature, pressureAltitude, headWind, obstacleHeight, obstacleDistance});
+    return obstacle;
+  };
+  c.speeds = [this](const NomogramSource&, ProtocolSink&, double actualTakeoffMass, double correctedAsda,
+                    double packedX, std::uint8_t flapAngle) {
+    speedsCalls.push_back({actualTakeoffMass, correctedAsda, packedX, flapAngle});
+    return speeds;
+  };
+  return c;
+}
+
+ShellHarness::ShellHarness(WindEntry windEntry) : dir(MakeTempDir()) {
+  setup.windEntry = windEntry;
+  setup.protocolPath = dir + "/text86";
+  setup.data.path = dir + "/kf86v.dat";  // no file: the fakes never read it
+  setup.takeoff = fake.Calculations();
+}
+
+bool ShellHarness::RunMenu() {
+  try {
+    RunMainMenu(ui, setup);
+    return true;
+  } catch (const ScriptExhausted&) {
+    return false;
+  }
+}
+
+bool ShellHarness::ProtocolExists() const { return std::filesystem::exists(setup.protocolPath); }
+
+std::string ShellHarness::ProtocolText() const {
+  std::ifstream in(setup.protocolPath, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+ShellOnScreen::ShellOnScreen(WindEntry windEntry)
+    : h(windEntry), protocol(h.setup.protocolPath), shell{h.ui, h.setup, protocol, HeldConditions{}, TakeoffResults{}} {
+  h.ui.textAttr = 0x1F;
+  ClearScreen(h.ui);
+}
+
+void TypeTakeoff(ScriptedKeys& keys, const TakeoffKeys& f, WindEntry windEntry) {
+  auto field = [&keys](std::string_view text) { keys.Type(text).Type("\r"); };
+  if (windEntry == WindEntry::kHeadingAndSpeed) field(f.heading);
+  field(f.runway);
+  field(f.stopway);
+  field(f.clearway);
+  field(f.pressure);
+  field(f.temperature);
+  field(f.windDirection);  // the head wind in perfcalc_wc
+  field(f.windSpeed);      // the cross wind in perfcalc_wc
+  for (int i = 0; i < f.runwayStateMoves; ++i) keys.Press(kKeyDown);
+  keys.Press(kKeyEnter);
+  if (f.depth) field(f.depth);
+  if (f.friction) field(f.friction);
+  field(f.airConditioning);
+  field(f.slope);
+  field(f.flap);
+  field(f.obstacle);
+  if (f.obstacleHeight) field(f.obstacleHeight);
+  if (f.obstacleDistance) field(f.obstacleDistance);
+}
+
+const TextScreen& ScreenAtLastKey(const ScriptedKeys& keys) { return keys.screenAtKey.back(); }
+
+namespace {
+std::string TrimRight(std::string text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+}  // namespace
+
+std::string ShownRow(const TextScreen& screen, int row) { return TrimRight(RowUtf8(screen, row)); }
+
+std::string RowOf(std::initializer_list<std::pair<int, std::string_view>> placed) {
+  std::string row(kScreenColumns, ' ');
+  for (const auto& [column, utf8] : placed) {
+    const std::string text = Cp(utf8);
+    row.replace(static_cast<std::size_t>(column - 1), text.size(), text);
+  }
+  return TrimRight(Utf8FromCp866(row.substr(0, kScreenColumns)));
+}
+
+std::string CentredRow(std::string_view utf8) { return RowOf({{CentredColumn(Cp(utf8)), utf8}}); }
