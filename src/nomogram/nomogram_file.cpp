@@ -39,16 +39,23 @@ std::vector<double> LoadNomogramRecords(const std::string& path) {
     std::fclose(f);
     throw FileIoError(kIoAccessDenied, path, path + " - каталог, а не файл данных");
   }
-  std::vector<double> records;
-  Real48Bytes bytes;
-  for (;;) {
-    const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), f);
-    if (got < bytes.size()) break;  // end of file; a partial last record is not a record
-    records.push_back(DecodeReal48(bytes));
-  }
+  // The whole file in a few large reads (it is a few kilobytes), then decoded.
+  std::vector<std::uint8_t> content;
+  content.reserve(info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0);
+  std::uint8_t chunk[8192];
+  for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, f)) > 0;)
+    content.insert(content.end(), chunk, chunk + got);
   const bool readError = std::ferror(f) != 0;
   std::fclose(f);
   if (readError) throw FileIoError(kIoReadBeyondEnd, path, "ошибка чтения файла " + path);
+  std::vector<double> records;
+  Real48Bytes bytes;
+  records.reserve(content.size() / bytes.size());
+  // A partial last record is not a record.
+  for (std::size_t at = 0; at + bytes.size() <= content.size(); at += bytes.size()) {
+    std::memcpy(bytes.data(), content.data() + at, bytes.size());
+    records.push_back(DecodeReal48(bytes));
+  }
   return records;
 }
 

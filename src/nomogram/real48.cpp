@@ -1,5 +1,6 @@
 #include "nomogram/real48.h"
 
+#include <bit>
 #include <cmath>
 
 double DecodeReal48(const Real48Bytes& b) {
@@ -9,10 +10,12 @@ double DecodeReal48(const Real48Bytes& b) {
   for (int k = 5; k >= 1; --k) fraction = (fraction << 8) | b[k];
   const bool negative = (fraction >> 39) & 1;
   fraction &= (std::uint64_t{1} << 39) - 1;
-  // 40-bit significand with the hidden leading one: exact in a double.
-  const double significand = static_cast<double>((std::uint64_t{1} << 39) | fraction);
-  const double magnitude = std::ldexp(significand, exponent - 129 - 39);
-  return negative ? -magnitude : magnitude;
+  // Every Real48 exponent (2^-128 .. 2^126) is a normal double exponent, so
+  // the double is assembled bit for bit: the 39 fraction bits become the top
+  // of the 52-bit double fraction.
+  const std::uint64_t bits = (std::uint64_t{negative} << 63) |
+                             (static_cast<std::uint64_t>(exponent - 129 + 1023) << 52) | (fraction << 13);
+  return std::bit_cast<double>(bits);
 }
 
 std::optional<Real48Bytes> EncodeReal48(double value) {
