@@ -55,6 +55,9 @@ char32_t UnicodeOfCp866(unsigned char byte) {
 
 unsigned char Cp866OfUnicode(char32_t codePoint) {
   if (codePoint < 0x80) return static_cast<unsigned char>(codePoint);
+  // The Cyrillic letters of most texts directly; the rest by the table.
+  if (codePoint >= 0x0410 && codePoint <= 0x043F) return static_cast<unsigned char>(0x80 + (codePoint - 0x0410));
+  if (codePoint >= 0x0440 && codePoint <= 0x044F) return static_cast<unsigned char>(0xE0 + (codePoint - 0x0440));
   for (std::size_t i = 0; i < kUpperHalf.size(); ++i)
     if (kUpperHalf[i] == codePoint) return static_cast<unsigned char>(0x80 + i);
   return '?';
