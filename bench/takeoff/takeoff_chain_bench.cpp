@@ -1,0 +1,143 @@
+// The whole takeoff chain as the result screen runs it: the runway-limited
+// mass, the obstacle mass and the takeoff speeds, each opening the data file.
+// Measured with the file read from disk on every calculation (as the program
+// does) and with the records already in memory, on a data file made here
+// with simple nomograms, and on the bundled data file when it exists.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "nomogram/real48_file.h"
+#include "takeoff/takeoff.h"
+
+namespace {
+
+// A data file on which the chain succeeds: every distance correction the
+// identity, D and R linear in the distances, masses linear in the charts.
+class BenchData {
+ public:
+  BenchData() : records_(1547, 0.0) {
+    using Form = std::function<double(double, double)>;
+    const Form first = [](double x, double) { return x; };
+    Grid(4, 2, 2, 0, 0, 3000, 12, first);
+    Grid(8, 2, 2, 0, 0, 3000, 12, first);
+    Grid(12, 10, 2, 0.3, 0, 0.05, 5000, [](double, double asda) { return asda; });
+    for (int k = 0; k < 8; ++k) Range(46 + 2 * k, {250.0 - 10 * k, -1});
+    Grid(62, 7, 2, 140, 15, 10, 15, first);
+    Grid(76, 5, 4, -40, 15, 20, 5, [](double t, double flaps) { return t + flaps; });
+    Range(96, {160, -0.01, 1});
+    Grid(102, 5, 2, 150, 0, 20, 5, [](double m, double w) { return m - 2 * w; });
+    Grid(112, 8, 3, 1600, 30, 400, -7.5, first);
+    Grid(136, 8, 3, 1600, -2, 400, 2, first);
+    Grid(196, 8, 3, 1400, 30, 400, -7.5, first);
+    Grid(220, 8, 3, 1400, -2, 400, 2, first);
+    Grid(160, 9, 2, 1400, 0, 400, 20, first);
+    Grid(178, 9, 2, 1400, 0, 400, 5, first);
+    Grid(244, 5, 2, 1400, 0, 600, 20, first);
+    Grid(254, 5, 2, 1800, 0, 600, 5, first);
+    Grid(444, 7, 3, 1400, 30, 400, -7.5, first);
+    Grid(465, 7, 3, 1400, -2, 400, 2, first);
+    Grid(486, 7, 2, 1400, 0, 400, 20, first);
+    Grid(500, 6, 2, 1400, 0, 600, 5, first);
+    Range(264, {0, 0.5, 0.5});
+    Range(270, {1.5, -0.0001, -0.0001});
+    Range(278, {1000, 1}).Range(281, {1000, 1}).Range(284, {9000}).Range(287, {9000});
+    Grid(291, 7, 7, -30, 0, 10, 500, [](double dT, double h) { return 40 + 0.5 * dT + 0.01 * h; });
+    Grid(340, 7, 7, -30, 0, 10, 500, [](double dT, double h) { return 45 + 0.5 * dT + 0.01 * h; });
+    Grid(389, 5, 11, 130, 25, 20, 5, [](double m, double xd) { return 15 * m + 10 * xd; });
+    Range(512, {0, 0.5, 0.5});
+    Range(518, {1.4, -0.0001, -0.0001});
+    Range(526, {1000, 1}).Range(529, {500, 1}).Range(532, {9000}).Range(534, {9000});
+    Grid(538, 7, 7, -30, 0, 10, 500, [](double dT, double h) { return 30 + 0.5 * dT + 0.01 * h; });
+    Grid(587, 7, 7, -30, 0, 10, 500, [](double dT, double h) { return 35 + 0.5 * dT + 0.01 * h; });
+    Grid(636, 8, 9, 140, 20, 10, 5, [](double m, double xr) { return 0.25 * m + 0.5 * xr; });
+    for (int k = 0; k < 4; ++k) Range(736 + 10 * k, {-100.0 - 5 * k, 0.01, 0.5});
+    Grid(776, 4, 2, 170, 0, 20, 20, [](double m, double w) { return m + 0.5 * w; });
+    Grid(784, 3, 2, 180, 0, 20, 5, [](double m, double w) { return m - 2 * w; });
+    Range(790, {50, -0.5, 1});
+    const int pNodes[] = {800, 805, 810, 815, 820, 826, 832};
+    for (int k = 0; k < 7; ++k) Range(pNodes[k], {100.0 - 10 * k, 1});
+    Range(708, {120, 1}).Range(995, {100, 0.8}).Range(998, {90, 0.8}).Range(1001, {0, 1, 60});
+    Grid(715, 5, 3, 220, 30, 20, -7.5, first);
+    Grid(1007, 6, 3, 220, 30, 10, -7.5, first);
+  }
+  const std::vector<double>& records() const { return records_; }
+
+ private:
+  BenchData& Range(int n, std::initializer_list<double> values) {
+    for (double v : values) records_[n++ - 1] = v;
+    return *this;
+  }
+  void Grid(int n, int nx, int ny, double x0, double y0, double hx, double hy,
+            const std::function<double(double, double)>& value) {
+    for (int i = 0; i < ny; ++i)
+      for (int j = 0; j < nx; ++j) records_[n - 1 + i * nx + j] = value(x0 + j * hx, y0 + i * hy);
+  }
+  std::vector<double> records_;
+};
+
+const std::string& BenchDataPath() {
+  static const std::string path = [] {
+    std::string dir = (std::filesystem::temp_directory_path() / "perfcalc-bench-XXXXXX").string();
+    if (mkdtemp(dir.data()) == nullptr) std::abort();
+    static const std::string removeAtExit = dir;
+    std::atexit([] { std::filesystem::remove_all(removeAtExit); });
+    const std::string file = dir + "/kf86v.dat";
+    WriteNomogramFile(file, BenchData().records());
+    return file;
+  }();
+  return path;
+}
+
+// One takeoff with an obstacle: 3000 m runway, 15 degrees, sea level, calm,
+// flaps 30; actual mass 180 t.
+void RunChain(benchmark::State& state, const NomogramSource& data) {
+  NullProtocol protocol;
+  for (auto _ : state) {
+    const RunwayLimitedResult runway =
+        RunwayLimitedTakeoffMass(data, protocol, 3000, 200, 400, 0, 15, 0, 0, 760, 0.6, 0, 0, 30);
+    const ObstacleResult obstacle = ObstacleLimitedMass(data, protocol, 30, 15, 0, 0, 50, 5000);
+    const TakeoffSpeedsResult speeds = TakeoffSpeeds(data, protocol, 180, runway.correctedAsda, runway.packedX, 30);
+    if (runway.calcError != kCalcOk || obstacle.outcome != ObstacleOutcome::kOk || speeds.calcError != kCalcOk) {
+      state.SkipWithError("the takeoff chain does not succeed on this data file");
+      break;
+    }
+    benchmark::DoNotOptimize(speeds.speedV1);
+  }
+}
+
+void BM_TakeoffChainFromDisk(benchmark::State& state) {
+  NomogramSource source;
+  source.path = BenchDataPath();
+  RunChain(state, source);
+}
+BENCHMARK(BM_TakeoffChainFromDisk);
+
+void BM_TakeoffChainInMemory(benchmark::State& state) { RunChain(state, PreloadedNomogramSource(BenchDataPath())); }
+BENCHMARK(BM_TakeoffChainInMemory);
+
+void BM_BundledDataChainFromDisk(benchmark::State& state) {
+  if (!std::filesystem::exists(PERFCALC_DATA_FILE)) {
+    state.SkipWithError("no bundled data file yet");
+    return;
+  }
+  NomogramSource source;
+  source.path = PERFCALC_DATA_FILE;
+  RunChain(state, source);
+}
+BENCHMARK(BM_BundledDataChainFromDisk);
+
+void BM_BundledDataChainInMemory(benchmark::State& state) {
+  if (!std::filesystem::exists(PERFCALC_DATA_FILE)) {
+    state.SkipWithError("no bundled data file yet");
+    return;
+  }
+  RunChain(state, PreloadedNomogramSource(PERFCALC_DATA_FILE));
+}
+BENCHMARK(BM_BundledDataChainInMemory);
+
+}  // namespace
