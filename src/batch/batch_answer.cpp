@@ -2,7 +2,6 @@
 
 #include "batch/calc_error_text.h"
 #include "batch/json_text.h"
-#include "platform/cp866.h"
 
 std::string AnswerJson(const BatchAnswer& answer) {
   JsonObjectText object;
@@ -18,10 +17,7 @@ std::string AnswerJson(const BatchAnswer& answer) {
       case AnswerValue::kBool: AddBool(object, result.name, result.value != 0); break;
     }
   }
-  std::vector<std::string> protocol;
-  protocol.reserve(answer.protocol.size());
-  for (const std::string& line : answer.protocol) protocol.push_back(Utf8FromCp866(line));
-  AddStrings(object, "protocol", protocol);
+  AddCp866Strings(object, "protocol", answer.protocol);
   return Finish(object);
 }
 

@@ -1,16 +1,84 @@
 #include "batch/json_text.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 
-#include <nlohmann/json.hpp>
+#include "platform/cp866.h"
 
 namespace {
 
+// Length of the well-formed UTF-8 sequence at text[i], 0 when it is not one.
+std::size_t Utf8SequenceLength(std::string_view text, std::size_t i) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+  const unsigned char lead = byte(i);
+  std::size_t length = 0;
+  unsigned char lowest = 0x80, highest = 0xBF;  // the second byte's range
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) lowest = 0xA0;   // no overlong forms
+    if (lead == 0xED) highest = 0x9F;  // no surrogates
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) lowest = 0x90;
+    if (lead == 0xF4) highest = 0x8F;  // nothing above U+10FFFF
+  } else {
+    return 0;
+  }
+  if (i + length > text.size() || byte(i + 1) < lowest || byte(i + 1) > highest) return 0;
+  for (std::size_t k = 2; k < length; ++k)
+    if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return 0;
+  return length;
+}
+
+// A JSON string. Malformed UTF-8 (from a path named in a request, say)
+// becomes U+FFFD instead of making the answer unreadable.
 void AppendString(std::string& out, std::string_view utf8) {
-  // Malformed UTF-8 (from a path named in a request, say) becomes U+FFFD
-  // instead of failing the whole answer.
-  out += nlohmann::json(utf8).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  static constexpr char kHex[] = "0123456789abcdef";
+  out += '"';
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto c = static_cast<unsigned char>(utf8[i]);
+    if (c >= 0x80) {
+      const std::size_t length = Utf8SequenceLength(utf8, i);
+      if (length == 0) {
+        out += "\xEF\xBF\xBD";
+        ++i;
+      } else {
+        out.append(utf8, i, length);
+        i += length;
+      }
+      continue;
+    }
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c < 0x20) {
+      out += "\\u00";
+      out += kHex[c >> 4];
+      out += kHex[c & 0xF];
+    } else {
+      out += static_cast<char>(c);
+    }
+    ++i;
+  }
+  out += '"';
+}
+
+// The JSON text of each CP866 byte: its character in UTF-8, escaped where
+// JSON asks for it.
+const std::array<std::string, 256>& JsonTextOfCp866() {
+  static const std::array<std::string, 256> table = [] {
+    std::array<std::string, 256> t;
+    for (int byte = 0; byte < 256; ++byte) {
+      std::string quoted;
+      AppendString(quoted, Utf8FromCp866(std::string(1, static_cast<char>(byte))));
+      t[static_cast<std::size_t>(byte)] = quoted.substr(1, quoted.size() - 2);
+    }
+    return t;
+  }();
+  return table;
 }
 
 void AppendKey(JsonObjectText& object, std::string_view key) {
@@ -54,6 +122,19 @@ void AddStrings(JsonObjectText& object, std::string_view key, const std::vector<
   for (std::size_t i = 0; i < utf8.size(); ++i) {
     if (i > 0) object.text += ',';
     AppendString(object.text, utf8[i]);
+  }
+  object.text += ']';
+}
+
+void AddCp866Strings(JsonObjectText& object, std::string_view key, const std::vector<std::string>& cp866) {
+  const auto& textOf = JsonTextOfCp866();
+  AppendKey(object, key);
+  object.text += '[';
+  for (std::size_t i = 0; i < cp866.size(); ++i) {
+    if (i > 0) object.text += ',';
+    object.text += '"';
+    for (const char c : cp866[i]) object.text += textOf[static_cast<unsigned char>(c)];
+    object.text += '"';
   }
   object.text += ']';
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Writes one flat JSON object as text. Numbers go out in the shortest form
 // that reads back as the same double (std::to_chars), which the JSON library's
-// own writer does not always give; strings are escaped by the JSON library.
+// own writer does not always give.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +15,8 @@ void AddInteger(JsonObjectText& object, std::string_view key, long long value);
 void AddBool(JsonObjectText& object, std::string_view key, bool value);
 void AddString(JsonObjectText& object, std::string_view key, std::string_view utf8);
 void AddStrings(JsonObjectText& object, std::string_view key, const std::vector<std::string>& utf8);
+// Lines of CP866 text, written as UTF-8.
+void AddCp866Strings(JsonObjectText& object, std::string_view key, const std::vector<std::string>& cp866);
 
 // Closes the object and gives its text (one line, no line end).
 std::string Finish(JsonObjectText& object);

@@ -3,11 +3,13 @@
 // named, writes one JSON answer line per request.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "batch/batch_run.h"
@@ -18,14 +20,16 @@ constexpr int kExitOk = 0;
 constexpr int kExitLineErrors = 1;
 constexpr int kExitCannotRead = 2;
 
-constexpr const char* kHelp = R"(Usage: perfcalc_batch [FILE]...
+constexpr const char* kHelp = R"(Usage: perfcalc_batch [--jobs N] [FILE]...
        perfcalc_batch --help | --version
 
 Computes Il-86 takeoff, landing and noise performance for scripts. Reads
 requests as JSON Lines (one JSON object per line) from the FILEs in order, or
 from standard input when no FILE is named ("-" names standard input too), and
 writes one JSON object per request to standard output, in order, in UTF-8.
-Lines holding only blanks are skipped and get no answer.
+Lines holding only blanks are skipped and get no answer. Requests already
+waiting in the input are computed on N threads at once (default: one per
+processor); the answers keep the order of the requests either way.
 
 Request fields (all optional except "task"; a missing condition takes the
 interactive program's initial value, shown in brackets):
@@ -64,8 +68,20 @@ Answers:
   {"error":"line N: ..."}: the line is not a valid request; the run goes on.
 
 Exit status: 0 all lines were valid requests; 1 some line was not;
-2 a FILE could not be read, or a bad option (nothing more is read).
+2 a FILE could not be read, or a bad option (nothing is answered).
 )";
+
+// The number of threads: a whole number from 1 to 256.
+bool ParseJobs(const std::string& text, int& jobs) {
+  if (text.empty() || text.size() > 3 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+  jobs = std::stoi(text);
+  return jobs >= 1 && jobs <= 256;
+}
+
+int DefaultJobs() {
+  const unsigned processors = std::thread::hardware_concurrency();
+  return processors == 0 ? 1 : static_cast<int>(std::min(processors, 256u));
+}
 
 bool IsDirectory(const std::string& path) {
   struct stat info {};
@@ -91,9 +107,18 @@ bool OpenInput(const std::string& path, std::ifstream& in) {
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   std::vector<std::string> inputs;
+  int jobs = DefaultJobs();
   bool optionsEnded = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
+    if (!optionsEnded && (arg == "--jobs" || arg.starts_with("--jobs="))) {
+      const std::string value = arg == "--jobs" ? (i + 1 < argc ? argv[++i] : "") : arg.substr(7);
+      if (!ParseJobs(value, jobs)) {
+        std::cerr << "perfcalc_batch: --jobs needs a whole number from 1 to 256\n";
+        return kExitCannotRead;
+      }
+      continue;
+    }
     if (!optionsEnded && arg == "--help") {
       std::cout << kHelp;
       return kExitOk;
@@ -125,11 +150,11 @@ int main(int argc, char** argv) {
   BatchRunStatus status;
   for (const std::string& path : inputs) {
     if (path == "-") {
-      RunBatchStream(handler, std::cin, inputs.size() > 1 ? "standard input" : "", std::cout, status);
+      RunBatchStream(handler, std::cin, inputs.size() > 1 ? "standard input" : "", std::cout, status, jobs);
     } else {
       std::ifstream in;
       if (!OpenInput(path, in)) return kExitCannotRead;
-      RunBatchStream(handler, in, path, std::cout, status);
+      RunBatchStream(handler, in, path, std::cout, status, jobs);
     }
     if (status.readFailed) {
       std::cerr << "perfcalc_batch: read error in " << (path == "-" ? "standard input" : path) << "\n";

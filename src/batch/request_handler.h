@@ -1,10 +1,17 @@
 #pragma once
 // One line of input in, one line of output out: parse the request, compute
 // it, write the answer. Nothing that a line holds can stop the run.
+//
+// The work is split in three so that the reading loop can compute many lines
+// at once: parsing a line and answering a parsed one touch nothing shared and
+// may run on any thread; finding the data file of a request goes through the
+// handler's cache, one request after another.
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "batch/batch_chains.h"
+#include "batch/batch_request.h"
 #include "batch/data_file_cache.h"
 
 struct BatchHandler {
@@ -17,6 +24,23 @@ struct LineAnswer {
   bool error = false;  // the line was not a valid request
 };
 
+// A line ready to be computed, or already answered (a blank or bad line).
+struct PreparedLine {
+  std::optional<BatchRequest> request;
+  NomogramSource data;
+  LineAnswer answer;
+  std::string where;
+};
+
 // where names the line in an error message, as "line 12" or
 // "requests.jsonl line 12". A line holding only blanks gets no answer.
+PreparedLine ParseRequestLine(std::string_view line, std::string_view where);
+
+// Finds the data of a parsed request.
+void AttachDataFile(BatchHandler& handler, PreparedLine& prepared);
+
+// Computes a prepared request (if it is one) and gives its answer.
+LineAnswer AnswerPreparedLine(const BatchCalculations& calculations, const PreparedLine& prepared);
+
+// All three at once.
 LineAnswer HandleRequestLine(BatchHandler& handler, std::string_view line, std::string_view where);

@@ -42,6 +42,12 @@ grep -q 'missing.jsonl' err || fail "missing file: the message does not name it:
 [ "$code" -eq 2 ] || fail "a directory: exit code $code, expected 2"
 "$program" --frobnicate >out 2>err; code=$?
 [ "$code" -eq 2 ] || fail "unknown option: exit code $code, expected 2"
+for jobs in 0 x 1000; do
+  "$program" --jobs "$jobs" a.jsonl >out 2>err; code=$?
+  [ "$code" -eq 2 ] && [ ! -s out ] || fail "--jobs $jobs: exit code $code"
+done
+"$program" --jobs=1 a.jsonl b.jsonl >one && "$program" --jobs 3 a.jsonl b.jsonl >three && cmp -s one three ||
+  fail "answers differ with the number of threads"
 
 "$program" --help >out; code=$?
 [ "$code" -eq 0 ] && grep -q 'JSON Lines' out && grep -q 'noiseLimit' out || fail "--help"

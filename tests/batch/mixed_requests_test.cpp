@@ -1,5 +1,6 @@
-// A file of 10,000 mixed requests through the reading loop: every answer must
-// be what the calculations give when called directly with the same inputs.
+// A file of 10,000 mixed requests through the reading loop, computed on four
+// threads: every answer must be what the calculations give when called
+// directly with the same inputs, in the order of the requests.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -241,8 +242,8 @@ Json Direct(const Request& r, const NomogramSource& data) {
 TEST(MixedRequests, TenThousandAnswersMatchTheCalculationsCalledDirectly) {
   const std::string dir = MakeTempDir();
   const std::vector<std::string> dataFiles = {dir + "/kf86v.dat", dir + "/short.dat", dir + "/missing.dat"};
-  TakeoffAndLandingFixture().WriteTo(dataFiles[0]);
-  NomogramFixture(720).WriteTo(dataFiles[1]);  // the takeoff records, but not the landing or noise ones
+  AllTasksFixture().WriteTo(dataFiles[0]);
+  NomogramFixture(720).WriteTo(dataFiles[1]);  // the first takeoff records, but not the landing or noise ones
   std::map<std::string, NomogramSource> direct;
   for (const std::string& path : dataFiles) direct[path] = DirectSource(path);
 
@@ -271,7 +272,7 @@ TEST(MixedRequests, TenThousandAnswersMatchTheCalculationsCalledDirectly) {
   BatchRunStatus status;
   std::ifstream in(requestsPath, std::ios::binary);
   std::ostringstream out;
-  RunBatchStream(handler, in, "mixed.jsonl", out, status);
+  RunBatchStream(handler, in, "mixed.jsonl", out, status, 4);
   EXPECT_TRUE(status.anyLineError);
   EXPECT_FALSE(status.readFailed);
 
@@ -290,7 +291,8 @@ TEST(MixedRequests, TenThousandAnswersMatchTheCalculationsCalledDirectly) {
   }
   EXPECT_FALSE(std::getline(answers, line)) << "more answers than requests";
   for (const char* kind : {"takeoff computed", "takeoff failed", "landing computed", "landing failed",
-                           "takeoff fatal", "landing fatal", "error"})
+                           "noise computed", "noise failed", "noiseLimit computed", "noiseLimit failed",
+                           "takeoff fatal", "landing fatal", "noise fatal", "error"})
     EXPECT_GT(seen[kind], 0) << kind;
 }
 

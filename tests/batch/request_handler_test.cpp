@@ -18,9 +18,9 @@ std::string WithData(const std::string& fields, const std::string& path) {
   return "{" + fields + R"(,"dataFile":)" + nlohmann::json(path).dump() + "}";
 }
 
-TEST(RequestHandler, TakeoffAndLandingOnAHandComputableFile) {
+TEST(RequestHandler, EveryTaskOnAHandComputableFile) {
   BatchHandler handler;
-  const std::string path = TakeoffAndLandingFixture().Source().path;
+  const std::string path = AllTasksFixture().Source().path;
 
   // 3000 m runway, 200 m stopway, 400 m clearway, friction 0.6, air
   // conditioning off: 185 t by parameter R on this file.
@@ -55,6 +55,23 @@ TEST(RequestHandler, TakeoffAndLandingOnAHandComputableFile) {
   EXPECT_EQ(landing.at("approachSpeed"), 100 + 170 / 2);
   EXPECT_TRUE(landing.at("maxBrakingSpeed").is_number());
 
+  // Sea level, 15 C, calm air, flaps 30, 190 t, the receiver 7680 m out on
+  // the track: the aircraft passes 2 (190 - 160) + 30 + 7680/16 = 570 m over
+  // it, the noise is 110 - 570/16 dBA, and a set level of 92 dBA is just kept.
+  const nlohmann::json noise = Answer(
+      handler, WithData(R"("task":"noise","noiseTakeoffMass":190,"receiverDistance":7680)", path));
+  EXPECT_EQ(noise.at("calcError"), 0);
+  EXPECT_EQ(noise.at("flyoverHeight"), 570.0);
+  EXPECT_EQ(noise.at("noiseLevel"), 110 - 570.0 / 16);
+  EXPECT_TRUE(noise.at("protocol").empty());
+  const nlohmann::json noiseLimit = Answer(
+      handler,
+      WithData(R"("task":"noiseLimit","noiseTakeoffMass":190,"receiverDistance":7680,"setNoiseLevel":92)", path));
+  EXPECT_EQ(noiseLimit.at("calcError"), 0);
+  EXPECT_EQ(noiseLimit.at("noiseEnsured"), true);
+  EXPECT_NEAR(noiseLimit.at("noiseLevel"), 92, 1e-9);
+  EXPECT_NEAR(noiseLimit.at("maxNoiseMass"), (5 * 92 - 251) / 1.1, 1e-9);
+
   // A failure: the code, its text, the protocol so far and no results.
   const nlohmann::json tooWarm = Answer(handler, WithData(R"("task":"takeoff","airTemperature":41)", path));
   EXPECT_EQ(tooWarm.at("calcError"), 5);
@@ -83,7 +100,7 @@ TEST(RequestHandler, DataFileFailuresAnswerTheRequestAndTheRunGoesOn) {
   // even from the short file.
   EXPECT_EQ(Answer(handler, WithData(R"("task":"takeoff","flapAngle":22)", path)).at("calcError"), 8);
 
-  TakeoffAndLandingFixture().WriteTo(path);  // replaced by a full file
+  AllTasksFixture().WriteTo(path);  // replaced by a full file
   EXPECT_EQ(Answer(handler, WithData(R"("task":"landing","runwayLength":3000)", path)).at("calcError"), 0);
 }
 
@@ -96,6 +113,18 @@ TEST(RequestHandler, BadLinesAndBlankLines) {
   const LineAnswer blank = HandleRequestLine(handler, " \t\r", "line 8");
   EXPECT_TRUE(blank.json.empty());
   EXPECT_FALSE(blank.error);
+}
+
+TEST(RequestHandler, ACalculationThatThrowsFailsOnlyItsOwnLine) {
+  BatchHandler handler;
+  handler.calculations.noiseLimitedTakeoff = [](const NomogramSource&, double, double, double, double, double,
+                                                double, std::uint8_t, double) -> NoiseLimitedResult {
+    throw std::out_of_range("grid row 12");
+  };
+  const std::string path = AllTasksFixture().Source().path;
+  const nlohmann::json failed = Answer(handler, WithData(R"("task":"noiseLimit")", path), true);
+  EXPECT_EQ(failed.at("error"), "line 7: the calculation failed: grid row 12");
+  EXPECT_EQ(Answer(handler, WithData(R"("task":"noise")", path)).at("calcError"), 0);
 }
 
 }  // namespace

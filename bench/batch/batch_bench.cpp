@@ -1,0 +1,121 @@
+// 10,000 takeoff requests through the reading loop of perfcalc_batch: each
+// line parsed, computed (runway-limited mass, obstacle mass for one in four,
+// speeds) and its answer written, protocol included. Streams are in memory,
+// so the figure leaves out only the operating system's pipe or file.
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "batch/batch_chains.h"
+#include "batch/batch_request.h"
+#include "batch/batch_run.h"
+#include "takeoff_fixture.h"
+
+namespace {
+
+constexpr int kRequestCount = 10000;
+
+// Varied conditions around the fixture's ordinary takeoff, so that most
+// requests compute the whole chain.
+std::string TakeoffRequests(const std::string& dataFile) {
+  std::string text;
+  for (int i = 0; i < kRequestCount; ++i) {
+    nlohmann::ordered_json r;
+    r["task"] = "takeoff";
+    r["runwayLength"] = 2800 + (i % 21) * 20;
+    r["stopwayLength"] = 200;
+    r["clearwayLength"] = 400;
+    r["airTemperature"] = -10 + (i % 9) * 4.5;
+    r["headWind"] = -3 + (i % 7);
+    r["crossWind"] = (i % 5) * 1.5;
+    r["frictionCoefficient"] = 0.6;
+    r["airConditioningOn"] = i % 2;
+    r["flapAngle"] = 15 + 5 * (i % 4);
+    if (i % 4 == 0) {
+      r["obstaclePresent"] = 1;
+      r["obstacleHeight"] = 60 + (i % 11) * 5;
+      r["obstacleDistance"] = 6000;
+    }
+    if (i % 5 == 0) r["actualTakeoffMass"] = 170.5;
+    r["dataFile"] = dataFile;
+    text += r.dump();
+    text += '\n';
+  }
+  return text;
+}
+
+// Dates the file a minute back, as a data file that has been in place: the
+// batch program then keeps its records between requests.
+void AgeFile(const std::string& path) {
+  struct stat info {};
+  stat(path.c_str(), &info);
+  timespec times[2] = {info.st_atim, info.st_mtim};
+  times[0].tv_sec -= 60;
+  times[1].tv_sec -= 60;
+  utimensat(AT_FDCWD, path.c_str(), times, 0);
+}
+
+void Run(benchmark::State& state, bool settledFile, int jobs) {
+  const std::string path = TakeoffFixture().Source().path;
+  if (settledFile) AgeFile(path);
+  const std::string requests = TakeoffRequests(path);
+  BatchHandler handler;
+  std::size_t computed = 0;
+  for (auto _ : state) {
+    std::istringstream in(requests);
+    std::ostringstream out;
+    BatchRunStatus status;
+    RunBatchStream(handler, in, "", out, status, jobs);
+    const std::string answers = out.str();
+    benchmark::DoNotOptimize(answers.data());
+    computed = 0;
+    for (std::size_t at = answers.find("\"speedV4\""); at != std::string::npos; at = answers.find("\"speedV4\"", at + 1))
+      ++computed;
+  }
+  state.counters["requests/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * kRequestCount, benchmark::Counter::kIsRate);
+  state.counters["withSpeeds%"] = 100.0 * static_cast<double>(computed) / kRequestCount;
+}
+
+// For comparison: the calculations of the same requests alone, parsed
+// beforehand and with no answer written.
+void TakeoffCalculationsAlone(benchmark::State& state) {
+  const NomogramSource data = PreloadedNomogramSource(TakeoffFixture().Source().path);
+  std::vector<BatchRequest> parsed;
+  std::istringstream lines(TakeoffRequests(data.path));
+  for (std::string line; std::getline(lines, line);) parsed.push_back(*ParseBatchRequest(line).request);
+  const BatchCalculations calculations;
+  for (auto _ : state) {
+    for (const BatchRequest& request : parsed) {
+      const BatchAnswer answer = RunBatchTask(request, data, calculations);
+      benchmark::DoNotOptimize(answer.results.data());
+    }
+  }
+  state.counters["requests/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * kRequestCount, benchmark::Counter::kIsRate);
+}
+
+int Processors() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
+
+// The usual case: one data file, read once and reused; on one thread, and on
+// one thread per processor as the program runs by default.
+void TakeoffRequestsOnAKeptDataFile(benchmark::State& state) { Run(state, true, 1); }
+void TakeoffRequestsOnAKeptDataFileAllProcessors(benchmark::State& state) { Run(state, true, Processors()); }
+// A data file written moments ago is read again for every request.
+void TakeoffRequestsOnAFreshDataFile(benchmark::State& state) { Run(state, false, 1); }
+
+BENCHMARK(TakeoffRequestsOnAKeptDataFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(TakeoffRequestsOnAKeptDataFileAllProcessors)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(TakeoffRequestsOnAFreshDataFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(TakeoffCalculationsAlone)->Unit(benchmark::kMillisecond);
+
+}  // namespace
