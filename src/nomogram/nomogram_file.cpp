@@ -1,10 +1,11 @@
 #include "nomogram/nomogram_file.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "nomogram/file_error.h"
 #include "nomogram/real48.h"
@@ -25,9 +26,13 @@ std::string DescribeFileIoError(const FileIoError& error) {
   return "Ошибка ввода-вывода " + std::to_string(error.number) + ": " + error.what();
 }
 
-std::vector<double> LoadNomogramRecords(const std::string& path) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr) {
+namespace {
+
+// Reads the whole file (a few kilobytes) into bytes, in as few reads as the
+// system gives. Throws FileIoError.
+void ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
     const int e = errno;
     const int number = IoErrorNumberOfErrno(e);
     throw FileIoError(number, path,
@@ -35,33 +40,63 @@ std::vector<double> LoadNomogramRecords(const std::string& path) {
                                                 : "не удается открыть файл " + path + " (" + std::strerror(e) + ")");
   }
   struct stat info {};
-  if (fstat(fileno(f), &info) == 0 && S_ISDIR(info.st_mode)) {
-    std::fclose(f);
+  if (fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+    close(fd);
     throw FileIoError(kIoAccessDenied, path, path + " - каталог, а не файл данных");
   }
-  // The whole file in a few large reads (it is a few kilobytes), then decoded.
-  std::vector<std::uint8_t> content;
-  content.reserve(info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0);
-  std::uint8_t chunk[8192];
-  for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, f)) > 0;)
-    content.insert(content.end(), chunk, chunk + got);
-  const bool readError = std::ferror(f) != 0;
-  std::fclose(f);
-  if (readError) throw FileIoError(kIoReadBeyondEnd, path, "ошибка чтения файла " + path);
-  std::vector<double> records;
-  Real48Bytes bytes;
-  records.reserve(content.size() / bytes.size());
-  // A partial last record is not a record.
-  for (std::size_t at = 0; at + bytes.size() <= content.size(); at += bytes.size()) {
-    std::memcpy(bytes.data(), content.data() + at, bytes.size());
-    records.push_back(DecodeReal48(bytes));
+  bytes.resize(info.st_size > 0 ? static_cast<std::size_t>(info.st_size) + 1 : 16384);
+  std::size_t size = 0;
+  for (;;) {
+    if (size == bytes.size()) bytes.resize(bytes.size() * 2);
+    const ssize_t got = read(fd, bytes.data() + size, bytes.size() - size);
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      close(fd);
+      throw FileIoError(kIoReadBeyondEnd, path, "ошибка чтения файла " + path);
+    }
+    size += static_cast<std::size_t>(got);
   }
+  close(fd);
+  bytes.resize(size);
+}
+
+// A partial last record is not a record.
+std::vector<double> DecodeRecords(const std::vector<std::uint8_t>& bytes) {
+  std::vector<double> records(bytes.size() / 6);
+  DecodeReal48Records(bytes.data(), records.size(), records.data());
   return records;
+}
+
+// The file as this thread last read it, with its decoded records: when the
+// next calculation reads the same bytes again, the records are reused
+// instead of decoded anew. The file is still read by every calculation, so
+// each one sees it as it is when it starts.
+struct DecodedFileCache {
+  std::string path;
+  std::vector<std::uint8_t> bytes;
+  std::shared_ptr<const std::vector<double>> records;
+};
+
+}  // namespace
+
+std::vector<double> LoadNomogramRecords(const std::string& path) {
+  std::vector<std::uint8_t> bytes;
+  ReadWholeFile(path, bytes);
+  return DecodeRecords(bytes);
 }
 
 NomogramFile OpenNomogramFile(const NomogramSource& source) {
   if (source.preloaded) return NomogramFile{source.preloaded, source.path};
-  return NomogramFile{std::make_shared<const std::vector<double>>(LoadNomogramRecords(source.path)), source.path};
+  thread_local DecodedFileCache cache;
+  thread_local std::vector<std::uint8_t> bytes;
+  ReadWholeFile(source.path, bytes);
+  if (!(cache.records && cache.path == source.path && cache.bytes == bytes)) {
+    cache.records = std::make_shared<const std::vector<double>>(DecodeRecords(bytes));
+    cache.path = source.path;
+    cache.bytes = bytes;
+  }
+  return NomogramFile{cache.records, source.path};
 }
 
 NomogramSource PreloadedNomogramSource(const std::string& path) {

@@ -3,12 +3,30 @@
 #include "platform/cp866.h"
 #include "platform/fixed_format.h"
 
-void WriteProtocol(ProtocolSink& sink, std::string_view label) { sink.Line(Cp866FromUtf8(label)); }
+namespace {
+
+// Lines are built in one buffer kept for the thread, so writing a protocol
+// line allocates nothing once the buffer has grown to the longest line.
+std::string& LineBuffer(std::string_view label) {
+  thread_local std::string line;
+  line.clear();
+  AppendCp866FromUtf8(line, label);
+  return line;
+}
+
+}  // namespace
+
+void WriteProtocol(ProtocolSink& sink, std::string_view label) { sink.Line(LineBuffer(label)); }
 
 void WriteProtocol(ProtocolSink& sink, std::string_view label, ProtocolNumber a) {
-  sink.Line(Cp866FromUtf8(label) + Fixed(a.value, a.width, a.decimals));
+  std::string& line = LineBuffer(label);
+  AppendFixed(line, a.value, a.width, a.decimals);
+  sink.Line(line);
 }
 
 void WriteProtocol(ProtocolSink& sink, std::string_view label, ProtocolNumber a, ProtocolNumber b) {
-  sink.Line(Cp866FromUtf8(label) + Fixed(a.value, a.width, a.decimals) + Fixed(b.value, b.width, b.decimals));
+  std::string& line = LineBuffer(label);
+  AppendFixed(line, a.value, a.width, a.decimals);
+  AppendFixed(line, b.value, b.width, b.decimals);
+  sink.Line(line);
 }

@@ -3,7 +3,8 @@
 #include <bit>
 #include <cmath>
 
-double DecodeReal48(const Real48Bytes& b) {
+namespace {
+inline double DecodeReal48Bytes(const std::uint8_t* b) {
   const int exponent = b[0];
   if (exponent == 0) return 0.0;
   std::uint64_t fraction = 0;
@@ -16,6 +17,13 @@ double DecodeReal48(const Real48Bytes& b) {
   const std::uint64_t bits = (std::uint64_t{negative} << 63) |
                              (static_cast<std::uint64_t>(exponent - 129 + 1023) << 52) | (fraction << 13);
   return std::bit_cast<double>(bits);
+}
+}  // namespace
+
+double DecodeReal48(const Real48Bytes& b) { return DecodeReal48Bytes(b.data()); }
+
+void DecodeReal48Records(const std::uint8_t* bytes, std::size_t count, double* out) {
+  for (std::size_t k = 0; k < count; ++k) out[k] = DecodeReal48Bytes(bytes + 6 * k);
 }
 
 std::optional<Real48Bytes> EncodeReal48(double value) {

@@ -65,31 +65,46 @@ unsigned char Cp866OfUnicode(char32_t codePoint) {
 
 std::string Cp866FromUtf8(std::string_view utf8) {
   std::string out;
-  out.reserve(utf8.size());
+  AppendCp866FromUtf8(out, utf8);
+  return out;
+}
+
+void AppendCp866FromUtf8(std::string& out, std::string_view utf8) {
+  // At most one CP866 byte per UTF-8 byte: write through a pointer into room
+  // made once, then cut to the length written.
+  const std::size_t start = out.size();
+  out.resize(start + utf8.size());
+  char* dst = out.data() + start;
+  const auto* src = reinterpret_cast<const unsigned char*>(utf8.data());
+  const std::size_t size = utf8.size();
   std::size_t i = 0;
-  while (i < utf8.size()) {
-    const unsigned char lead = static_cast<unsigned char>(utf8[i]);
+  while (i < size) {
+    const unsigned char lead = src[i];
+    if (lead < 0x80) {
+      *dst++ = static_cast<char>(lead);
+      ++i;
+      continue;
+    }
     int length = 0;
     char32_t cp = 0;
-    if (lead < 0x80) { length = 1; cp = lead; }
-    else if ((lead & 0xE0) == 0xC0) { length = 2; cp = lead & 0x1F; }
+    if ((lead & 0xE0) == 0xC0) { length = 2; cp = lead & 0x1F; }
     else if ((lead & 0xF0) == 0xE0) { length = 3; cp = lead & 0x0F; }
     else if ((lead & 0xF8) == 0xF0) { length = 4; cp = lead & 0x07; }
-    bool valid = length > 0 && i + length <= utf8.size();
+    bool valid = length > 0 && i + length <= size;
     for (int k = 1; valid && k < length; ++k) {
-      const unsigned char next = static_cast<unsigned char>(utf8[i + k]);
+      const unsigned char next = src[i + k];
       if ((next & 0xC0) != 0x80) valid = false;
       else cp = (cp << 6) | (next & 0x3F);
     }
     if (!valid) {
-      out += '?';
+      *dst++ = '?';
       ++i;
       continue;
     }
-    out += static_cast<char>(Cp866OfUnicode(cp));
+    *dst++ = static_cast<char>(Cp866OfUnicode(cp));
     i += length;
   }
-  return out;
+  out.resize(static_cast<std::size_t>(dst - out.data()));
 }
 
 std::string Utf8FromCp866(std::string_view cp866) {

@@ -10,6 +10,9 @@
 // and so does each byte of a malformed sequence.
 std::string Cp866FromUtf8(std::string_view utf8);
 
+// The same, appended to out.
+void AppendCp866FromUtf8(std::string& out, std::string_view utf8);
+
 // Converts CP866 text to UTF-8. Control bytes below 0x20 stay as they are.
 std::string Utf8FromCp866(std::string_view cp866);
 

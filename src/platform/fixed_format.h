@@ -12,6 +12,9 @@
 
 std::string Fixed(double value, int width, int decimals);
 
+// The same, appended to out.
+void AppendFixed(std::string& out, double value, int width, int decimals);
+
 // Rounding to an integer as the flight manual's procedures do it: an exact
 // half goes to the even integer (the default rounding mode; not std::round).
 inline double RoundHalfEven(double value) { return std::nearbyint(value); }

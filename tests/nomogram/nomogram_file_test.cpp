@@ -66,3 +66,32 @@ TEST(NomogramFile, PreloadedSourceServesTheSameRecords) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each calculation sees the file as it is when it starts, although the
+// decoded contents are kept between calculations.
+TEST(NomogramFile, AChangedOrRemovedFileIsSeenByTheNextOpen) {
+  NomogramFixture fixture(10);
+  fixture.Set(1, 1.0);
+  const NomogramSource source = fixture.Source();
+  EXPECT_EQ(ReadRecord(OpenNomogramFile(source), 1), 1.0);
+
+  fixture.Set(1, 2.0);
+  fixture.WriteTo(source.path);  // replaced (a new file renamed over it)
+  EXPECT_EQ(ReadRecord(OpenNomogramFile(source), 1), 2.0);
+
+  {  // rewritten in place, same size
+    std::fstream f(source.path, std::ios::in | std::ios::out | std::ios::binary);
+    f.write("\x83\0\0\0\0\0", 6);  // 4.0
+  }
+  EXPECT_EQ(ReadRecord(OpenNomogramFile(source), 1), 4.0);
+
+  std::filesystem::resize_file(source.path, 6 * 5);
+  EXPECT_EQ(ErrorNumberOf([&] { ReadRecord(OpenNomogramFile(source), 6); }), 100);
+
+  std::filesystem::remove(source.path);
+  EXPECT_EQ(ErrorNumberOf([&] { OpenNomogramFile(source); }), 2);
+}
+
+}  // namespace
