@@ -2,6 +2,7 @@
 
 #include <curses.h>
 #include <langinfo.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <clocale>
@@ -154,12 +155,23 @@ struct CursesTerminal final : TextDevice {
     return key;
   }
 
+  // A terminal that has gone away without a hang-up signal makes every read
+  // fail at once; it is treated as hung up rather than read in a busy loop.
+  static void ThrowIfHungUp() {
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    if (poll(&input, 1, 0) > 0 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0)
+      throw TerminalSignal{SIGHUP};
+  }
+
   // One key from the terminal, kNoKey when the wait ended without one.
   KeyCode ReadOne() {
     wint_t input = 0;
     const int status = get_wch(&input);
     ThrowOnSignal();
-    if (status == ERR) return kNoKey;
+    if (status == ERR) {
+      ThrowIfHungUp();
+      return kNoKey;
+    }
     if (status == KEY_CODE_YES) {
       if (input == KEY_RESIZE) {
         Redraw();
