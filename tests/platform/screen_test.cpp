@@ -1,6 +1,7 @@
 // Writing, framing and the cursor on the virtual screen.
 #include <gtest/gtest.h>
 
+#include "platform/console_input.h"
 #include "platform/cp866.h"
 #include "platform/scripted_keys.h"
 #include "platform/text_ui.h"
@@ -119,6 +120,26 @@ TEST_F(ScreenTest, RestoringAWindowPutsBackCellsAndCursor) {
   ShowCursor(ui);
   RestoreWindow(ui, saved);
   EXPECT_EQ(ui.screen, before);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ConsoleInput, ReadLineEchoesTakesBackAndEndsTheLine) {
+  ScriptedKeys keys;
+  TextUi ui{keys};
+  ui.textAttr = 0x1F;
+  MoveCursor(ui, 10, 5);
+  keys.Type("12x\b3").Press(kKeyLeft).Type("\r");
+  EXPECT_EQ(ReadLine(ui, 5), "123");
+  EXPECT_EQ(TextAt(ui.screen, 5, 10, 4), "123 ");
+  EXPECT_EQ(AttrAt(ui.screen, 5, 10), 0x1F);
+  EXPECT_EQ(ui.screen.cursorColumn, 1);
+  EXPECT_EQ(ui.screen.cursorRow, 6);
+
+  keys.Type("abcdefg\r");  // no more than the length asked for
+  EXPECT_EQ(ReadLine(ui, 5), "abcde");
 }
 
 }  // namespace
