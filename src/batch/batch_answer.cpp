@@ -5,6 +5,10 @@
 
 std::string AnswerJson(const BatchAnswer& answer) {
   JsonObjectText object;
+  // Room for the whole line at once: a Cyrillic letter takes two bytes.
+  std::size_t protocolBytes = 0;
+  for (const std::string& line : answer.protocol) protocolBytes += line.size() + 3;
+  object.text.reserve(512 + 2 * protocolBytes);
   AddString(object, "task", TaskName(answer.task));
   AddInteger(object, "calcError", answer.calcError);
   if (const std::string_view message = CalcErrorText(answer.calcError); !message.empty())

@@ -2,12 +2,18 @@
 
 #include <array>
 #include <cmath>
-#include <vector>
+#include <unordered_map>
+
+#include <nlohmann/json.hpp>
 
 #include "nomogram/atmosphere.h"
 #include "shell/runway_state.h"
 
 namespace {
+
+// One field value at a time: the line is read as a stream of parse events,
+// and no document is built.
+using RequestJson = nlohmann::json;
 
 constexpr std::string_view kTaskChoices = R"("takeoff", "landing", "noise" or "noiseLimit")";
 
@@ -167,9 +173,13 @@ constexpr std::array kFieldRules{
 };
 
 const FieldRule* FindFieldRule(std::string_view name) {
-  for (const FieldRule& rule : kFieldRules)
-    if (rule.name == name) return &rule;
-  return nullptr;
+  static const std::unordered_map<std::string_view, const FieldRule*> byName = [] {
+    std::unordered_map<std::string_view, const FieldRule*> map;
+    for (const FieldRule& rule : kFieldRules) map.emplace(rule.name, &rule);
+    return map;
+  }();
+  const auto found = byName.find(name);
+  return found == byName.end() ? nullptr : found->second;
 }
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
@@ -182,39 +192,97 @@ std::string ShownValue(const RequestJson& value) {
   return shown;
 }
 
-std::string_view KindOfJson(const RequestJson& value) {
-  if (value.is_array()) return "an array";
-  if (value.is_string()) return "a string";
-  if (value.is_boolean()) return "a boolean";
-  if (value.is_null()) return "null";
-  return "a number";
-}
+// Receives the parse events of one line and fills the request field by
+// field. Parsing goes on after a bad field, so that a line that is not JSON
+// at all is reported as such; otherwise the first bad field is reported.
+struct RequestEvents {
+  using number_integer_t = RequestJson::number_integer_t;
+  using number_unsigned_t = RequestJson::number_unsigned_t;
+  using number_float_t = RequestJson::number_float_t;
+  using string_t = RequestJson::string_t;
+  using binary_t = RequestJson::binary_t;
 
-// Parses the text; reports the first key that a top-level object repeats
-// (the parser would otherwise keep the last value without a word).
-ParsedRequest ParseJsonObject(std::string_view line, RequestJson& object) {
-  std::vector<std::string> keys;
-  std::string repeated;
-  auto watchKeys = [&](int depth, RequestJson::parse_event_t event, RequestJson& parsed) {
-    if (depth == 1 && event == RequestJson::parse_event_t::key && repeated.empty()) {
-      const auto& key = parsed.get_ref<const std::string&>();
-      for (const std::string& seen : keys)
-        if (seen == key) repeated = key;
-      keys.push_back(key);
-    }
-    return true;
-  };
-  try {
-    object = RequestJson::parse(line.begin(), line.end(), watchKeys);
-  } catch (const RequestJson::parse_error& error) {
-    return {std::nullopt, "not valid JSON (syntax error at column " + std::to_string(error.byte) + ")"};
-  } catch (const RequestJson::out_of_range&) {
-    return {std::nullopt, "not valid JSON for this program (a number too large for a double)"};
+  ParseState state;
+  std::string problem;        // the first bad field or top-level value
+  std::string syntaxProblem;  // the text is not JSON
+  int depth = 0;              // 1 inside the request object
+  const FieldRule* field = nullptr;  // of the value that follows; null after an unknown key
+  std::uint64_t fieldsSeen = 0;  // one bit per entry of kFieldRules
+  std::string precipitationDepthShown;
+
+  void Report(std::string text) {
+    if (problem.empty()) problem = std::move(text);
   }
-  if (!object.is_object()) return {std::nullopt, "a request must be a JSON object, got " + std::string(KindOfJson(object))};
-  if (!repeated.empty()) return {std::nullopt, "field " + Quoted(repeated) + " is given twice"};
-  return {};
-}
+
+  bool Value(const RequestJson& value) {
+    if (depth == 0) Report("a request must be a JSON object, got " + KindOf(value));
+    if (depth != 1 || field == nullptr) return true;
+    if (FieldProblem bad = field->set(state, value); !bad.empty())
+      Report("field " + Quoted(field->name) + " " + bad + ", got " + ShownValue(value));
+    else if (field->name == "precipitationDepth")
+      precipitationDepthShown = ShownValue(value);
+    return true;
+  }
+
+  // An object or an array: never a request field's value.
+  void Nested(std::string_view kind) {
+    if (depth == 0 && kind == "an array") Report("a request must be a JSON object, got an array");
+    if (depth == 1 && field != nullptr)
+      Report("field " + Quoted(field->name) + " " + field->set(state, RequestJson::array()) + ", got " + std::string(kind));
+    ++depth;
+  }
+
+  static std::string KindOf(const RequestJson& value) {
+    if (value.is_string()) return "a string";
+    if (value.is_boolean()) return "a boolean";
+    if (value.is_null()) return "null";
+    return "a number";
+  }
+
+  bool null() { return Value(nullptr); }
+  bool boolean(bool value) { return Value(value); }
+  bool number_integer(number_integer_t value) { return Value(value); }
+  bool number_unsigned(number_unsigned_t value) { return Value(value); }
+  bool number_float(number_float_t value, const string_t&) { return Value(value); }
+  bool string(string_t& value) { return Value(std::move(value)); }
+  bool binary(binary_t&) { return true; }  // not in JSON text
+  bool start_object(std::size_t) {
+    Nested("an object");
+    return true;
+  }
+  bool start_array(std::size_t) {
+    Nested("an array");
+    return true;
+  }
+  bool end_object() {
+    --depth;
+    return true;
+  }
+  bool end_array() {
+    --depth;
+    return true;
+  }
+  bool key(string_t& name) {
+    if (depth != 1) return true;
+    field = FindFieldRule(name);
+    if (field == nullptr) {
+      Report("unknown field " + Quoted(name));
+      return true;
+    }
+    // The parser alone would keep the last of two values without a word.
+    const std::uint64_t bit = std::uint64_t{1} << (field - kFieldRules.data());
+    if (fieldsSeen & bit) Report("field " + Quoted(name) + " is given twice");
+    fieldsSeen |= bit;
+    return true;
+  }
+  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& error) {
+    syntaxProblem = error.id == 406 ? "not valid JSON for this program (a number too large for a double)"
+                                    : "not valid JSON (syntax error at column " + std::to_string(position) + ")";
+    return false;
+  }
+};
+
+static_assert(kFieldRules.size() <= 64, "one bit per field in RequestEvents::fieldsSeen");
 
 }  // namespace
 
@@ -238,16 +306,11 @@ std::optional<std::uint8_t> DerivedDepthCode(BatchTask task, int runwayState, do
 }
 
 ParsedRequest ParseBatchRequest(std::string_view line) {
-  RequestJson object;
-  if (ParsedRequest failed = ParseJsonObject(line, object); !failed.error.empty()) return failed;
-
-  ParseState state;
-  for (const auto& [name, value] : object.items()) {
-    const FieldRule* rule = FindFieldRule(name);
-    if (rule == nullptr) return {std::nullopt, "unknown field " + Quoted(name)};
-    if (FieldProblem problem = rule->set(state, value); !problem.empty())
-      return {std::nullopt, "field " + Quoted(name) + " " + problem + ", got " + ShownValue(value)};
-  }
+  RequestEvents events;
+  RequestJson::sax_parse(line.begin(), line.end(), &events);
+  if (!events.syntaxProblem.empty()) return {std::nullopt, events.syntaxProblem};
+  if (!events.problem.empty()) return {std::nullopt, events.problem};
+  ParseState& state = events.state;
   if (!state.taskGiven) return {std::nullopt, "field \"task\" is missing: it must be " + std::string(kTaskChoices)};
 
   BatchRequest& request = state.request;
@@ -262,7 +325,7 @@ ParsedRequest ParseBatchRequest(std::string_view line) {
       return {std::nullopt,
               "field \"precipitationDepth\" gives a depth code outside 0 to 255 (whole millimetres, plus 100 on a "
               "takeoff with the air conditioning on); give \"depthCode\" to set it, got " +
-                  ShownValue(object.at("precipitationDepth"))};
+                  events.precipitationDepthShown};
     request.depthCode = *code;
   }
   return {std::move(request), {}};

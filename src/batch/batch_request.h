@@ -10,14 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
 #include "nomogram/calc_types.h"
 #include "nomogram/nomogram_file.h"
-
-// Requests are parsed keeping the order of their fields, so that the first
-// bad field of a line is the one reported.
-using RequestJson = nlohmann::ordered_json;
 
 enum class BatchTask : std::uint8_t { kTakeoff, kLanding, kNoise, kNoiseLimit };
 
@@ -69,6 +63,7 @@ struct ParsedRequest {
 };
 
 // Parses one line of JSON text into a request. The error, when there is one,
+// names the first bad field of the line (a syntax error anywhere wins); it
 // does not carry the line number (the caller adds it).
 ParsedRequest ParseBatchRequest(std::string_view line);
 

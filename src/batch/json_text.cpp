@@ -66,19 +66,41 @@ void AppendString(std::string& out, std::string_view utf8) {
   out += '"';
 }
 
-// The JSON text of each CP866 byte: its character in UTF-8, escaped where
-// JSON asks for it.
-const std::array<std::string, 256>& JsonTextOfCp866() {
-  static const std::array<std::string, 256> table = [] {
-    std::array<std::string, 256> t;
+// The JSON text of one CP866 byte: its character in UTF-8 (at most three
+// bytes), or an escape (six).
+struct JsonChar {
+  char bytes[6];
+  unsigned char size;
+};
+
+const std::array<JsonChar, 256>& JsonCharsOfCp866() {
+  static const std::array<JsonChar, 256> table = [] {
+    std::array<JsonChar, 256> t{};
     for (int byte = 0; byte < 256; ++byte) {
       std::string quoted;
       AppendString(quoted, Utf8FromCp866(std::string(1, static_cast<char>(byte))));
-      t[static_cast<std::size_t>(byte)] = quoted.substr(1, quoted.size() - 2);
+      JsonChar& c = t[static_cast<std::size_t>(byte)];
+      c.size = static_cast<unsigned char>(quoted.size() - 2);
+      quoted.copy(c.bytes, c.size, 1);
     }
     return t;
   }();
   return table;
+}
+
+void AppendCp866String(std::string& out, std::string_view cp866) {
+  const auto& chars = JsonCharsOfCp866();
+  std::size_t size = 2;
+  for (const char byte : cp866) size += chars[static_cast<unsigned char>(byte)].size;
+  const std::size_t start = out.size();
+  out.resize(start + size);
+  char* to = &out[start];
+  *to++ = '"';
+  for (const char byte : cp866) {
+    const JsonChar& c = chars[static_cast<unsigned char>(byte)];
+    for (unsigned k = 0; k < c.size; ++k) *to++ = c.bytes[k];
+  }
+  *to = '"';
 }
 
 void AppendKey(JsonObjectText& object, std::string_view key) {
@@ -127,14 +149,11 @@ void AddStrings(JsonObjectText& object, std::string_view key, const std::vector<
 }
 
 void AddCp866Strings(JsonObjectText& object, std::string_view key, const std::vector<std::string>& cp866) {
-  const auto& textOf = JsonTextOfCp866();
   AppendKey(object, key);
   object.text += '[';
   for (std::size_t i = 0; i < cp866.size(); ++i) {
     if (i > 0) object.text += ',';
-    object.text += '"';
-    for (const char c : cp866[i]) object.text += textOf[static_cast<unsigned char>(c)];
-    object.text += '"';
+    AppendCp866String(object.text, cp866[i]);
   }
   object.text += ']';
 }

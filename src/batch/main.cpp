@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kExitOk = 0;
 constexpr int kExitLineErrors = 1;
-constexpr int kExitCannotRead = 2;
+constexpr int kExitBadArgumentsOrInput = 2;
 
 constexpr const char* kHelp = R"(Usage: perfcalc_batch [--jobs N] [FILE]...
        perfcalc_batch --help | --version
@@ -63,12 +63,13 @@ Answers:
               maxNoiseMass
   A result is present only when its step was computed. Numbers are written in
   the shortest form that reads back as the same double.
-  {"task":..., "fatal":2 or 100, "message":..., "file":...}: the data file is
-  missing (2) or too short (100); the run goes on.
+  {"task":..., "fatal":N, "message":..., "file":...}: the data file is
+  missing (2), too short (100) or cannot be read (5); the run goes on.
   {"error":"line N: ..."}: the line is not a valid request; the run goes on.
 
 Exit status: 0 all lines were valid requests; 1 some line was not;
-2 a FILE could not be read, or a bad option (nothing is answered).
+2 a bad option or a FILE that cannot be opened (nothing is answered), or a
+read error.
 )";
 
 // The number of threads: a whole number from 1 to 256.
@@ -115,7 +116,7 @@ int main(int argc, char** argv) {
       const std::string value = arg == "--jobs" ? (i + 1 < argc ? argv[++i] : "") : arg.substr(7);
       if (!ParseJobs(value, jobs)) {
         std::cerr << "perfcalc_batch: --jobs needs a whole number from 1 to 256\n";
-        return kExitCannotRead;
+        return kExitBadArgumentsOrInput;
       }
       continue;
     }
@@ -133,7 +134,7 @@ int main(int argc, char** argv) {
     }
     if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
       std::cerr << "perfcalc_batch: unknown option " << arg << " (see --help)\n";
-      return kExitCannotRead;
+      return kExitBadArgumentsOrInput;
     }
     inputs.push_back(arg);
   }
@@ -143,7 +144,7 @@ int main(int argc, char** argv) {
   // a mistyped name gives no partial output.
   for (const std::string& path : inputs) {
     std::ifstream probe;
-    if (path != "-" && !OpenInput(path, probe)) return kExitCannotRead;
+    if (path != "-" && !OpenInput(path, probe)) return kExitBadArgumentsOrInput;
   }
 
   BatchHandler handler;
@@ -153,12 +154,12 @@ int main(int argc, char** argv) {
       RunBatchStream(handler, std::cin, inputs.size() > 1 ? "standard input" : "", std::cout, status, jobs);
     } else {
       std::ifstream in;
-      if (!OpenInput(path, in)) return kExitCannotRead;
+      if (!OpenInput(path, in)) return kExitBadArgumentsOrInput;
       RunBatchStream(handler, in, path, std::cout, status, jobs);
     }
     if (status.readFailed) {
       std::cerr << "perfcalc_batch: read error in " << (path == "-" ? "standard input" : path) << "\n";
-      return kExitCannotRead;
+      return kExitBadArgumentsOrInput;
     }
   }
   return status.anyLineError ? kExitLineErrors : kExitOk;
