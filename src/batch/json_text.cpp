@@ -138,16 +138,6 @@ void AddString(JsonObjectText& object, std::string_view key, std::string_view ut
   AppendString(object.text, utf8);
 }
 
-void AddStrings(JsonObjectText& object, std::string_view key, const std::vector<std::string>& utf8) {
-  AppendKey(object, key);
-  object.text += '[';
-  for (std::size_t i = 0; i < utf8.size(); ++i) {
-    if (i > 0) object.text += ',';
-    AppendString(object.text, utf8[i]);
-  }
-  object.text += ']';
-}
-
 void AddCp866Strings(JsonObjectText& object, std::string_view key, const std::vector<std::string>& cp866) {
   AppendKey(object, key);
   object.text += '[';

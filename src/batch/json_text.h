@@ -14,7 +14,6 @@ void AddNumber(JsonObjectText& object, std::string_view key, double value);
 void AddInteger(JsonObjectText& object, std::string_view key, long long value);
 void AddBool(JsonObjectText& object, std::string_view key, bool value);
 void AddString(JsonObjectText& object, std::string_view key, std::string_view utf8);
-void AddStrings(JsonObjectText& object, std::string_view key, const std::vector<std::string>& utf8);
 // Lines of CP866 text, written as UTF-8.
 void AddCp866Strings(JsonObjectText& object, std::string_view key, const std::vector<std::string>& cp866);
 
