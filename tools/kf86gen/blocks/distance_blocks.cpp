@@ -1,0 +1,240 @@
+// The distance nomograms of parameters D and R: the corrections of the
+// available distances to the reference configuration, the two nomograms with
+// their V1/VR forms and the lines that bound them, the atmospheric chart
+// values X and the charts from mass and X to the parameters.
+//
+// The nomogram forms are least-squares fits to the model; every boundary
+// line is then computed from the fitted forms as they are stored, so that it
+// lies on the curve it bounds exactly as the calculations see it.
+#include <cmath>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "blocks/blocks.h"
+#include "least_squares.h"
+#include "model/aircraft_figures.h"
+#include "model/engine_model.h"
+#include "model/speed_model.h"
+#include "model/takeoff_distance_model.h"
+#include "nomogram/atmosphere.h"
+#include "nomogram/evaluators.h"
+
+namespace {
+
+// Chart values X are this factor times phi (D) and that (R).
+constexpr double kChartXPerPhiD = 40.0;
+constexpr double kChartXPerPhiR = 30.0;
+
+// The hottest and highest takeoff the calculation admits (1000 m, 33 degrees,
+// air conditioning on): the lightest mass a parameter can stand for, which
+// sets how high the V1 floor of the nomograms' left edge must lie.
+double LightestPhi() { return AtmosphereFactor(1000.0, 33.0, true); }
+
+// The lowest V1/VR the nomograms are drawn to.
+constexpr double kRatioFloor = 0.86;
+// Margin kept above the ratio at which V1 would fall under its floor.
+constexpr double kRatioMargin = 0.004;
+
+// V1 of the speed calculation at mass m and ratio r (flaps 30, before its
+// floor): below 152.5 t it is 250 r - 18, above it r VR.
+double LowestRatioForV1(double mass) {
+  if (mass < 152.5) return (kMinimumControlSpeedGround + 18.0) / 250.0;
+  return kMinimumControlSpeedGround / RotationSpeed(mass);
+}
+
+double Bisect(double lo, double hi, const std::function<double(double)>& f) {
+  double flo = f(lo);
+  const double fhi = f(hi);
+  if ((flo < 0) == (fhi < 0)) throw std::runtime_error("distance blocks: no root in the bracket");
+  for (int k = 0; k < 100; ++k) {
+    const double mid = 0.5 * (lo + hi);
+    const double fm = f(mid);
+    if ((fm < 0) == (flo < 0)) {
+      lo = mid;
+      flo = fm;
+    } else {
+      hi = mid;
+    }
+  }
+  return 0.5 * (lo + hi);
+}
+
+void Check(bool ok, const std::string& what) {
+  if (!ok) throw std::runtime_error("distance blocks: " + what);
+}
+
+void BuildCorrections(RecordTable& table) {
+  using D = AvailableDistance;
+  auto flap = [](double distance, double flaps) { return distance * FlapDistanceFactor(flaps); };
+  auto slope = [](D kind) {
+    return [kind](double distance, double s) { return distance * SlopeDistanceFactor(kind, s); };
+  };
+  auto head = [](D kind) {
+    return [kind](double distance, double w) { return distance * WindDistanceFactor(kind, w, distance); };
+  };
+  auto tail = [](D kind) {
+    return [kind](double distance, double w) { return distance * WindDistanceFactor(kind, -w, distance); };
+  };
+  // TODA: flaps and slope 1600 to 4400 m, winds 1400 to 4600 m.
+  SetGrid(table, 112, {1600, 30, 400, -7.5, 8, 3}, flap);
+  SetGrid(table, 136, {1600, -2, 400, 2, 8, 3}, slope(D::kToda));
+  SetGrid(table, 160, {1400, 0, 400, 20, 9, 2}, head(D::kToda));
+  SetGrid(table, 178, {1400, 0, 400, 5, 9, 2}, tail(D::kToda));
+  // ASDA: flaps and slope 1400 to 4200 m, head wind 1400 to 3800 m, tail
+  // wind 1800 to 4200 m.
+  SetGrid(table, 196, {1400, 30, 400, -7.5, 8, 3}, flap);
+  SetGrid(table, 220, {1400, -2, 400, 2, 8, 3}, slope(D::kAsda));
+  SetGrid(table, 244, {1400, 0, 600, 20, 5, 2}, head(D::kAsda));
+  SetGrid(table, 254, {1800, 0, 600, 5, 5, 2}, tail(D::kAsda));
+  // TORA: flaps, slope and head wind 1400 to 3800 m, tail wind 1400 to 4400 m.
+  SetGrid(table, 444, {1400, 30, 400, -7.5, 7, 3}, flap);
+  SetGrid(table, 465, {1400, -2, 400, 2, 7, 3}, slope(D::kTora));
+  SetGrid(table, 486, {1400, 0, 400, 20, 7, 2}, head(D::kTora));
+  SetGrid(table, 500, {1400, 0, 600, 5, 6, 2}, tail(D::kTora));
+}
+
+// Record numbers of one nomogram's blocks.
+struct NomogramRecords {
+  DistanceNomogram kind;
+  int parameter;     // Quadratic2D(go, asda)
+  int ratio;         // SemiCubic2D(go, asda)
+  int unityLine;     // go on V1/VR = 1, Polynomial of degree 2 in ASDA
+  int upperLine;     // go on the upper edge, degree 2
+  int controlEdge;   // go on the left edge where V1 reaches its floor
+  int controlEdgeDegree;
+  int floorEdge;     // go on the left edge V1/VR = kRatioFloor, degree 1
+  double upperEdge;  // the parameter's upper edge: 4400 (D), 4000 (R)
+  double goLow;      // the go distances the nomogram covers
+  double goHigh;
+};
+
+constexpr NomogramRecords kNomogramD = {DistanceNomogram::kD, 264, 270, 278, 281, 284, 2, 287, 4400, 1500, 5000};
+constexpr NomogramRecords kNomogramR = {DistanceNomogram::kR, 512, 518, 526, 529, 534, 1, 532, 4000, 1280, 4560};
+
+// The range of ASDA the nomograms are read at.
+constexpr double kAsdaLow = 1600.0;
+constexpr double kAsdaHigh = 4400.0;
+
+void BuildNomogram(RecordTable& table, const NomogramRecords& rec) {
+  const DistanceNomogram kind = rec.kind;
+  const double unityQ = StopShape(1.0) / GoShape(kind, 1.0);
+  const double floorQ = StopShape(kRatioFloor - 0.04) / GoShape(kind, kRatioFloor - 0.04);
+
+  // The parameter over the interior of the nomogram (and a little beyond
+  // its edges), where the calculations read it.
+  std::vector<Sample2D> parameter;
+  std::vector<Sample2D> ratio;
+  for (double go = 900; go <= 5600; go += 50) {
+    for (double asda = 1400; asda <= 4600; asda += 50) {
+      const double q = asda / go;
+      const double p = ParameterOfDistances(kind, go, asda);
+      const double r = RatioOfDistances(kind, go, asda);
+      if (q >= floorQ && q <= unityQ * 1.05 && p >= 1200 && p <= 5000) parameter.push_back({go, asda, p});
+      // The ratio is fitted wider: the speed calculation reads it also far
+      // beyond the line V1/VR = 1 (light masses), where it needs only to stay
+      // above 1. The working band is weighted most.
+      if (r >= 0.7 && r <= 1.3) {
+        const double weight = (r >= kRatioFloor - 0.03 && r <= 1.03) ? 10.0 : 1.0;
+        ratio.push_back({go, asda, r, weight});
+      }
+    }
+  }
+  SetRecords(table, rec.parameter, FitForm(Form2D::kQuadratic, parameter, 4000, 4000));
+  SetRecords(table, rec.ratio, FitForm(Form2D::kSemiCubic, ratio, 4000, 4000));
+
+  const NomogramFile file = AsNomogramFile(table);
+  auto parameterAt = [&](double go, double asda) { return Quadratic2D(file, go, asda, rec.parameter); };
+  auto ratioAt = [&](double go, double asda) { return SemiCubic2D(file, go, asda, rec.ratio); };
+
+  // Along each line the go distance at a given ASDA, then a polynomial fit.
+  // (The go distance is searched between half and three times ASDA.)
+  auto lineThrough = [&](double asdaLow, double asdaHigh, int degree, const std::function<double(double, double)>& f) {
+    std::vector<double> as;
+    std::vector<double> gos;
+    for (double asda = asdaLow; asda <= asdaHigh + 1e-9; asda += 50) {
+      as.push_back(asda);
+      gos.push_back(Bisect(0.5 * asda, 3.0 * asda, [&](double go) { return f(go, asda); }));
+    }
+    return FitPolynomial(as, gos, degree);
+  };
+  SetRecords(table, rec.unityLine,
+             lineThrough(kAsdaLow, kAsdaHigh, 2, [&](double go, double asda) { return ratioAt(go, asda) - 1.0; }));
+  SetRecords(table, rec.upperLine, lineThrough(2400, kAsdaHigh, 2, [&](double go, double asda) {
+               return parameterAt(go, asda) - rec.upperEdge;
+             }));
+  // The left edge: the smaller go distance of two lines. One is the chart's
+  // lowest ratio; the other the ratio at which the lightest mass that can
+  // need the parameter there has its V1 at the control speed. That line is
+  // fitted where it binds, and kept clear above the first elsewhere.
+  const std::vector<double> floorLine = lineThrough(kAsdaLow, kAsdaHigh, 1, [&](double go, double asda) {
+    return ratioAt(go, asda) - kRatioFloor;
+  });
+  const double phi = LightestPhi();
+  auto controlRatio = [&](double p) { return LowestRatioForV1(MassOfParameter(kind, p, phi)) + kRatioMargin; };
+  std::vector<double> as;
+  std::vector<double> gos;
+  std::vector<double> weights;
+  for (double asda = kAsdaLow - 200; asda <= kAsdaHigh + 1e-9; asda += 50) {
+    const double control = Bisect(0.5 * asda, 2.0 * asda, [&](double go) {
+      return ratioAt(go, asda) - controlRatio(parameterAt(go, asda));
+    });
+    const double floor = EvaluateForm(Form2D::kQuadratic, {floorLine[0], floorLine[1], 0, 0, 0, 0}, asda, 0);
+    as.push_back(asda);
+    gos.push_back(control < floor ? control : floor + 150.0);
+    weights.push_back(control < floor ? 1.0 : 0.05);
+  }
+  SetRecords(table, rec.controlEdge, FitPolynomial(as, gos, rec.controlEdgeDegree, weights));
+  SetRecords(table, rec.floorEdge, floorLine);
+
+  // The forms must run the right way wherever they are read: the parameter
+  // grows with both distances, the ratio falls with the go distance and
+  // grows with ASDA.
+  const NomogramFile full = AsNomogramFile(table);
+  for (double asda = 1600; asda <= 4300; asda += 100) {
+    for (double go = 800; go <= rec.goHigh + 200; go += 100) {
+      const double p = Quadratic2D(full, go, asda, rec.parameter);
+      Check(Quadratic2D(full, go + 10, asda, rec.parameter) > p, "parameter does not grow with the go distance");
+      Check(Quadratic2D(full, go, asda + 10, rec.parameter) > p, "parameter does not grow with ASDA");
+      const double r = SemiCubic2D(full, go, asda, rec.ratio);
+      if (r < 1.2) {
+        Check(SemiCubic2D(full, go + 10, asda, rec.ratio) < r, "ratio does not fall with the go distance");
+      }
+    }
+  }
+}
+
+void BuildCharts(RecordTable& table) {
+  // X against the deviation from the standard temperature (columns -30 to
+  // 30) and the altitude (rows 0 to 3000 m).
+  auto chartX = [](double perPhi, bool airConditioning) {
+    return [=](double deviation, double altitude) {
+      const double temperature = StandardTemperature(altitude) + deviation;
+      return perPhi * AtmosphereFactor(altitude, temperature, airConditioning);
+    };
+  };
+  const GridGeometry xGrid = {-30, 0, 10, 500, 7, 7};
+  SetGrid(table, 291, xGrid, chartX(kChartXPerPhiD, false));
+  SetGrid(table, 340, xGrid, chartX(kChartXPerPhiD, true));
+  SetGrid(table, 538, xGrid, chartX(kChartXPerPhiR, false));
+  SetGrid(table, 587, xGrid, chartX(kChartXPerPhiR, true));
+  // D reached by a mass (columns 130 to 210 t) at Xd (rows 25 to 75).
+  SetGrid(table, 389, {130, 25, 20, 5, 5, 11}, [](double mass, double x) {
+    return RequiredParameter(DistanceNomogram::kD, mass, x / kChartXPerPhiD);
+  });
+  // (R - 600) / 40 reached by a mass (columns 140 to 210 t) at Xr (rows 20
+  // to 60).
+  SetGrid(table, 636, {140, 20, 10, 5, 8, 9}, [](double mass, double x) {
+    return (RequiredParameter(DistanceNomogram::kR, mass, x / kChartXPerPhiR) - 600.0) / 40.0;
+  });
+}
+
+}  // namespace
+
+void BuildDistanceBlocks(RecordTable& table) {
+  BuildCorrections(table);
+  BuildNomogram(table, kNomogramD);
+  BuildNomogram(table, kNomogramR);
+  BuildCharts(table);
+}
