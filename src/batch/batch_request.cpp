@@ -182,7 +182,14 @@ const FieldRule* FindFieldRule(std::string_view name) {
   return found == byName.end() ? nullptr : found->second;
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + 2);
+  out += '"';
+  out += text;
+  out += '"';
+  return out;
+}
 
 // The offending value as it would be written back, cut short when long.
 std::string ShownValue(const RequestJson& value) {
