@@ -15,16 +15,17 @@ int NodeIndex(double x, double x0, double h) {
   return static_cast<int>(q) + 1;
 }
 
+// A grid table as the file holds it, row after row; the whole table is
+// checked to be in the file, and only the nodes used are looked at.
 struct Grid {
-  double a[kMaxGridSide * kMaxGridSide];
+  const double* a;
   int nx;
   double at(int row, int col) const { return a[(row - 1) * nx + (col - 1)]; }  // 1-based
 };
 
-void ReadGrid(const NomogramFile& file, int n, int nx, int ny, Grid& g) {
+Grid ReadGrid(const NomogramFile& file, int n, int nx, int ny) {
   if (nx < 1 || ny < 1 || nx > kMaxGridSide || ny > kMaxGridSide) std::abort();  // outside the design
-  g.nx = nx;
-  ReadRecords(file, n, nx * ny, g.a);
+  return Grid{RecordsAt(file, n, nx * ny), nx};
 }
 
 }  // namespace
@@ -90,8 +91,7 @@ double Cubic2DMixedFirst(const NomogramFile& file, double x, double y, int n) {
 
 double GridQuadratic(const NomogramFile& file, double x, double y, double x0, double y0, double hx,
                      double hy, int n, int nx, int ny) {
-  Grid g;
-  ReadGrid(file, n, nx, ny, g);
+  const Grid g = ReadGrid(file, n, nx, ny);
   int j = NodeIndex(x, x0, hx);
   if (j <= 1) j = 2;
   if (j >= nx) j = nx - 1;
@@ -111,8 +111,7 @@ double GridQuadratic(const NomogramFile& file, double x, double y, double x0, do
 
 double GridBilinear(const NomogramFile& file, double x, double y, double x0, double y0, double hx,
                     double hy, int n, int nx, int ny) {
-  Grid g;
-  ReadGrid(file, n, nx, ny, g);
+  const Grid g = ReadGrid(file, n, nx, ny);
   int j = NodeIndex(x, x0, hx);
   if (j > nx - 1) j = nx - 1;
   if (j < 1) j = 1;

@@ -119,6 +119,14 @@ double ReadRecord(const NomogramFile& file, int n) {
   return r[static_cast<std::size_t>(n) - 1];
 }
 
+const double* RecordsAt(const NomogramFile& file, int n, int count) {
+  const auto& r = *file.records;
+  if (n < 1) ThrowBeyondEnd(file, n);
+  const long last = static_cast<long>(n) + (count > 0 ? count : 1) - 1;
+  if (static_cast<std::size_t>(last) > r.size()) ThrowBeyondEnd(file, static_cast<long>(r.size()) + 1);
+  return r.data() + (n - 1);
+}
+
 void ReadRecords(const NomogramFile& file, int n, int count, double* out) {
   const auto& r = *file.records;
   const long last = static_cast<long>(n) + count - 1;

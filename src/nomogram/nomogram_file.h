@@ -42,3 +42,8 @@ double ReadRecord(const NomogramFile& file, int n);
 
 // Records n .. n + count - 1 into out (the grid and polynomial evaluators).
 void ReadRecords(const NomogramFile& file, int n, int count, double* out);
+
+// Records n .. n + count - 1 where they are held, for an evaluator that
+// uses only some of a block it reads: the whole block must be in the file
+// (FileIoError 100 otherwise), as if it had been read.
+const double* RecordsAt(const NomogramFile& file, int n, int count);
