@@ -47,7 +47,8 @@ double LowestRatioForV1(double mass) {
 double Bisect(double lo, double hi, const std::function<double(double)>& f) {
   double flo = f(lo);
   const double fhi = f(hi);
-  if ((flo < 0) == (fhi < 0)) throw std::runtime_error("distance blocks: no root in the bracket");
+  if ((flo < 0) == (fhi < 0))
+    throw std::runtime_error("distance blocks: no root between " + std::to_string(lo) + " and " + std::to_string(hi));
   for (int k = 0; k < 100; ++k) {
     const double mid = 0.5 * (lo + hi);
     const double fm = f(mid);
@@ -149,43 +150,73 @@ void BuildNomogram(RecordTable& table, const NomogramRecords& rec) {
   auto ratioAt = [&](double go, double asda) { return SemiCubic2D(file, go, asda, rec.ratio); };
 
   // Along each line the go distance at a given ASDA, then a polynomial fit.
-  // (The go distance is searched between half and three times ASDA.)
+  // (The go distance is searched between half and five times ASDA.)
   auto lineThrough = [&](double asdaLow, double asdaHigh, int degree, const std::function<double(double, double)>& f) {
     std::vector<double> as;
     std::vector<double> gos;
     for (double asda = asdaLow; asda <= asdaHigh + 1e-9; asda += 50) {
       as.push_back(asda);
-      gos.push_back(Bisect(0.5 * asda, 3.0 * asda, [&](double go) { return f(go, asda); }));
+      gos.push_back(Bisect(0.5 * asda, 5.0 * asda, [&](double go) { return f(go, asda); }));
     }
     return FitPolynomial(as, gos, degree);
   };
   SetRecords(table, rec.unityLine,
              lineThrough(kAsdaLow, kAsdaHigh, 2, [&](double go, double asda) { return ratioAt(go, asda) - 1.0; }));
-  SetRecords(table, rec.upperLine, lineThrough(2400, kAsdaHigh, 2, [&](double go, double asda) {
+  SetRecords(table, rec.upperLine, lineThrough(3000, kAsdaHigh, 2, [&](double go, double asda) {
                return parameterAt(go, asda) - rec.upperEdge;
              }));
   // The left edge: the smaller go distance of two lines. One is the chart's
   // lowest ratio; the other the ratio at which the lightest mass that can
-  // need the parameter there has its V1 at the control speed. That line is
-  // fitted where it binds, and kept clear above the first elsewhere.
+  // need the parameter there has its V1 at its floor. Below 152.5 t that
+  // ratio is one value (the speed calculation's V1 for light masses is
+  // 250 V1/VR - 18), so the edge is nearly straight up to the parameter of
+  // that mass and then turns sharply towards larger go distances. The edge
+  // line follows the straight part and lies nowhere to the right of it.
   const std::vector<double> floorLine = lineThrough(kAsdaLow, kAsdaHigh, 1, [&](double go, double asda) {
     return ratioAt(go, asda) - kRatioFloor;
   });
+  auto floorAt = [&](double asda) { return floorLine[0] + floorLine[1] * asda; };
   const double phi = LightestPhi();
+  const double lightRatio = LowestRatioForV1(0.0) + kRatioMargin;
   auto controlRatio = [&](double p) { return LowestRatioForV1(MassOfParameter(kind, p, phi)) + kRatioMargin; };
   std::vector<double> as;
-  std::vector<double> gos;
-  std::vector<double> weights;
-  for (double asda = kAsdaLow - 200; asda <= kAsdaHigh + 1e-9; asda += 50) {
-    const double control = Bisect(0.5 * asda, 2.0 * asda, [&](double go) {
-      return ratioAt(go, asda) - controlRatio(parameterAt(go, asda));
-    });
-    const double floor = EvaluateForm(Form2D::kQuadratic, {floorLine[0], floorLine[1], 0, 0, 0, 0}, asda, 0);
+  std::vector<double> controls;
+  std::vector<bool> light;
+  for (double asda = 1650; asda <= kAsdaHigh + 1e-9; asda += 25) {
+    // Past the straight part the exact edge runs off far to the right, where
+    // the floor line binds anyway.
+    auto f = [&](double go) { return ratioAt(go, asda) - controlRatio(parameterAt(go, asda)); };
+    const double control = (f(0.5 * asda) < 0) != (f(2.0 * asda) < 0) ? Bisect(0.5 * asda, 2.0 * asda, f) : 1e9;
     as.push_back(asda);
-    gos.push_back(control < floor ? control : floor + 150.0);
-    weights.push_back(control < floor ? 1.0 : 0.05);
+    controls.push_back(control);
+    light.push_back(controlRatio(parameterAt(control, asda)) >= lightRatio - 1e-9);
   }
-  SetRecords(table, rec.controlEdge, FitPolynomial(as, gos, rec.controlEdgeDegree, weights));
+  std::vector<double> lightAs;
+  std::vector<double> lightGos;
+  for (std::size_t k = 0; k < as.size(); ++k) {
+    if (!light[k]) continue;
+    lightAs.push_back(as[k]);
+    lightGos.push_back(controls[k]);
+  }
+  Check(lightAs.size() >= 4, "too few points on the straight part of the left edge");
+  std::vector<double> edge = FitPolynomial(lightAs, lightGos, rec.controlEdgeDegree);
+  auto edgeAt = [&](double asda) {
+    double v = 0.0;
+    for (std::size_t d = edge.size(); d-- > 0;) v = v * asda + edge[d];
+    return v;
+  };
+  double excess = 0.0;
+  for (std::size_t k = 0; k < lightAs.size(); ++k) excess = std::fmax(excess, edgeAt(lightAs[k]) - lightGos[k]);
+  edge[0] -= excess + 1.0;
+  // Where the edge binds (left of the floor line) it must stay left of the
+  // exact edge.
+  auto conservative = [&](const std::function<double(double)>& at) {
+    for (std::size_t k = 0; k < as.size(); ++k)
+      if (at(as[k]) < floorAt(as[k]) && at(as[k]) > controls[k] + 0.5) return false;
+    return true;
+  };
+  Check(conservative(edgeAt), "left edge lets V1 fall under its floor");
+  SetRecords(table, rec.controlEdge, edge);
   SetRecords(table, rec.floorEdge, floorLine);
 
   // The forms must run the right way wherever they are read: the parameter

@@ -28,7 +28,7 @@ std::vector<double> FitObstacleCurve(double flapAngle) {
       const double h = NetPathHeight(d, m, flapAngle);
       const bool entered = h >= 0 && h <= 420;
       const bool passed = h >= -400 && h <= 900;
-      if (entered || passed) samples.push_back({d, m, h, entered ? 1.0 : 0.02});
+      if (entered || passed) samples.push_back({d, m, h, entered ? 1.0 : 0.05});
     }
   }
   return FitForm(Form2D::kCubic, samples, 10000, 200);

@@ -23,7 +23,7 @@ inline constexpr double kWingArea = 320.0;  // m^2
 // 2100 m, about 2400 m with the 15 % margin of the rules: the type's
 // published takeoff run of about 2500 m.
 inline constexpr double kRunThrustShare = 0.86;
-inline constexpr double kRunResistance = 0.048;
+inline constexpr double kRunResistance = 0.025;
 
 // Three engines at the takeoff safety speed, sea level, flat-rated, air
 // conditioning on: the thrust that gives exactly the 3.0 % second-segment

@@ -1,5 +1,7 @@
 #include "model/climb_path_model.h"
 
+#include <cmath>
+
 #include "model/aircraft_figures.h"
 #include "model/speed_model.h"
 #include "model/takeoff_distance_model.h"
@@ -9,6 +11,7 @@ namespace {
 constexpr double kScreenHeight = 10.7;
 constexpr double kNetMargin = 0.010;
 constexpr double kBelowScreenSlope = 0.05;
+constexpr double kJoinWidth = 300.0;  // m
 // Reference mass of the calculation's sea-level climb limit (flaps 30).
 constexpr double kClimbReferenceMass = 220.0;
 
@@ -27,15 +30,17 @@ double NetClimbGradient(double reducedMass, double flapAngle) {
 }
 
 double ScreenHeightDistance(double reducedMass, double flapAngle) {
-  return RequiredParameter(DistanceNomogram::kD, reducedMass, 1.0) / FlapDistanceFactor(flapAngle);
+  return BalancedFieldLength(DistanceNomogram::kD, reducedMass, 1.0) / FlapDistanceFactor(flapAngle);
 }
 
 double NetPathHeight(double distance, double reducedMass, double flapAngle) {
-  const double screen = ScreenHeightDistance(reducedMass, flapAngle);
   // Before the screen height is reached the height is not needed; a line of
-  // fixed slope keeps the curve falling with the mass there too.
-  if (distance < screen) return kScreenHeight - kBelowScreenSlope * (screen - distance);
-  return kScreenHeight + NetClimbGradient(reducedMass, flapAngle) * (distance - screen);
+  // fixed slope below it, joined smoothly to the climb, keeps the curve
+  // falling with the mass there too.
+  const double x = distance - ScreenHeightDistance(reducedMass, flapAngle);
+  const double gradient = NetClimbGradient(reducedMass, flapAngle);
+  const double beyond = kJoinWidth * std::log1p(std::exp(x / kJoinWidth));
+  return kScreenHeight + kBelowScreenSlope * x + (gradient - kBelowScreenSlope) * beyond;
 }
 
 double WindCorrectedReducedMass(double reducedMass, double headWind) {

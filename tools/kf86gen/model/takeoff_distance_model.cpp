@@ -11,16 +11,17 @@ namespace {
 
 // Lift-off over rotation speed.
 constexpr double kLiftOffRatio = 1.02;
+constexpr double kFixedPartExponent = 0.25;
 // Mean acceleration with three engines over that with four (at 215 t).
-constexpr double kThreeEngineAcceleration = 0.675;
+constexpr double kThreeEngineAcceleration = 0.62;
 // Airborne part to the screen height (continued takeoff) and the half of it
 // that the takeoff run counts, in units of the scale.
-constexpr double kAirborneShare = 0.18;
-constexpr double kAirborneShareOfRun = 0.09;
+constexpr double kAirborneShare = 0.30;
+constexpr double kAirborneShareOfRun = 0.15;
 // Accelerate-stop: mean acceleration over mean braking deceleration on a dry
 // runway, and the reaction time's distance at V1.
-constexpr double kAccelerationOverBraking = 0.45;
-constexpr double kReactionShare = 0.08;
+constexpr double kAccelerationOverBraking = 0.35;
+constexpr double kReactionShare = 0.05;
 
 // Friction coefficient from which the brakes work as on a dry runway, and
 // how fast braking falls below it.
@@ -68,7 +69,7 @@ double AtmosphereFactor(double altitude, double temperature, bool airConditionin
 }
 
 double DistanceScale(double mass, double phi) {
-  return phi * GroundRunScale(mass) + std::sqrt(phi) * kFixedDistancePart;
+  return phi * GroundRunScale(mass) + std::pow(phi, kFixedPartExponent) * kFixedDistancePart;
 }
 
 double GoShape(DistanceNomogram nomogram, double ratio) {
@@ -95,13 +96,22 @@ double RatioOfDistances(DistanceNomogram nomogram, double go, double asda) {
   return Solve(0.05, 1.8, [&](double r) { return StopShape(r) / GoShape(nomogram, r) - q; });
 }
 
+double ParameterOfFieldLength(DistanceNomogram nomogram, double fieldLength) {
+  const double offset = nomogram == DistanceNomogram::kD ? kParameterOffsetD : kParameterOffsetR;
+  return offset + kParameterPerMetre * fieldLength;
+}
+
 double ParameterOfDistances(DistanceNomogram nomogram, double go, double asda) {
   const double r = RatioOfDistances(nomogram, go, asda);
-  return go / GoShape(nomogram, r) * GoShape(nomogram, BalancedRatio(nomogram));
+  return ParameterOfFieldLength(nomogram, go / GoShape(nomogram, r) * GoShape(nomogram, BalancedRatio(nomogram)));
+}
+
+double BalancedFieldLength(DistanceNomogram nomogram, double mass, double phi) {
+  return GoShape(nomogram, BalancedRatio(nomogram)) * DistanceScale(mass, phi);
 }
 
 double RequiredParameter(DistanceNomogram nomogram, double mass, double phi) {
-  return GoShape(nomogram, BalancedRatio(nomogram)) * DistanceScale(mass, phi);
+  return ParameterOfFieldLength(nomogram, BalancedFieldLength(nomogram, mass, phi));
 }
 
 double MassOfParameter(DistanceNomogram nomogram, double parameter, double phi) {

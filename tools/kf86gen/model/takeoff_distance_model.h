@@ -15,15 +15,18 @@
 // The reference configuration is flaps 30, a dry, level runway and calm air;
 // the corrections bring other conditions to it.
 //
-// D is the balanced field length of the heaviest takeoff the available TODA
-// and ASDA allow (the V1 chosen between its floor and VR so that both
-// distances are used); R the same with TORA and ASDA.
+// D stands for the balanced field length of the heaviest takeoff the
+// available TODA and ASDA allow (the V1 chosen between its floor and VR so
+// that both distances are used); R the same with TORA and ASDA. The
+// parameters are on the charts' scales: 700 m (D) or 600 m (R) plus 0.7 of
+// that length, so that the charts' lower edges (D 1600, R 1400) lie below
+// the lightest takeoff of 130 t even on a cold day.
 
 // Ground-run scale (m): VR^2 / (2 * mean acceleration), standard atmosphere.
 double GroundRunScale(double mass);
 
 // Fixed part of the length scale, m.
-inline constexpr double kFixedDistancePart = 500.0;
+inline constexpr double kFixedDistancePart = 650.0;
 
 // phi at pressure altitude H and air temperature t.
 double AtmosphereFactor(double altitude, double temperature, bool airConditioning);
@@ -45,6 +48,14 @@ double StopShape(double ratio);
 // The ratio at which the go and the stop distance are equal.
 double BalancedRatio(DistanceNomogram nomogram);
 
+// The chart scales of the parameters.
+inline constexpr double kParameterOffsetD = 700.0;
+inline constexpr double kParameterOffsetR = 600.0;
+inline constexpr double kParameterPerMetre = 0.7;
+
+// A balanced field length on the nomogram's scale.
+double ParameterOfFieldLength(DistanceNomogram nomogram, double fieldLength);
+
 // The ratio r at which go and stop are both used to the full: StopShape(r) /
 // GoShape(r) = asda / go. Not limited to the nomogram's range of V1 (the
 // calculations limit it by the nomogram's edges).
@@ -53,6 +64,11 @@ double RatioOfDistances(DistanceNomogram nomogram, double go, double asda);
 // The parameter of the available distances with both fully used (the same
 // proviso).
 double ParameterOfDistances(DistanceNomogram nomogram, double go, double asda);
+
+// The balanced field length of a mass in an atmosphere phi: the continued
+// takeoff (D) or its run (R) with an engine failure at the V1 that makes it
+// as long as the accelerate-stop distance.
+double BalancedFieldLength(DistanceNomogram nomogram, double mass, double phi);
 
 // The parameter a mass needs in an atmosphere phi.
 double RequiredParameter(DistanceNomogram nomogram, double mass, double phi);
