@@ -27,8 +27,8 @@ std::vector<Term> TermsOf(Form2D form) {
 
 }  // namespace
 
-std::vector<double> SolveLeastSquares(const std::vector<std::vector<double>>& rows,
-                                      const std::vector<double>& targets, const std::vector<double>& weights) {
+std::vector<double> SolveLeastSquares(const std::vector<std::vector<double>>& rows, const std::vector<double>& targets,
+                                      const std::vector<double>& weights) {
   const std::size_t m = rows.size();
   if (m == 0 || targets.size() != m || (!weights.empty() && weights.size() != m))
     throw std::runtime_error("least squares: sample count mismatch");

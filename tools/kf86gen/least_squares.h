@@ -7,8 +7,8 @@
 // The coefficients c that minimise sum of w_k (rows_k . c - targets_k)^2.
 // Weights may be empty (all 1). Throws std::runtime_error when the basis is
 // rank-deficient on the samples.
-std::vector<double> SolveLeastSquares(const std::vector<std::vector<double>>& rows,
-                                      const std::vector<double>& targets, const std::vector<double>& weights = {});
+std::vector<double> SolveLeastSquares(const std::vector<std::vector<double>>& rows, const std::vector<double>& targets,
+                                      const std::vector<double>& weights = {});
 
 // c0 + c1 x + ... + cd x^d through the points, constant term first.
 std::vector<double> FitPolynomial(const std::vector<double>& xs, const std::vector<double>& ys, int degree,

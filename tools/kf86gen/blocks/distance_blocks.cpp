@@ -99,11 +99,11 @@ void BuildCorrections(RecordTable& table) {
 // Record numbers of one nomogram's blocks.
 struct NomogramRecords {
   DistanceNomogram kind;
-  int parameter;     // Quadratic2D(go, asda)
-  int ratio;         // SemiCubic2D(go, asda)
-  int unityLine;     // go on V1/VR = 1, Polynomial of degree 2 in ASDA
-  int upperLine;     // go on the upper edge, degree 2
-  int controlEdge;   // go on the left edge where V1 reaches its floor
+  int parameter;    // Quadratic2D(go, asda)
+  int ratio;        // SemiCubic2D(go, asda)
+  int unityLine;    // go on V1/VR = 1, Polynomial of degree 2 in ASDA
+  int upperLine;    // go on the upper edge, degree 2
+  int controlEdge;  // go on the left edge where V1 reaches its floor
   int controlEdgeDegree;
   int floorEdge;     // go on the left edge V1/VR = kRatioFloor, degree 1
   double upperEdge;  // the parameter's upper edge: 4400 (D), 4000 (R)
@@ -172,9 +172,8 @@ void BuildNomogram(RecordTable& table, const NomogramRecords& rec) {
   // 250 V1/VR - 18), so the edge is nearly straight up to the parameter of
   // that mass and then turns sharply towards larger go distances. The edge
   // line follows the straight part and lies nowhere to the right of it.
-  const std::vector<double> floorLine = lineThrough(kAsdaLow, kAsdaHigh, 1, [&](double go, double asda) {
-    return ratioAt(go, asda) - kRatioFloor;
-  });
+  const std::vector<double> floorLine =
+      lineThrough(kAsdaLow, kAsdaHigh, 1, [&](double go, double asda) { return ratioAt(go, asda) - kRatioFloor; });
   auto floorAt = [&](double asda) { return floorLine[0] + floorLine[1] * asda; };
   const double phi = LightestPhi();
   const double lightRatio = LowestRatioForV1(0.0) + kRatioMargin;
@@ -251,9 +250,8 @@ void BuildCharts(RecordTable& table) {
   SetGrid(table, 538, xGrid, chartX(kChartXPerPhiR, false));
   SetGrid(table, 587, xGrid, chartX(kChartXPerPhiR, true));
   // D reached by a mass (columns 130 to 210 t) at Xd (rows 25 to 75).
-  SetGrid(table, 389, {130, 25, 20, 5, 5, 11}, [](double mass, double x) {
-    return RequiredParameter(DistanceNomogram::kD, mass, x / kChartXPerPhiD);
-  });
+  SetGrid(table, 389, {130, 25, 20, 5, 5, 11},
+          [](double mass, double x) { return RequiredParameter(DistanceNomogram::kD, mass, x / kChartXPerPhiD); });
   // (R - 600) / 40 reached by a mass (columns 140 to 210 t) at Xr (rows 20
   // to 60).
   SetGrid(table, 636, {140, 20, 10, 5, 8, 9}, [](double mass, double x) {

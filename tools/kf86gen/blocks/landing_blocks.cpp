@@ -113,7 +113,8 @@ void BuildDistanceCharts(RecordTable& table) {
     std::vector<double> ls;
     std::vector<double> x2s;
     for (double l = 800; l <= 5600; l += 50) {
-      const double mass = Bisect(20.0, 400.0, [&](double m) { return RequiredLandingDistance(m, x1, b.brakingSpeed) - l; });
+      const double mass =
+          Bisect(20.0, 400.0, [&](double m) { return RequiredLandingDistance(m, x1, b.brakingSpeed) - l; });
       ls.push_back(l);
       x2s.push_back(RequiredLandingDistance(mass, x1, kBaseBrakingSpeed) / 100.0);
     }
@@ -121,19 +122,22 @@ void BuildDistanceCharts(RecordTable& table) {
   }
 
   // The distance nomogram X2 = Cubic2D(X1, mass), one form up to X1 = 33 and
-  // one above. The mass search starts at 150 t and may run far out on a very
-  // short or very long distance, so the forms cover a wide range of masses.
+  // one above (to 38: 1000 m at the highest temperature). Fitted closely over
+  // the landing masses and loosely far beyond them, where the mass search
+  // starting at 150 t may pass on a very short or very long distance.
   const struct {
     double x1Low;
     double x1High;
     int record;
-  } halves[] = {{24, 34, 975}, {32, 46, 985}};
+  } halves[] = {{25, 33.5, 975}, {32.5, 38, 985}};
   for (const auto& h : halves) {
     std::vector<Sample2D> samples;
     for (double x1 = h.x1Low; x1 <= h.x1High + 1e-9; x1 += 0.5)
-      for (double m = 30; m <= 300; m += 5)
+      for (double m = 40; m <= 280; m += 2.5)
         samples.push_back({x1, m, RequiredLandingDistance(m, x1, kBaseBrakingSpeed) / 100.0,
-                           (m >= 110 && m <= 200) ? 10.0 : 1.0});
+                           (m >= 110 && m <= 190)  ? 10.0
+                           : (m >= 80 && m <= 230) ? 0.3
+                                                   : 0.02});
     SetRecords(table, h.record, FitForm(Form2D::kCubic, samples, 30, 200));
   }
   const NomogramFile file = AsNomogramFile(table);

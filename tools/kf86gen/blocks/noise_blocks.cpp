@@ -119,8 +119,7 @@ void BuildSetNoiseCharts(RecordTable& table) {
   // Noise at a lateral offset for this procedure: columns 104 to 84 dBA,
   // rows offset 0 to 1000 m.
   SetGrid(table, 1330, {104, 0, -4, 250, 6, 5}, [](double noise, double offset) {
-    const double height =
-        Bisect(0.0, 8000.0, [&](double h) { return NoiseUnderPath(h, kReferenceSetting) - noise; });
+    const double height = Bisect(0.0, 8000.0, [&](double h) { return NoiseUnderPath(h, kReferenceSetting) - noise; });
     return noise - LateralAttenuation(height, offset);
   });
   // Noise parameter Z (the height over the receiver in tens of metres) at

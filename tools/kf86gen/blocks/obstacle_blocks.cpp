@@ -67,7 +67,8 @@ void BuildObstacleBlocks(RecordTable& table) {
     double altitude;
     int record;
     int degree;
-  } nodes[] = {{1000, 800, 4}, {500, 805, 4}, {0, 810, 4}, {1500, 815, 4}, {2000, 820, 5}, {2500, 826, 5}, {3000, 832, 5}};
+  } nodes[] = {{1000, 800, 4}, {500, 805, 4},  {0, 810, 4},   {1500, 815, 4},
+               {2000, 820, 5}, {2500, 826, 5}, {3000, 832, 5}};
   for (const auto& n : nodes) {
     std::vector<double> ts;
     std::vector<double> ps;

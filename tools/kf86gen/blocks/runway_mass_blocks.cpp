@@ -43,8 +43,8 @@ void BuildClimbChart(RecordTable& table) {
   // Flap setting: the chart is for flaps 30; with flaps 15 the lift-to-drag
   // ratio is better, and the mass at the same gradient and thrust larger.
   // Columns mass 140 to 200 t, rows flaps 15 and 30.
-  const double flaps15 = (kSecondSegmentGradient + 1.0 / kLiftToDragFlaps30) /
-                         (kSecondSegmentGradient + 1.0 / kLiftToDragFlaps15);
+  const double flaps15 =
+      (kSecondSegmentGradient + 1.0 / kLiftToDragFlaps30) / (kSecondSegmentGradient + 1.0 / kLiftToDragFlaps15);
   SetGrid(table, 62, {140, 15, 10, 15, 7, 2},
           [&](double mass, double flaps) { return mass * (1.0 + (flaps15 - 1.0) * (30.0 - flaps) / 15.0); });
 }

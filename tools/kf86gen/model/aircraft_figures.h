@@ -3,8 +3,8 @@
 // the few assumed values that close it. Masses in tonnes, forces in kN,
 // speeds in km/h unless a name says otherwise.
 
-inline constexpr double kGravity = 9.80665;          // m/s^2
-inline constexpr double kSeaLevelDensity = 1.225;    // kg/m^3, standard atmosphere
+inline constexpr double kGravity = 9.80665;        // m/s^2
+inline constexpr double kSeaLevelDensity = 1.225;  // kg/m^3, standard atmosphere
 
 // Structural limits, the ceilings of the calculations.
 inline constexpr double kMaxTakeoffMass = 215.0;

@@ -13,10 +13,10 @@
 inline constexpr int kClimbNodeCount = 8;
 
 struct ClimbChartNode {
-  double altitude;            // m
-  double cornerTemperature;   // degrees C: the threshold of the calculation
-  double flatRatedMass;       // t: the constant mass of the calculation
-  int record;                 // first record of the node's straight line
+  double altitude;           // m
+  double cornerTemperature;  // degrees C: the threshold of the calculation
+  double flatRatedMass;      // t: the constant mass of the calculation
+  int record;                // first record of the node's straight line
 };
 
 // The nodes from -500 m to 3000 m.

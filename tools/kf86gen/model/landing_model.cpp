@@ -13,10 +13,11 @@ constexpr double kFreeRollTime = 2.0;        // s
 // Deceleration: reverse thrust and drag (m/s^2 at 1 t, falling as 1/m) and
 // the brakes (m/s^2).
 constexpr double kReverseForce = 170.0;
-constexpr double kBrakeDeceleration = 1.6;
+constexpr double kBrakeDeceleration = 1.8;
 constexpr double kReverseOnly = 1.0;  // m/s^2 at 170 t, before the brakes may be used
 constexpr double kFactorOfRules = 0.6;
 constexpr double kDryFriction = 0.6;
+constexpr double kBrakeOnset = 6.0;  // m/s
 
 }  // namespace
 
@@ -26,7 +27,10 @@ double TouchdownGroundSpeed(double mass, double chartX1) {
 
 double RequiredLandingDistance(double mass, double chartX1, double brakingSpeed, double brakingShare) {
   const double touchdown = TouchdownGroundSpeed(mass, chartX1) / 3.6;
-  const double braking = std::fmin(touchdown, brakingSpeed / 3.6);
+  // The brakes come in gradually, over some 30 km/h about the highest
+  // braking speed.
+  const double limit = brakingSpeed / 3.6;
+  const double braking = touchdown - kBrakeOnset * std::log1p(std::exp((touchdown - limit) / kBrakeOnset));
   const double reverse = kReverseOnly * 170.0 / mass;
   const double full = kReverseForce / mass + kBrakeDeceleration * brakingShare;
   const double air = kAirborneDistance * touchdown * 3.6 / 250.0;

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "model/aircraft_figures.h"
-#include "model/atmosphere_model.h"
 #include "model/engine_model.h"
 #include "model/speed_model.h"
 #include "model/takeoff_distance_model.h"
@@ -32,7 +31,7 @@ double SmoothRamp(double x, double width) { return width * std::log1p(std::exp(x
 
 // Noise under the path at 400 m with takeoff thrust; spreading and
 // absorption; the closest the aircraft comes on the ground.
-constexpr double kNoiseAt400 = 96.0;
+constexpr double kNoiseAt400 = 98.5;
 constexpr double kAbsorptionPerKm = 3.0;
 constexpr double kClosest = 80.0;
 
@@ -77,13 +76,13 @@ double LateralAttenuation(double height, double offset) {
 }
 
 double NoiseReducedMassFactor(double altitude, double temperature) {
-  // Thrust sets the climb; the density adds a little through the longer run.
-  return 1.0 / (SmoothTakeoffThrustRatio(altitude, temperature) *
-                std::pow(DensityRatio(altitude, temperature), 0.3));
+  // The climb angle is set by the thrust over the weight.
+  return 1.0 / SmoothTakeoffThrustRatio(altitude, temperature);
 }
 
 double NoiseWindCorrectedMass(double reducedMass, double headWind) {
   const double airSpeed = (SafetySpeed(reducedMass) + 20.0) / 3.6;
-  const double gradient = AllEngineGradient(reducedMass, 30.0, 1.0) * airSpeed / (airSpeed - headWind);
+  const double counted = headWind > 0 ? 0.5 * headWind : headWind;
+  const double gradient = AllEngineGradient(reducedMass, 30.0, 1.0) * airSpeed / (airSpeed - counted);
   return FourEngineThrustMass() / (gradient + ClimbDragToLift(30.0));
 }

@@ -19,7 +19,7 @@ inline constexpr double kNominalThrustShare = 0.85;
 inline constexpr double kCutbackHeight = 450.0;
 // Gradient the engine setting of a noise-limited takeoff holds after the
 // cutback, flaps 30.
-inline constexpr double kGradientAfterCutback = 0.04;
+inline constexpr double kGradientAfterCutback = 0.055;
 
 // Climb gradient with all engines at a thrust share of takeoff thrust.
 double AllEngineGradient(double reducedMass, double flapAngle, double thrustShare);
@@ -41,10 +41,12 @@ double ProcedureNoiseUnderPath(double height);
 // when the aircraft flies at the given height.
 double LateralAttenuation(double height, double offset);
 
-// Reduced mass of a takeoff mass at pressure altitude H and air temperature
-// t: the mass that climbs as steeply in the standard atmosphere.
+// Reduced mass over takeoff mass at pressure altitude H and air temperature
+// t: the mass that climbs as steeply in the standard atmosphere (the engines
+// are flat rated, so only the heat above the corner counts).
 double NoiseReducedMassFactor(double altitude, double temperature);
 
 // The reduced mass that in calm air climbs over the ground as the reduced
-// mass m does in a head wind (tail wind negative).
+// mass m does in a head wind (tail wind negative). Half of a head wind is
+// counted, a tail wind in full.
 double NoiseWindCorrectedMass(double reducedMass, double headWind);

@@ -131,9 +131,15 @@ double SlopeDistanceFactor(AvailableDistance distance, double slope) {
   // of about 1.56 m/s^2 (6.3 % longer); braking gains it (3 %).
   double perPercent = 0.0;
   switch (distance) {
-    case AvailableDistance::kToda: perPercent = 0.050; break;
-    case AvailableDistance::kTora: perPercent = 0.055; break;
-    case AvailableDistance::kAsda: perPercent = 0.034; break;
+    case AvailableDistance::kToda:
+      perPercent = 0.050;
+      break;
+    case AvailableDistance::kTora:
+      perPercent = 0.055;
+      break;
+    case AvailableDistance::kAsda:
+      perPercent = 0.034;
+      break;
   }
   return 1.0 / (1.0 + perPercent * slope);
 }
@@ -143,8 +149,8 @@ double WindDistanceFactor(AvailableDistance distance, double headWind, double av
   // wind counts more there; the accelerate-stop distance ends at V1.
   const double endSpeedShare = distance == AvailableDistance::kAsda ? 0.93 : 1.0;
   const double speed = endSpeedShare * kWindReferenceSpeed * std::sqrt(available / kWindReferenceDistance);
-  const double groundSpeed = headWind > 0 ? 1.0 - kHeadWindShare * headWind / speed
-                                          : 1.0 - kTailWindShare * headWind / speed;
+  const double groundSpeed =
+      headWind > 0 ? 1.0 - kHeadWindShare * headWind / speed : 1.0 - kTailWindShare * headWind / speed;
   return 1.0 / (groundSpeed * groundSpeed);
 }
 
