@@ -172,8 +172,16 @@ void BuildNomogram(RecordTable& table, const NomogramRecords& rec) {
   // 250 V1/VR - 18), so the edge is nearly straight up to the parameter of
   // that mass and then turns sharply towards larger go distances. The edge
   // line follows the straight part and lies nowhere to the right of it.
-  const std::vector<double> floorLine =
-      lineThrough(kAsdaLow, kAsdaHigh, 1, [&](double go, double asda) { return ratioAt(go, asda) - kRatioFloor; });
+  // (The lowest-ratio line is fitted where the go distances can reach it.)
+  std::vector<double> floorAs;
+  std::vector<double> floorGos;
+  for (double asda = kAsdaLow; asda <= kAsdaHigh + 1e-9; asda += 50) {
+    const double go = Bisect(0.5 * asda, 5.0 * asda, [&](double g) { return ratioAt(g, asda) - kRatioFloor; });
+    if (go > rec.goHigh + 300) break;
+    floorAs.push_back(asda);
+    floorGos.push_back(go);
+  }
+  const std::vector<double> floorLine = FitPolynomial(floorAs, floorGos, 1);
   auto floorAt = [&](double asda) { return floorLine[0] + floorLine[1] * asda; };
   const double phi = LightestPhi();
   const double lightRatio = LowestRatioForV1(0.0) + kRatioMargin;
@@ -233,6 +241,21 @@ void BuildNomogram(RecordTable& table, const NomogramRecords& rec) {
       }
     }
   }
+  // The lines lie on the curves they bound, as the calculations read them.
+  for (double asda = kAsdaLow; asda <= kAsdaHigh; asda += 100) {
+    const double unity = Polynomial(full, asda, 2, rec.unityLine);
+    // (The calculation searches this line for the ASDA of a go distance.)
+    Check(Polynomial(full, asda + 10, 2, rec.unityLine) > unity, "line V1/VR = 1 does not rise with ASDA");
+    Check(std::fabs(SemiCubic2D(full, unity, asda, rec.ratio) - 1.0) < 0.005, "line V1/VR = 1 off its curve");
+    if (asda >= 3000) {
+      const double upper = Polynomial(full, asda, 2, rec.upperLine);
+      Check(std::fabs(Quadratic2D(full, upper, asda, rec.parameter) - rec.upperEdge) < 5.0, "upper line off its edge");
+    }
+    const double floor = Polynomial(full, asda, 1, rec.floorEdge);
+    if (floor <= rec.goHigh) {
+      Check(std::fabs(SemiCubic2D(full, floor, asda, rec.ratio) - kRatioFloor) < 0.005, "floor line off its ratio");
+    }
+  }
 }
 
 void BuildCharts(RecordTable& table) {
@@ -257,6 +280,19 @@ void BuildCharts(RecordTable& table) {
   SetGrid(table, 636, {140, 20, 10, 5, 8, 9}, [](double mass, double x) {
     return (RequiredParameter(DistanceNomogram::kR, mass, x / kChartXPerPhiR) - 600.0) / 40.0;
   });
+  // The masses MD and MR are found by searching these charts along the mass:
+  // each must grow with it (and with X), so that a parameter has one mass.
+  const NomogramFile file = AsNomogramFile(table);
+  for (double x = 20; x <= 80; x += 1) {
+    for (double m = 100; m <= 240; m += 1) {
+      Check(GridBilinear(file, m + 1, x, 130, 25, 20, 5, 389, 5, 11) >
+                GridBilinear(file, m, x, 130, 25, 20, 5, 389, 5, 11),
+            "D chart does not grow with the mass");
+      Check(
+          GridBilinear(file, m + 1, x, 140, 20, 10, 5, 636, 8, 9) > GridBilinear(file, m, x, 140, 20, 10, 5, 636, 8, 9),
+          "R chart does not grow with the mass");
+    }
+  }
 }
 
 }  // namespace

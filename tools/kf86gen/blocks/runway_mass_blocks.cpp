@@ -2,6 +2,7 @@
 // nomograms: the runway-surface corrections, the climb-gradient chart and
 // the tyre ground-speed chart.
 #include <cmath>
+#include <stdexcept>
 #include <vector>
 
 #include "blocks/blocks.h"
@@ -11,6 +12,7 @@
 #include "model/engine_model.h"
 #include "model/speed_model.h"
 #include "model/takeoff_distance_model.h"
+#include "nomogram/evaluators.h"
 
 namespace {
 
@@ -39,6 +41,12 @@ void BuildClimbChart(RecordTable& table) {
     const ClimbChartNode& node = nodes[k];
     const double slope = -node.flatRatedMass * kThrustLapsePerDegree;
     SetRecords(table, node.record, {node.flatRatedMass - slope * node.cornerTemperature, slope});
+  }
+  const NomogramFile file = AsNomogramFile(table);
+  for (int k = 0; k < kClimbNodeCount; ++k) {
+    const double atThreshold = Polynomial(file, nodes[k].cornerTemperature, 1, nodes[k].record);
+    if (std::fabs(atThreshold - nodes[k].flatRatedMass) > 1e-6)
+      throw std::runtime_error("climb chart: a line misses its constant at the threshold");
   }
   // Flap setting: the chart is for flaps 30; with flaps 15 the lift-to-drag
   // ratio is better, and the mass at the same gradient and thrust larger.

@@ -2,6 +2,7 @@
 // mass (V1 also against V1/VR), their flap corrections, and the speed with
 // the high-lift devices retracted.
 #include <cmath>
+#include <stdexcept>
 #include <vector>
 
 #include "blocks/blocks.h"
@@ -60,4 +61,8 @@ void BuildTakeoffSpeedBlocks(RecordTable& table) {
     excess = std::fmax(excess, EvaluateForm(Form2D::kQuadratic, c, m, 1.0) - Polynomial(withVr, m, 2, 998));
   c[0] -= excess + 0.05;
   SetRecords(table, 1001, c);
+  // The polynomials meet the calculation's constants for lighter masses.
+  if (std::fabs(Polynomial(withVr, 145.0, 2, 995) - 245.0) > 1e-6 ||
+      std::fabs(Polynomial(withVr, 152.0, 2, 998) - 232.0) > 1e-6)
+    throw std::runtime_error("takeoff speeds: V2 or VR misses its constant at the threshold");
 }

@@ -18,10 +18,10 @@ inline constexpr double kWingArea = 320.0;  // m^2
 
 // Mean thrust over the takeoff run as a share of the static thrust (the
 // thrust falls with speed), and the mean resistance of the run (rolling
-// friction and drag) as a share of the weight. Chosen so that the
-// all-engine run to lift-off at 215 t in the standard atmosphere is about
-// 2100 m, about 2400 m with the 15 % margin of the rules: the type's
-// published takeoff run of about 2500 m.
+// friction and drag) as a share of the weight. With them the all-engine run
+// to lift-off at 215 t in the standard atmosphere is about 1800 m, and the
+// engine-out run at the balanced V1 about 2700 m: the type's published
+// takeoff run of about 2500 m lies between.
 inline constexpr double kRunThrustShare = 0.86;
 inline constexpr double kRunResistance = 0.025;
 

@@ -11,6 +11,7 @@ namespace {
 
 // Lift-off over rotation speed.
 constexpr double kLiftOffRatio = 1.02;
+// How the fixed part of the scale grows with phi.
 constexpr double kFixedPartExponent = 0.25;
 // Mean acceleration with three engines over that with four (at 215 t).
 constexpr double kThreeEngineAcceleration = 0.62;

@@ -7,13 +7,14 @@
 // depends only on the speed ratio r = V1/VR (kinematics of a run at constant
 // mean acceleration, with three engines after the failure, and braking at
 // constant deceleration). The length scale is the ground-run scale of the
-// mass, which grows with the square of the lift-off speed over the mean
-// acceleration, plus a fixed part (the airborne segment, the transition and
-// the reaction time), all stretched by the atmosphere:
-//   scale = phi * groundRun(m) + sqrt(phi) * fixedPart,
-//   phi = 1 / (density ratio * thrust ratio).
-// The reference configuration is flaps 30, a dry, level runway and calm air;
-// the corrections bring other conditions to it.
+// mass, which grows with the square of the rotation speed over the mean
+// acceleration, plus a fixed part (the transition, the reaction time, the
+// margins), both stretched by the atmosphere:
+//   scale = phi * groundRun(m) + phi^0.25 * fixedPart,
+//   phi = 1 / (density ratio * thrust ratio);
+// the fixed part grows with the true speed rather than with the thrust, so
+// less. The reference configuration is flaps 30, a dry, level runway and
+// calm air; the corrections bring other conditions to it.
 //
 // D stands for the balanced field length of the heaviest takeoff the
 // available TODA and ASDA allow (the V1 chosen between its floor and VR so
