@@ -153,9 +153,19 @@ TEST(TakeoffEnvelope, ResultsAreSoundOverTheDryLattice) {
 }
 
 TEST(TakeoffEnvelope, ResultsAreSoundOnEverySurface) {
-  for (const TakeoffCase& base : SurfaceBases())
-    for (const auto& sequence : kSurfaceSequences)
-      for (const Surface& s : sequence) ExpectSound(RunCase(OnSurface(base, s)));
+  for (const TakeoffCase& base : SurfaceBases()) {
+    for (const auto& sequence : kSurfaceSequences) {
+      for (const Surface& s : sequence) {
+        const Outcome o = RunCase(OnSurface(base, s));
+        ExpectSound(o);
+        if (o.result.calcError != kCalcOk) continue;
+        // The speeds of the maximum mass, V1 above its floor.
+        const TakeoffSpeedsResult speeds = RunTakeoffSpeeds(o.conditions, o.result, o.result.maxMass);
+        ASSERT_EQ(speeds.calcError, kCalcOk) << Describe(o.conditions);
+        EXPECT_LE(speeds.speedV1, speeds.speedVR) << Describe(o.conditions);
+      }
+    }
+  }
 }
 
 TEST(TakeoffEnvelope, TheInteriorAlwaysGivesAMass) {
