@@ -1,6 +1,5 @@
 #include "landing_fixture.h"
 
-#include "platform/cp866.h"
 
 NomogramFixture LandingFixture() {
   NomogramFixture f;
@@ -15,12 +14,6 @@ NomogramFixture LandingFixture() {
   f.SetGridOf(32, 7, 2, 0.3, 0, 0.05, 5000, [](double mu, double l) { return l * (0.5 + mu); });
   f.SetRange(733, {100, 0.5, 0});
   return f;
-}
-
-std::vector<std::string> Utf8Lines(const MemoryProtocol& protocol) {
-  std::vector<std::string> lines;
-  for (const auto& line : protocol.lines) lines.push_back(Utf8FromCp866(line));
-  return lines;
 }
 
 LandingRun RunMaxLandingMass(const NomogramSource& data, const LandingInput& in) {

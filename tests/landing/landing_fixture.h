@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "fixture_file.h"
+#include "protocol_lines.h"
 #include "landing/landing.h"
 
 NomogramFixture LandingFixture();
@@ -44,4 +45,3 @@ LandingRun RunMaxLandingMass(const NomogramSource& data, const LandingInput& in)
 // The protocol line that starts with label, "" when there is none.
 std::string LineWithLabel(const std::vector<std::string>& lines, std::string_view label);
 
-std::vector<std::string> Utf8Lines(const MemoryProtocol& protocol);

@@ -1,6 +1,5 @@
 #include "takeoff_fixture.h"
 
-#include "platform/cp866.h"
 
 namespace {
 
@@ -97,8 +96,3 @@ RunwayLimitedResult RunRunwayLimited(const NomogramSource& data, ProtocolSink& p
                                   in.frictionCoefficient, in.runwayCategory, in.depthCode, in.flapAngle);
 }
 
-std::vector<std::string> Utf8Lines(const MemoryProtocol& protocol) {
-  std::vector<std::string> lines;
-  for (const auto& line : protocol.lines) lines.push_back(Utf8FromCp866(line));
-  return lines;
-}

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "fixture_file.h"
+#include "protocol_lines.h"
 #include "nomogram/protocol.h"
 #include "takeoff/takeoff.h"
 
@@ -39,5 +40,3 @@ struct RunwayInputs {
 
 RunwayLimitedResult RunRunwayLimited(const NomogramSource& data, ProtocolSink& protocol, const RunwayInputs& in);
 
-// The protocol lines back in UTF-8, for readable comparisons.
-std::vector<std::string> Utf8Lines(const MemoryProtocol& protocol);
