@@ -305,9 +305,7 @@ std::string_view TaskName(BatchTask task) {
 
 std::optional<std::uint8_t> DerivedDepthCode(BatchTask task, int runwayState, double precipitationDepth,
                                              bool airConditioningOn) {
-  const bool depthAsked = runwayState >= 5 && runwayState <= 7;
-  double code = depthAsked ? std::trunc(precipitationDepth) : 0.0;
-  if (task == BatchTask::kTakeoff && airConditioningOn) code += 100;
+  const double code = DepthCodeOf(runwayState, precipitationDepth, task == BatchTask::kTakeoff && airConditioningOn);
   if (!(code >= 0 && code <= 255)) return std::nullopt;
   return static_cast<std::uint8_t>(code);
 }

@@ -1,5 +1,7 @@
 #include "shell/runway_state.h"
 
+#include <cmath>
+
 #include "platform/cp866.h"
 
 const char* RunwayStateNameUtf8(int s) {
@@ -10,6 +12,11 @@ const char* RunwayStateNameUtf8(int s) {
 }
 
 std::string RunwayStateName(int s) { return Cp866FromUtf8(RunwayStateNameUtf8(s)); }
+
+double DepthCodeOf(int s, double d, bool airConditioningOn) {
+  const double code = s >= 5 && s <= kRunwayStateCount ? std::trunc(d) : 0.0;
+  return airConditioningOn ? code + 100 : code;
+}
 
 RunwayCategory DeriveRunwayCategory(int s, double d) {
   switch (s) {

@@ -17,3 +17,9 @@ std::string RunwayStateName(int runwayState);
 // real: exactly 3, 12 or 50 mm still gives the lower category). The depth
 // matters only for states 5, 6 and 7. A state outside 1..7 is treated as dry.
 RunwayCategory DeriveRunwayCategory(int runwayState, double depth);
+
+// The depth code the input screens hand to the calculations: the depth in
+// whole millimetres for the states whose depth is asked (5 to 7), else 0,
+// plus 100 when the air conditioning counts (takeoff with it on). Returned
+// unbounded; the byte the calculations take holds 0 to 255.
+double DepthCodeOf(int runwayState, double depth, bool airConditioningOn);

@@ -20,8 +20,7 @@ const NomogramSource& BundledData() {
 
 RunwayLimitedResult RunTakeoff(const TakeoffCase& c) {
   const RunwayCategory category = DeriveRunwayCategory(c.runwayState, c.precipitationDepth);
-  int depthCode = c.runwayState >= 5 ? static_cast<int>(c.precipitationDepth) : 0;
-  if (c.airConditioningOn) depthCode += 100;
+  const double depthCode = DepthCodeOf(c.runwayState, c.precipitationDepth, c.airConditioningOn);
   NullProtocol protocol;
   return RunwayLimitedTakeoffMass(BundledData(), protocol, c.runwayLength, c.stopwayLength, c.clearwayLength,
                                   c.runwaySlope, c.airTemperature, c.headWind, 0.0, c.airfieldPressure,
@@ -41,7 +40,7 @@ ObstacleResult RunObstacle(const TakeoffCase& c, double obstacleHeight, double o
 
 MaxLandingMassResult RunLanding(const LandingCase& c) {
   const RunwayCategory category = DeriveRunwayCategory(c.runwayState, c.precipitationDepth);
-  const int depthCode = c.runwayState >= 5 ? static_cast<int>(c.precipitationDepth) : 0;
+  const double depthCode = DepthCodeOf(c.runwayState, c.precipitationDepth, false);
   NullProtocol protocol;
   return MaxLandingMass(BundledData(), protocol, c.runwayLength, c.runwaySlope, c.airTemperature, c.headWind, 0.0,
                         c.airfieldPressure, c.frictionCoefficient, category, c.alternateAirfield,
@@ -82,4 +81,14 @@ int PointNumber(const std::vector<int>& axisSizes, const std::vector<int>& point
   int number = 0;
   for (std::size_t a = 0; a < axisSizes.size(); ++a) number = number * axisSizes[a] + point[a];
   return number;
+}
+
+void ForEachStepAlong(const std::vector<int>& axisSizes, int axis,
+                      const std::function<void(const std::vector<int>&, int, int)>& visit) {
+  ForEachPoint(axisSizes, [&](const std::vector<int>& p) {
+    if (p[axis] + 1 >= axisSizes[axis]) return;
+    std::vector<int> next = p;
+    ++next[axis];
+    visit(p, PointNumber(axisSizes, p), PointNumber(axisSizes, next));
+  });
 }

@@ -87,3 +87,7 @@ inline constexpr int kMostSecantPasses = 30;
 void ForEachPoint(const std::vector<int>& axisSizes, const std::function<void(const std::vector<int>&)>& visit);
 // The point's position in a flat list of all points (same order).
 int PointNumber(const std::vector<int>& axisSizes, const std::vector<int>& point);
+// Calls visit for every point that has a next point along axis, with the
+// positions of the two in the flat list: a trend is checked step by step.
+void ForEachStepAlong(const std::vector<int>& axisSizes, int axis,
+                      const std::function<void(const std::vector<int>& point, int from, int to)>& visit);

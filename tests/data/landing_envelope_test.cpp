@@ -127,12 +127,9 @@ TEST(LandingEnvelope, MassFollowsThePilotsTrends) {
   for (const Trend& t : trends) {
     SCOPED_TRACE(t.what);
     int compared = 0;
-    ForEachPoint(kSizes, [&](const std::vector<int>& p) {
-      if (p[t.axis] + 1 >= kSizes[t.axis]) return;
-      std::vector<int> next = p;
-      ++next[t.axis];
-      const Outcome& a = all[PointNumber(kSizes, p)];
-      const Outcome& b = all[PointNumber(kSizes, next)];
+    ForEachStepAlong(kSizes, t.axis, [&](const std::vector<int>&, int from, int to) {
+      const Outcome& a = all[from];
+      const Outcome& b = all[to];
       if (a.result.calcError != kCalcOk || b.result.calcError != kCalcOk) return;
       ++compared;
       EXPECT_GE((b.result.maxLandingMass - a.result.maxLandingMass) * t.direction, -0.05)

@@ -98,12 +98,9 @@ TEST(NoiseEnvelope, NoiseFallsWithDistanceAndOffsetAndRisesWithMass) {
   for (const Trend& t : trends) {
     SCOPED_TRACE(t.what);
     int compared = 0;
-    ForEachPoint(kSizes, [&](const std::vector<int>& p) {
-      if (p[t.axis] + 1 >= kSizes[t.axis]) return;
-      std::vector<int> next = p;
-      ++next[t.axis];
-      const ExpectedNoiseResult& a = all[PointNumber(kSizes, p)];
-      const ExpectedNoiseResult& b = all[PointNumber(kSizes, next)];
+    ForEachStepAlong(kSizes, t.axis, [&](const std::vector<int>& p, int from, int to) {
+      const ExpectedNoiseResult& a = all[from];
+      const ExpectedNoiseResult& b = all[to];
       if (a.calcError != kCalcOk || b.calcError != kCalcOk) return;
       ++compared;
       EXPECT_GT((b.noiseLevel - a.noiseLevel) * t.direction, 0.0) << Describe(ExpectedCase(p));
@@ -114,12 +111,9 @@ TEST(NoiseEnvelope, NoiseFallsWithDistanceAndOffsetAndRisesWithMass) {
 
 TEST(NoiseEnvelope, FlyoverHeightRisesWithDistance) {
   const std::vector<ExpectedNoiseResult>& all = ExpectedLattice();
-  ForEachPoint(kSizes, [&](const std::vector<int>& p) {
-    if (p[kDistance] + 1 >= kSizes[kDistance]) return;
-    std::vector<int> next = p;
-    ++next[kDistance];
-    const ExpectedNoiseResult& a = all[PointNumber(kSizes, p)];
-    const ExpectedNoiseResult& b = all[PointNumber(kSizes, next)];
+  ForEachStepAlong(kSizes, kDistance, [&](const std::vector<int>& p, int from, int to) {
+    const ExpectedNoiseResult& a = all[from];
+    const ExpectedNoiseResult& b = all[to];
     if (a.calcError == kCalcOk && b.calcError == kCalcOk) {
       EXPECT_GT(b.flyoverHeight, a.flyoverHeight) << Describe(ExpectedCase(p));
     }
