@@ -93,7 +93,7 @@ void TakeoffCalculationsAlone(benchmark::State& state) {
   std::vector<BatchRequest> parsed;
   std::istringstream lines(TakeoffRequests(data.path));
   for (std::string line; std::getline(lines, line);) parsed.push_back(*ParseBatchRequest(line).request);
-  const BatchCalculations calculations;
+  const Calculations calculations;
   for (auto _ : state) {
     for (const BatchRequest& request : parsed) {
       const BatchAnswer answer = RunBatchTask(request, data, calculations);

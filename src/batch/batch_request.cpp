@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "nomogram/atmosphere.h"
-#include "shell/runway_state.h"
+#include "tasks/runway_rules.h"
 
 namespace {
 
@@ -47,40 +47,42 @@ FieldProblem WholeNumberProblem(int lowest, int highest) {
   return "must be a whole number from " + std::to_string(lowest) + " to " + std::to_string(highest);
 }
 
-template <double BatchRequest::*field>
+// The value a field sets: a held condition, or a value of the request itself.
+template <typename T>
+T& Target(ParseState& state, T HeldConditions::*field) {
+  return state.request.conditions.*field;
+}
+template <typename T>
+T& Target(ParseState& state, T BatchRequest::*field) {
+  return state.request.*field;
+}
+
+template <auto field>
 FieldProblem SetReal(ParseState& state, const RequestJson& value) {
   const std::optional<double> number = FiniteNumber(value);
   if (!number) return "must be a number";
-  state.request.*field = *number;
+  Target(state, field) = *number;
   return {};
 }
 
-template <std::optional<double> BatchRequest::*field>
-FieldProblem SetOptionalReal(ParseState& state, const RequestJson& value) {
-  const std::optional<double> number = FiniteNumber(value);
-  if (!number) return "must be a number";
-  state.request.*field = *number;
-  return {};
-}
-
-template <std::uint8_t BatchRequest::*field>
+template <auto field>
 FieldProblem SetByte(ParseState& state, const RequestJson& value) {
   const std::optional<int> number = WholeNumber(value, 0, 255);
   if (!number) return WholeNumberProblem(0, 255);
-  state.request.*field = static_cast<std::uint8_t>(*number);
+  Target(state, field) = static_cast<std::uint8_t>(*number);
   return {};
 }
 
 // A yes/no condition: 0 or 1 as the screens take it, or false or true.
-template <bool BatchRequest::*field>
+template <auto field>
 FieldProblem SetFlag(ParseState& state, const RequestJson& value) {
   if (value.is_boolean()) {
-    state.request.*field = value.get<bool>();
+    Target(state, field) = value.get<bool>();
     return {};
   }
   const std::optional<int> number = WholeNumber(value, 0, 1);
   if (!number) return "must be 0 or 1 (or false or true)";
-  state.request.*field = *number == 1;
+  Target(state, field) = *number == 1;
   return {};
 }
 
@@ -102,26 +104,26 @@ FieldProblem SetTask(ParseState& state, const RequestJson& value) {
 FieldProblem SetRunwayState(ParseState& state, const RequestJson& value) {
   const std::optional<int> number = WholeNumber(value, 1, kRunwayStateCount);
   if (!number) return WholeNumberProblem(1, kRunwayStateCount);
-  state.request.runwayState = *number;
+  state.request.conditions.runwayState = *number;
   return {};
 }
 
 FieldProblem SetRunwayCategory(ParseState& state, const RequestJson& value) {
   const std::optional<int> number = WholeNumber(value, 0, 11);
   if (!number) return WholeNumberProblem(0, 11);
-  state.request.runwayCategory = static_cast<RunwayCategory>(*number);
+  state.request.conditions.runwayCategory = static_cast<RunwayCategory>(*number);
   state.runwayCategoryGiven = true;
   return {};
 }
 
 FieldProblem SetDepthCode(ParseState& state, const RequestJson& value) {
-  FieldProblem problem = SetByte<&BatchRequest::depthCode>(state, value);
+  FieldProblem problem = SetByte<&HeldConditions::depthCode>(state, value);
   if (problem.empty()) state.depthCodeGiven = true;
   return problem;
 }
 
 FieldProblem SetPressureAltitude(ParseState& state, const RequestJson& value) {
-  FieldProblem problem = SetReal<&BatchRequest::pressureAltitude>(state, value);
+  FieldProblem problem = SetReal<&HeldConditions::pressureAltitude>(state, value);
   if (problem.empty()) state.pressureAltitudeGiven = true;
   return problem;
 }
@@ -143,29 +145,29 @@ struct FieldRule {
 
 constexpr std::array kFieldRules{
     FieldRule{"task", SetTask},
-    FieldRule{"runwayLength", SetReal<&BatchRequest::runwayLength>},
-    FieldRule{"stopwayLength", SetReal<&BatchRequest::stopwayLength>},
-    FieldRule{"clearwayLength", SetReal<&BatchRequest::clearwayLength>},
-    FieldRule{"airfieldPressure", SetReal<&BatchRequest::airfieldPressure>},
-    FieldRule{"airTemperature", SetReal<&BatchRequest::airTemperature>},
-    FieldRule{"headWind", SetReal<&BatchRequest::headWind>},
-    FieldRule{"crossWind", SetReal<&BatchRequest::crossWind>},
+    FieldRule{"runwayLength", SetReal<&HeldConditions::runwayLength>},
+    FieldRule{"stopwayLength", SetReal<&HeldConditions::stopwayLength>},
+    FieldRule{"clearwayLength", SetReal<&HeldConditions::clearwayLength>},
+    FieldRule{"airfieldPressure", SetReal<&HeldConditions::airfieldPressure>},
+    FieldRule{"airTemperature", SetReal<&HeldConditions::airTemperature>},
+    FieldRule{"headWind", SetReal<&HeldConditions::headWind>},
+    FieldRule{"crossWind", SetReal<&HeldConditions::crossWind>},
     FieldRule{"runwayState", SetRunwayState},
     FieldRule{"precipitationDepth", SetReal<&BatchRequest::precipitationDepth>},
-    FieldRule{"frictionCoefficient", SetReal<&BatchRequest::frictionCoefficient>},
-    FieldRule{"airConditioningOn", SetFlag<&BatchRequest::airConditioningOn>},
-    FieldRule{"runwaySlope", SetReal<&BatchRequest::runwaySlope>},
-    FieldRule{"flapAngle", SetByte<&BatchRequest::flapAngle>},
-    FieldRule{"obstaclePresent", SetFlag<&BatchRequest::obstaclePresent>},
-    FieldRule{"obstacleHeight", SetReal<&BatchRequest::obstacleHeight>},
-    FieldRule{"obstacleDistance", SetReal<&BatchRequest::obstacleDistance>},
-    FieldRule{"noiseTakeoffMass", SetReal<&BatchRequest::noiseTakeoffMass>},
-    FieldRule{"receiverDistance", SetReal<&BatchRequest::receiverDistance>},
-    FieldRule{"receiverOffset", SetReal<&BatchRequest::receiverOffset>},
-    FieldRule{"setNoiseLevel", SetReal<&BatchRequest::setNoiseLevel>},
+    FieldRule{"frictionCoefficient", SetReal<&HeldConditions::frictionCoefficient>},
+    FieldRule{"airConditioningOn", SetFlag<&HeldConditions::airConditioningOn>},
+    FieldRule{"runwaySlope", SetReal<&HeldConditions::runwaySlope>},
+    FieldRule{"flapAngle", SetByte<&HeldConditions::flapAngle>},
+    FieldRule{"obstaclePresent", SetFlag<&HeldConditions::obstaclePresent>},
+    FieldRule{"obstacleHeight", SetReal<&HeldConditions::obstacleHeight>},
+    FieldRule{"obstacleDistance", SetReal<&HeldConditions::obstacleDistance>},
+    FieldRule{"noiseTakeoffMass", SetReal<&HeldConditions::noiseTakeoffMass>},
+    FieldRule{"receiverDistance", SetReal<&HeldConditions::receiverDistance>},
+    FieldRule{"receiverOffset", SetReal<&HeldConditions::receiverOffset>},
+    FieldRule{"setNoiseLevel", SetReal<&HeldConditions::setNoiseLevel>},
     FieldRule{"alternateAirfield", SetFlag<&BatchRequest::alternateAirfield>},
-    FieldRule{"actualTakeoffMass", SetOptionalReal<&BatchRequest::actualTakeoffMass>},
-    FieldRule{"actualLandingMass", SetOptionalReal<&BatchRequest::actualLandingMass>},
+    FieldRule{"actualTakeoffMass", SetReal<&BatchRequest::actualTakeoffMass>},
+    FieldRule{"actualLandingMass", SetReal<&BatchRequest::actualLandingMass>},
     FieldRule{"pressureAltitude", SetPressureAltitude},
     FieldRule{"runwayCategory", SetRunwayCategory},
     FieldRule{"depthCode", SetDepthCode},
@@ -319,19 +321,19 @@ ParsedRequest ParseBatchRequest(std::string_view line) {
   if (!state.taskGiven) return {std::nullopt, "field \"task\" is missing: it must be " + std::string(kTaskChoices)};
 
   BatchRequest& request = state.request;
-  if (!state.pressureAltitudeGiven) request.pressureAltitude = PressureAltitude(request.airfieldPressure);
-  if (!state.runwayCategoryGiven)
-    request.runwayCategory = DeriveRunwayCategory(request.runwayState, request.precipitationDepth);
+  HeldConditions& c = request.conditions;
+  if (!state.pressureAltitudeGiven) c.pressureAltitude = PressureAltitude(c.airfieldPressure);
+  if (!state.runwayCategoryGiven) c.runwayCategory = DeriveRunwayCategory(c.runwayState, request.precipitationDepth);
   const bool usesDepthCode = request.task == BatchTask::kTakeoff || request.task == BatchTask::kLanding;
   if (!state.depthCodeGiven && usesDepthCode) {
-    const std::optional<std::uint8_t> code = DerivedDepthCode(request.task, request.runwayState,
-                                                              request.precipitationDepth, request.airConditioningOn);
+    const std::optional<std::uint8_t> code =
+        DerivedDepthCode(request.task, c.runwayState, request.precipitationDepth, c.airConditioningOn != 0);
     if (!code)
       return {std::nullopt,
               "field \"precipitationDepth\" gives a depth code outside 0 to 255 (whole millimetres, plus 100 on a "
               "takeoff with the air conditioning on); give \"depthCode\" to set it, got " +
                   events.precipitationDepthShown};
-    request.depthCode = *code;
+    c.depthCode = *code;
   }
   return {std::move(request), {}};
 }

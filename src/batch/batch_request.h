@@ -12,6 +12,7 @@
 
 #include "nomogram/calc_types.h"
 #include "nomogram/nomogram_file.h"
+#include "tasks/held_conditions.h"
 
 enum class BatchTask : std::uint8_t { kTakeoff, kLanding, kNoise, kNoiseLimit };
 
@@ -21,37 +22,19 @@ std::string_view TaskName(BatchTask task);
 struct BatchRequest {
   BatchTask task = BatchTask::kTakeoff;
 
-  double runwayLength = 2500;
-  double stopwayLength = 200;
-  double clearwayLength = 0;
-  double airfieldPressure = 760;
-  double airTemperature = 15;
-  double headWind = 0;
-  double crossWind = 0;
-  int runwayState = 1;
-  double precipitationDepth = 0;
-  double frictionCoefficient = 0.7;
-  bool airConditioningOn = true;
-  double runwaySlope = 0;
-  std::uint8_t flapAngle = 30;
-  bool obstaclePresent = false;
-  double obstacleHeight = 100;
-  double obstacleDistance = 5000;
-  double noiseTakeoffMass = 210;
-  double receiverDistance = 10000;
-  double receiverOffset = 0;
-  double setNoiseLevel = 90;
-  bool alternateAirfield = false;
+  // The interactive program's held conditions, with its initial values; the
+  // derived ones (pressure altitude, runway category, depth code) are
+  // derived from the others unless the request gives them.
+  HeldConditions conditions;
+  // The depth as given: the category compares the real value, the depth
+  // code takes its whole millimetres.
+  double precipitationDepth = conditions.precipitationDepth;
+  bool alternateAirfield = false;  // entered anew on every landing screen
 
   // The mass the result screen would take from the user; when absent, the
   // mass it offers (the maximum to 0.1 t).
   std::optional<double> actualTakeoffMass;
   std::optional<double> actualLandingMass;
-
-  // Derived from the conditions above unless the request gives them.
-  double pressureAltitude = 0;
-  RunwayCategory runwayCategory = 0;
-  std::uint8_t depthCode = 0;
 
   std::string dataFile = kNomogramFileName;
 };

@@ -26,7 +26,7 @@ void AttachDataFile(BatchHandler& handler, PreparedLine& prepared) {
   if (prepared.request) prepared.data = DataSourceFor(handler.dataFiles, prepared.request->dataFile);
 }
 
-LineAnswer AnswerPreparedLine(const BatchCalculations& calculations, const PreparedLine& prepared) {
+LineAnswer AnswerPreparedLine(const Calculations& calculations, const PreparedLine& prepared) {
   if (!prepared.request) return prepared.answer;
   try {
     return {AnswerJson(RunBatchTask(*prepared.request, prepared.data, calculations)), false};

@@ -16,7 +16,7 @@
 
 struct BatchHandler {
   DataFileCache dataFiles;
-  BatchCalculations calculations;
+  Calculations calculations;
 };
 
 struct LineAnswer {
@@ -40,7 +40,7 @@ PreparedLine ParseRequestLine(std::string_view line, std::string_view where);
 void AttachDataFile(BatchHandler& handler, PreparedLine& prepared);
 
 // Computes a prepared request (if it is one) and gives its answer.
-LineAnswer AnswerPreparedLine(const BatchCalculations& calculations, const PreparedLine& prepared);
+LineAnswer AnswerPreparedLine(const Calculations& calculations, const PreparedLine& prepared);
 
 // All three at once.
 LineAnswer HandleRequestLine(BatchHandler& handler, std::string_view line, std::string_view where);

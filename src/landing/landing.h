@@ -9,6 +9,10 @@
 #include "nomogram/nomogram_file.h"
 #include "nomogram/protocol.h"
 
+// Deep water, deep slush and deep dry snow (categories 5, 8 and 11) forbid a
+// landing.
+bool LandingProhibitedOn(RunwayCategory category);
+
 struct MaxLandingMassResult {
   CalcError calcError = kCalcOk;
   double maxLandingMass = 0.0;  // t; also left here with code 7 (below 120 t)

@@ -8,10 +8,6 @@
 
 namespace {
 
-bool RefusedForLanding(RunwayCategory category) {
-  return category == 5 || category == 8 || category == 11;  // deep water, slush or snow
-}
-
 // Water patches and a runway flooded up to 3 mm join the 5 m/s group for
 // landing; every other category has the common cross-wind limit.
 double LandingCrossWindLimit(RunwayCategory category, double friction) {
@@ -20,6 +16,10 @@ double LandingCrossWindLimit(RunwayCategory category, double friction) {
 }
 
 }  // namespace
+
+bool LandingProhibitedOn(RunwayCategory category) {
+  return category == 5 || category == 8 || category == 11;  // deep water, slush or snow
+}
 
 MaxLandingMassResult MaxLandingMass(const NomogramSource& data, ProtocolSink& protocol, double runwayLength,
                                     double runwaySlope, double airTemperature, double headWind, double crossWind,
@@ -35,7 +35,7 @@ MaxLandingMassResult MaxLandingMass(const NomogramSource& data, ProtocolSink& pr
   // The conditions are tested in a fixed order; the first refusal ends the
   // calculation before any protocol line. The friction coefficient enters
   // the cross-wind limit as entered, before its cap.
-  if (RefusedForLanding(runwayCategory)) return fail(kCalcBadRunwayState);
+  if (LandingProhibitedOn(runwayCategory)) return fail(kCalcBadRunwayState);
   if (std::fabs(crossWind) > LandingCrossWindLimit(runwayCategory, frictionCoefficient)) return fail(kCalcCrossWind);
   if (headWind > 30.0 || headWind < -5.0) return fail(kCalcWindOutOfRange);
   if (headWind > 20.0) headWind = 20.0;  // the charts end at 20 m/s of head wind

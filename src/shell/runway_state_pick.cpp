@@ -4,7 +4,7 @@
 
 #include "platform/cp866.h"
 #include "platform/pick_list.h"
-#include "shell/runway_state.h"
+#include "tasks/runway_rules.h"
 
 std::string PickRunwayState(TextUi& ui, int& runwayState) {
   std::vector<std::string> names;

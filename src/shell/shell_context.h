@@ -1,30 +1,21 @@
 #pragma once
 // What the screens of one run share: the text toolkit, the program's fixed
 // setup, the protocol file, the held conditions and the last results.
-#include <functional>
 #include <string>
 
 #include "nomogram/calc_types.h"
 #include "nomogram/nomogram_file.h"
 #include "platform/text_ui.h"
-#include "shell/held_conditions.h"
 #include "shell/protocol_file.h"
 #include "shell/wind_entry.h"
-#include "takeoff/takeoff.h"
-
-// The takeoff calculations the screens call; the program uses the real
-// ones, dialogue tests may put in their own results.
-struct TakeoffCalculations {
-  std::function<decltype(RunwayLimitedTakeoffMass)> runwayLimited = RunwayLimitedTakeoffMass;
-  std::function<decltype(ObstacleLimitedMass)> obstacleLimited = ObstacleLimitedMass;
-  std::function<decltype(TakeoffSpeeds)> speeds = TakeoffSpeeds;
-};
+#include "tasks/calculations.h"
+#include "tasks/held_conditions.h"
 
 struct ShellSetup {
   WindEntry windEntry = WindEntry::kHeadingAndSpeed;
   NomogramSource data;                         // "kf86v.dat" in the current directory
   std::string protocolPath = kProtocolFileName;  // "text86" in the current directory
-  TakeoffCalculations takeoff;
+  Calculations calculations;  // the real ones; dialogue tests may put in their own results
 };
 
 struct Shell {

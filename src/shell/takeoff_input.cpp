@@ -7,11 +7,11 @@
 #include "platform/fixed_format.h"
 #include "platform/line_editor.h"
 #include "shell/calc_error_message.h"
-#include "shell/runway_state.h"
 #include "shell/runway_state_pick.h"
 #include "shell/screen_attributes.h"
 #include "shell/screen_message.h"
-#include "shell/wind_components.h"
+#include "tasks/runway_rules.h"
+#include "tasks/wind_components.h"
 
 namespace {
 
@@ -52,18 +52,6 @@ void ApplyRunwayPresets(HeldConditions& c) {
     c.stopwayLength = 150;
     c.clearwayLength = 150;
   }
-}
-
-bool TakeoffForbiddenOnCategory(RunwayCategory category) {
-  return category == 3 || category == 4 || category == 5 || category == 8 || category == 11;
-}
-
-bool FrictionMatters(RunwayCategory category) {
-  return category == 1 || category == 2 || category == 6 || category == 9;
-}
-
-bool FlapAngleListed(long flapAngle) {
-  return flapAngle == 15 || flapAngle == 20 || flapAngle == 25 || flapAngle == 30;
 }
 
 constexpr const char* kRunwayStateForbids = " При таком состоянии ВПП взлет запрещен (РЛЭ, Прил.2, п.2.2.1) ";
@@ -177,20 +165,19 @@ TakeoffInputEnd RunTakeoffInput(Shell& shell) {
   }
 
   double depth = 0;  // as entered; only states 5 and up have a depth
-  const bool depthAsked = c.runwayState >= 5;
+  const bool depthAsked = DepthAskedFor(c.runwayState);
   if (depthAsked) {
     depth = c.precipitationDepth;
     if (AskReal(shell, " Толщина слоя осадков,мм          ", 10, 2, 0, 0, 99, depth)) return kStartOver;
     c.precipitationDepth = static_cast<std::uint8_t>(std::trunc(depth));
   }
   c.runwayCategory = DeriveRunwayCategory(c.runwayState, depth);
-  if (TakeoffForbiddenOnCategory(c.runwayCategory)) {
+  if (TakeoffProhibitedOn(c.runwayCategory)) {
     ShowScreenMessage(ui, kRunwayStateForbids, 11);
     return kStartOver;
   }
-  c.depthCode = depthAsked ? static_cast<std::uint8_t>(std::trunc(depth)) : 0;
 
-  if (FrictionMatters(c.runwayCategory) &&
+  if (FrictionAskedOn(c.runwayCategory) &&
       AskReal(shell, " Коэффициент сцепления            ", 11, 4, 1, 0.3, 1.0, c.frictionCoefficient))
     return kStartOver;
   c.crossWindLimit = CrossWindLimit(c.runwayCategory, c.frictionCoefficient);
@@ -203,7 +190,8 @@ TakeoffInputEnd RunTakeoffInput(Shell& shell) {
   long airConditioning = c.airConditioningOn;
   if (AskInteger(shell, " СКВ включена или выключена       ", 12, 4, 0, 1, airConditioning)) return kStartOver;
   c.airConditioningOn = static_cast<int>(airConditioning);
-  if (c.airConditioningOn > 0) c.depthCode = static_cast<std::uint8_t>(c.depthCode + 100);
+  // At most 99 mm plus 100: always a byte.
+  c.depthCode = static_cast<std::uint8_t>(DepthCodeOf(c.runwayState, depth, c.airConditioningOn > 0));
 
   WriteNote(shell, 46, 13, " ( при уклоне вниз - знак минус ) ");
   if (AskReal(shell, " Уклон ВПП, %                     ", 13, 4, 1, -2, 2, c.runwaySlope)) return kStartOver;
@@ -212,7 +200,7 @@ TakeoffInputEnd RunTakeoffInput(Shell& shell) {
   long flapAngle = c.flapAngle;
   if (AskInteger(shell, " Угол отклонения закрылков,гр.    ", 14, 4, 15, 30, flapAngle)) return kStartOver;
   c.flapAngle = static_cast<std::uint8_t>(flapAngle);  // kept even when refused below, to be corrected
-  if (!FlapAngleListed(flapAngle)) {
+  if (!IsTakeoffFlapSetting(c.flapAngle)) {
     ShowScreenMessage(ui, " Такой угол отклонения закрылков не предусмотрен РЛЭ ", 15);
     return kStartOver;
   }

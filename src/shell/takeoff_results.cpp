@@ -5,6 +5,7 @@
 #include "platform/line_editor.h"
 #include "shell/calc_error_message.h"
 #include "shell/screen_attributes.h"
+#include "tasks/chains.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ TakeoffResultsEnd RunTakeoffResults(Shell& shell) {
   TextUi& ui = shell.ui;
   const HeldConditions& c = shell.held;
   TakeoffResults& t = shell.takeoffResults;
-  const TakeoffCalculations& calc = shell.setup.takeoff;
+  const Calculations& calc = shell.setup.calculations;
   const NomogramSource& data = shell.setup.data;
 
   HideCursor(ui);
@@ -56,27 +57,18 @@ TakeoffResultsEnd RunTakeoffResults(Shell& shell) {
   UpdateScreen(ui);
   shell.protocol.Rewrite();
 
-  const RunwayLimitedResult start = calc.runwayLimited(
-      data, shell.protocol, c.runwayLength, c.stopwayLength, c.clearwayLength, c.runwaySlope, c.airTemperature,
-      c.headWind, c.crossWind, c.airfieldPressure, c.frictionCoefficient, c.runwayCategory, c.depthCode, c.flapAngle);
-  shell.calcError = start.calcError;
-  shell.massLimitReason = start.massLimitReason;
-  if (start.calcError > 0) return ShowFailure(shell, start.calcError);
-  t.startLimitedMass = start.maxMass;
-  t.correctedAsda = start.correctedAsda;
-  t.packedX = start.packedX;
-
-  const bool obstacle = c.obstaclePresent == 1;
-  if (obstacle) {
-    const ObstacleResult limit = calc.obstacleLimited(data, shell.protocol, c.flapAngle, c.airTemperature,
-                                                      c.pressureAltitude, c.headWind, c.obstacleHeight,
-                                                      c.obstacleDistance);
-    if (limit.outcome == ObstacleOutcome::kImpossibleFlaps) HaltOnFlapFault(ui);
-    // An obstacle curve that cannot be inverted is a result outside the
-    // nomogram like any other: no mass is made up for it.
-    if (limit.outcome == ObstacleOutcome::kSearchFailed) return ShowFailure(shell, kCalcOutsideNomogram);
-    t.obstacleLimitedMass = limit.obstacleLimitedMass;
+  const TakeoffMassChain mass = RunTakeoffMassChain(c, data, shell.protocol, calc);
+  shell.massLimitReason = mass.runway.massLimitReason;
+  if (mass.runway.calcError == kCalcOk) {
+    t.startLimitedMass = mass.runway.maxMass;
+    t.correctedAsda = mass.runway.correctedAsda;
+    t.packedX = mass.runway.packedX;
   }
+  if (mass.obstacleFlapFault) HaltOnFlapFault(ui);
+  if (mass.calcError != kCalcOk) return ShowFailure(shell, mass.calcError);
+  shell.calcError = kCalcOk;
+  t.obstacleLimitedMass = mass.obstacleLimitedMass;
+  const bool obstacle = mass.obstacleComputed;
 
   ShowCursor(ui);
   WriteCentred(ui, Cp(" Результаты расчета максимальной массы "), 18, kResultHeadingAttr);
@@ -88,21 +80,18 @@ TakeoffResultsEnd RunTakeoffResults(Shell& shell) {
     WriteText(ui, Cp(" По препятствию: "));
     WriteNumber(ui, t.obstacleLimitedMass, 4, 1);
     WriteText(ui, Cp(" т."));
-  } else {
-    t.obstacleLimitedMass = 300;
   }
-  if (t.obstacleLimitedMass < t.startLimitedMass) t.startLimitedMass = t.obstacleLimitedMass;
+  t.startLimitedMass = mass.startLimitedMass;
   if (const char* text = LimitText(shell.massLimitReason)) WriteCentred(ui, Cp(text), 20, kResultHeadingAttr);
 
-  const double m10 = RoundHalfEven(t.startLimitedMass * 10) / 10;
+  const double m10 = mass.offeredMass;
   double actual = m10;
   bool escaped = false;
   EditReal(ui, Cp(" Фактическая: "), 19, 57, 5, promptAttr, fieldAttr, 1, 35, m10, escaped, actual);
   if (escaped) return TakeoffResultsEnd::kStartOver;
   t.actualTakeoffMass = actual;
 
-  const TakeoffSpeedsResult speeds =
-      calc.speeds(data, shell.protocol, t.actualTakeoffMass, t.correctedAsda, t.packedX, c.flapAngle);
+  const TakeoffSpeedsResult speeds = RunTakeoffSpeedsChain(c, mass, t.actualTakeoffMass, data, shell.protocol, calc);
   shell.calcError = speeds.calcError;
   if (speeds.calcError > 0) return ShowFailure(shell, speeds.calcError);
   t.speedV1 = speeds.speedV1;

@@ -19,10 +19,6 @@ namespace {
 inline constexpr double kLowestResultMass = 130.0;
 inline constexpr double kTakeoffTemperatureBase = 40.0;
 
-bool IsTakeoffFlapSetting(std::uint8_t flapAngle) {
-  return flapAngle == 15 || flapAngle == 20 || flapAngle == 25 || flapAngle == 30;
-}
-
 // The entered conditions as the calculation goes on with them.
 struct StartConditions {
   double headWind;
@@ -53,6 +49,10 @@ CalcError CheckStartConditions(double runwaySlope, double airTemperature, double
 }
 
 }  // namespace
+
+bool IsTakeoffFlapSetting(std::uint8_t flapAngle) {
+  return flapAngle == 15 || flapAngle == 20 || flapAngle == 25 || flapAngle == 30;
+}
 
 RunwayLimitedResult RunwayLimitedTakeoffMass(const NomogramSource& data, ProtocolSink& protocol, double runwayLength,
                                              double stopwayLength, double clearwayLength, double runwaySlope,

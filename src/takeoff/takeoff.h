@@ -12,6 +12,9 @@
 #include "nomogram/nomogram_file.h"
 #include "nomogram/protocol.h"
 
+// The flap settings of a takeoff: 15, 20, 25 and 30 degrees.
+bool IsTakeoffFlapSetting(std::uint8_t flapAngle);
+
 struct RunwayLimitedResult {
   CalcError calcError = kCalcOk;
   double maxMass = 0.0;        // t; the shell keeps it as startLimitedMass

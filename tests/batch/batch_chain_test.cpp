@@ -13,11 +13,11 @@ namespace {
 BatchRequest Takeoff() {
   BatchRequest r;
   r.task = BatchTask::kTakeoff;
-  r.runwayLength = 2912;
-  r.depthCode = 105;
-  r.runwayCategory = 7;
-  r.pressureAltitude = 123.5;
-  r.flapAngle = 25;
+  r.conditions.runwayLength = 2912;
+  r.conditions.depthCode = 105;
+  r.conditions.runwayCategory = 7;
+  r.conditions.pressureAltitude = 123.5;
+  r.conditions.flapAngle = 25;
   return r;
 }
 
@@ -44,8 +44,8 @@ struct Script {
   double packedXSeen = 0;
 };
 
-BatchCalculations StandIns(Script& s) {
-  BatchCalculations c;
+Calculations StandIns(Script& s) {
+  Calculations c;
   c.runwayLimitedTakeoffMass = [&s](const NomogramSource&, ProtocolSink& protocol, double runwayLength, double,
                                     double, double, double, double, double, double, double, RunwayCategory category,
                                     std::uint8_t depthCode, std::uint8_t) {
@@ -140,7 +140,7 @@ TEST(TakeoffChain, TheSmallerMassLimitsAndAHalfTenthGoesToEven) {
     s.runway.maxMass = c.runwayMass;
     s.obstacle.obstacleLimitedMass = c.obstacleMass;
     BatchRequest r = Takeoff();
-    r.obstaclePresent = true;
+    r.conditions.obstaclePresent = true;
     const BatchAnswer a = RunBatchTask(r, NomogramSource{}, StandIns(s));
     EXPECT_EQ(ResultOf(a, "maxMass"), c.runwayMass);
     EXPECT_EQ(ResultOf(a, "obstacleLimitedMass"), c.obstacleMass);
@@ -174,7 +174,7 @@ TEST(TakeoffChain, EachFailureEndsTheChainWithItsCode) {
     Script s;
     s.obstacle.outcome = outcome;
     BatchRequest r = Takeoff();
-    r.obstaclePresent = true;
+    r.conditions.obstaclePresent = true;
     const BatchAnswer a = RunBatchTask(r, NomogramSource{}, StandIns(s));
     EXPECT_EQ(a.calcError, kCalcOutsideNomogram);
     EXPECT_EQ(a.fault, outcome == ObstacleOutcome::kImpossibleFlaps ? kObstacleFlapFaultText : "");
@@ -195,7 +195,7 @@ TEST(TakeoffChain, EachFailureEndsTheChainWithItsCode) {
 TEST(LandingChain, OffersTheMaximumToATenthAndReportsASpeedFailure) {
   BatchRequest r;
   r.task = BatchTask::kLanding;
-  r.depthCode = 4;
+  r.conditions.depthCode = 4;
   {
     Script s;
     const BatchAnswer a = RunBatchTask(r, NomogramSource{}, StandIns(s));

@@ -16,27 +16,27 @@ BatchRequest Parsed(const std::string& line) {
 TEST(BatchRequest, MissingFieldsTakeTheInitialConditions) {
   const BatchRequest r = Parsed(R"({"task":"takeoff"})");
   EXPECT_EQ(r.task, BatchTask::kTakeoff);
-  EXPECT_EQ(r.runwayLength, 2500);
-  EXPECT_EQ(r.stopwayLength, 200);
-  EXPECT_EQ(r.clearwayLength, 0);
-  EXPECT_EQ(r.airfieldPressure, 760);
-  EXPECT_EQ(r.airTemperature, 15);
-  EXPECT_EQ(r.runwayState, 1);
-  EXPECT_EQ(r.frictionCoefficient, 0.7);
-  EXPECT_TRUE(r.airConditioningOn);
-  EXPECT_EQ(r.flapAngle, 30);
-  EXPECT_FALSE(r.obstaclePresent);
-  EXPECT_EQ(r.obstacleHeight, 100);
-  EXPECT_EQ(r.obstacleDistance, 5000);
-  EXPECT_EQ(r.noiseTakeoffMass, 210);
-  EXPECT_EQ(r.receiverDistance, 10000);
-  EXPECT_EQ(r.setNoiseLevel, 90);
+  EXPECT_EQ(r.conditions.runwayLength, 2500);
+  EXPECT_EQ(r.conditions.stopwayLength, 200);
+  EXPECT_EQ(r.conditions.clearwayLength, 0);
+  EXPECT_EQ(r.conditions.airfieldPressure, 760);
+  EXPECT_EQ(r.conditions.airTemperature, 15);
+  EXPECT_EQ(r.conditions.runwayState, 1);
+  EXPECT_EQ(r.conditions.frictionCoefficient, 0.7);
+  EXPECT_TRUE(r.conditions.airConditioningOn);
+  EXPECT_EQ(r.conditions.flapAngle, 30);
+  EXPECT_FALSE(r.conditions.obstaclePresent);
+  EXPECT_EQ(r.conditions.obstacleHeight, 100);
+  EXPECT_EQ(r.conditions.obstacleDistance, 5000);
+  EXPECT_EQ(r.conditions.noiseTakeoffMass, 210);
+  EXPECT_EQ(r.conditions.receiverDistance, 10000);
+  EXPECT_EQ(r.conditions.setNoiseLevel, 90);
   EXPECT_FALSE(r.alternateAirfield);
   EXPECT_FALSE(r.actualTakeoffMass.has_value());
   EXPECT_FALSE(r.actualLandingMass.has_value());
-  EXPECT_EQ(r.pressureAltitude, PressureAltitude(760));
-  EXPECT_EQ(r.runwayCategory, 0);
-  EXPECT_EQ(r.depthCode, 100);  // dry runway, air conditioning on
+  EXPECT_EQ(r.conditions.pressureAltitude, PressureAltitude(760));
+  EXPECT_EQ(r.conditions.runwayCategory, 0);
+  EXPECT_EQ(r.conditions.depthCode, 100);  // dry runway, air conditioning on
   EXPECT_EQ(r.dataFile, "kf86v.dat");
 }
 
@@ -49,31 +49,31 @@ TEST(BatchRequest, EveryFieldIsTakenByItsName) {
       R"("receiverDistance":6500,"receiverOffset":450,"setNoiseLevel":85,"alternateAirfield":1,)"
       R"("actualTakeoffMass":181.3,"actualLandingMass":150.25,"dataFile":"/tmp/x/kf86v.dat"})");
   EXPECT_EQ(r.task, BatchTask::kLanding);
-  EXPECT_EQ(r.runwayLength, 3012);
-  EXPECT_EQ(r.stopwayLength, 150);
-  EXPECT_EQ(r.clearwayLength, 120.5);
-  EXPECT_EQ(r.airfieldPressure, 741);
-  EXPECT_EQ(r.airTemperature, -20.5);
-  EXPECT_EQ(r.headWind, -3);
-  EXPECT_EQ(r.crossWind, -8);
-  EXPECT_EQ(r.runwayState, 3);
+  EXPECT_EQ(r.conditions.runwayLength, 3012);
+  EXPECT_EQ(r.conditions.stopwayLength, 150);
+  EXPECT_EQ(r.conditions.clearwayLength, 120.5);
+  EXPECT_EQ(r.conditions.airfieldPressure, 741);
+  EXPECT_EQ(r.conditions.airTemperature, -20.5);
+  EXPECT_EQ(r.conditions.headWind, -3);
+  EXPECT_EQ(r.conditions.crossWind, -8);
+  EXPECT_EQ(r.conditions.runwayState, 3);
   EXPECT_EQ(r.precipitationDepth, 2);
-  EXPECT_EQ(r.frictionCoefficient, 0.45);
-  EXPECT_FALSE(r.airConditioningOn);
-  EXPECT_EQ(r.runwaySlope, -1.5);
-  EXPECT_EQ(r.flapAngle, 15);
-  EXPECT_TRUE(r.obstaclePresent);
-  EXPECT_EQ(r.obstacleHeight, 120);
-  EXPECT_EQ(r.obstacleDistance, 6000);
-  EXPECT_EQ(r.noiseTakeoffMass, 180);
-  EXPECT_EQ(r.receiverDistance, 6500);
-  EXPECT_EQ(r.receiverOffset, 450);
-  EXPECT_EQ(r.setNoiseLevel, 85);
+  EXPECT_EQ(r.conditions.frictionCoefficient, 0.45);
+  EXPECT_FALSE(r.conditions.airConditioningOn);
+  EXPECT_EQ(r.conditions.runwaySlope, -1.5);
+  EXPECT_EQ(r.conditions.flapAngle, 15);
+  EXPECT_TRUE(r.conditions.obstaclePresent);
+  EXPECT_EQ(r.conditions.obstacleHeight, 120);
+  EXPECT_EQ(r.conditions.obstacleDistance, 6000);
+  EXPECT_EQ(r.conditions.noiseTakeoffMass, 180);
+  EXPECT_EQ(r.conditions.receiverDistance, 6500);
+  EXPECT_EQ(r.conditions.receiverOffset, 450);
+  EXPECT_EQ(r.conditions.setNoiseLevel, 85);
   EXPECT_TRUE(r.alternateAirfield);
   EXPECT_EQ(r.actualTakeoffMass, 181.3);
   EXPECT_EQ(r.actualLandingMass, 150.25);
-  EXPECT_EQ(r.pressureAltitude, PressureAltitude(741));
-  EXPECT_EQ(r.runwayCategory, 2);
+  EXPECT_EQ(r.conditions.pressureAltitude, PressureAltitude(741));
+  EXPECT_EQ(r.conditions.runwayCategory, 2);
   EXPECT_EQ(r.dataFile, "/tmp/x/kf86v.dat");
 }
 
@@ -98,11 +98,11 @@ TEST(BatchRequest, DerivedValuesFollowTheScreensUnlessGiven) {
   };
   for (const Case& c : cases) {
     const BatchRequest r = Parsed(c.line);
-    EXPECT_EQ(r.runwayCategory, c.category) << c.line;
-    EXPECT_EQ(r.depthCode, c.depthCode) << c.line;
+    EXPECT_EQ(r.conditions.runwayCategory, c.category) << c.line;
+    EXPECT_EQ(r.conditions.depthCode, c.depthCode) << c.line;
   }
-  EXPECT_EQ(Parsed(R"({"task":"noise","airfieldPressure":700,"pressureAltitude":-12.5})").pressureAltitude, -12.5);
-  EXPECT_EQ(Parsed(R"({"task":"noise","airfieldPressure":700})").pressureAltitude, PressureAltitude(700));
+  EXPECT_EQ(Parsed(R"({"task":"noise","airfieldPressure":700,"pressureAltitude":-12.5})").conditions.pressureAltitude, -12.5);
+  EXPECT_EQ(Parsed(R"({"task":"noise","airfieldPressure":700})").conditions.pressureAltitude, PressureAltitude(700));
 }
 
 // Each kind of bad line: the message names what is wrong and where.

@@ -12,14 +12,14 @@
 #include <nlohmann/json.hpp>
 
 #include "batch/batch_run.h"
-#include "batch/calc_error_text.h"
+#include "tasks/calc_error_text.h"
 #include "batch_fixture.h"
 #include "landing/landing.h"
 #include "noise/noise.h"
 #include "nomogram/atmosphere.h"
 #include "nomogram/file_error.h"
 #include "platform/cp866.h"
-#include "shell/runway_state.h"
+#include "tasks/runway_rules.h"
 #include "takeoff/takeoff.h"
 
 namespace {

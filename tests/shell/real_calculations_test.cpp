@@ -11,7 +11,7 @@ namespace {
 
 TEST(RealCalculations, TakeoffFromTheMenuToTheSpeeds) {
   ShellHarness h;
-  h.setup.takeoff = TakeoffCalculations{};
+  h.setup.calculations = Calculations{};
   h.setup.data = TakeoffFixture().Source();
   TakeoffKeys f;  // the fixture's ordinary takeoff: 185 t, limited by R
   f.runway = "3000";

@@ -7,10 +7,10 @@
 #include "fixture_file.h"
 #include "shell/main_menu.h"
 
-TakeoffCalculations FakeTakeoff::Calculations() {
-  TakeoffCalculations c;
-  c.runwayLimited = [this](const NomogramSource&, ProtocolSink& protocol, double runwayLength, double stopwayLength,
-                           double clearwayLength, double runwaySlope, double airTemperature, double headWind,
+Calculations FakeTakeoff::Calculations() {
+  ::Calculations c;
+  c.runwayLimitedTakeoffMass = [this](const NomogramSource&, ProtocolSink& protocol, double runwayLength, double stopwayLength,
+                                      double clearwayLength, double runwaySlope, double airTemperature, double headWind,
                            double crossWind, double airfieldPressure, double frictionCoefficient,
                            RunwayCategory runwayCategory, std::uint8_t depthCode, std::uint8_t flapAngle) {
     runwayCalls.push_back({runwayLength, stopwayLength, clearwayLength, runwaySlope, airTemperature, headWind,
@@ -18,13 +18,13 @@ TakeoffCalculations FakeTakeoff::Calculations() {
     protocol.Line(protocolLine);
     return runway;
   };
-  c.obstacleLimited = [this](const NomogramSource&, ProtocolSink&, std::uint8_t flapAngle, double airTemperature,
+  c.obstacleLimitedMass = [this](const NomogramSource&, ProtocolSink&, std::uint8_t flapAngle, double airTemperature,
                              double pressureAltitude, double headWind, double obstacleHeight,
                              double obstacleDistance) {
     obstacleCalls.push_back({flapAngle, airTemperature, pressureAltitude, headWind, obstacleHeight, obstacleDistance});
     return obstacle;
   };
-  c.speeds = [this](const NomogramSource&, ProtocolSink&, double actualTakeoffMass, double correctedAsda,
+  c.takeoffSpeeds = [this](const NomogramSource&, ProtocolSink&, double actualTakeoffMass, double correctedAsda,
                     double packedX, std::uint8_t flapAngle) {
     speedsCalls.push_back({actualTakeoffMass, correctedAsda, packedX, flapAngle});
     return speeds;
@@ -36,7 +36,7 @@ ShellHarness::ShellHarness(WindEntry windEntry) : dir(MakeTempDir()) {
   setup.windEntry = windEntry;
   setup.protocolPath = dir + "/text86";
   setup.data.path = dir + "/kf86v.dat";  // no file: the fakes never read it
-  setup.takeoff = fake.Calculations();
+  setup.calculations = fake.Calculations();
 }
 
 bool ShellHarness::RunMenu() {

@@ -34,7 +34,7 @@ struct FakeTakeoff {
   std::vector<SpeedsCall> speedsCalls;
   std::string protocolLine = "line of the runway-limited mass";  // written by each runway call
 
-  TakeoffCalculations Calculations();
+  ::Calculations Calculations();
 };
 
 struct ShellHarness {

@@ -1,4 +1,4 @@
-#include "shell/runway_state.h"
+#include "tasks/runway_rules.h"
 
 #include <cmath>
 
@@ -13,8 +13,10 @@ const char* RunwayStateNameUtf8(int s) {
 
 std::string RunwayStateName(int s) { return Cp866FromUtf8(RunwayStateNameUtf8(s)); }
 
+bool DepthAskedFor(int s) { return s >= 5 && s <= kRunwayStateCount; }
+
 double DepthCodeOf(int s, double d, bool airConditioningOn) {
-  const double code = s >= 5 && s <= kRunwayStateCount ? std::trunc(d) : 0.0;
+  const double code = DepthAskedFor(s) ? std::trunc(d) : 0.0;
   return airConditioningOn ? code + 100 : code;
 }
 
@@ -28,4 +30,8 @@ RunwayCategory DeriveRunwayCategory(int s, double d) {
     case 7: return d <= 3 ? 9 : (d <= 50 ? 10 : 11);
     default: return 0;
   }
+}
+
+bool FrictionAskedOn(RunwayCategory category) {
+  return category == 1 || category == 2 || category == 6 || category == 9;
 }

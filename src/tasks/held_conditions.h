@@ -1,8 +1,9 @@
 #pragma once
-// The shell's one store of conditions for the whole run, with the values a
-// run starts from, and the last takeoff results. A field that several
+// The one store of conditions for the whole run, with the values a run
+// starts from, and the last results of each task. A field that several
 // screens edit exists once here, so a value accepted on one screen is the
-// value the next screen offers.
+// value the next screen offers. The batch program's requests start from the
+// same values.
 #include <cstdint>
 
 #include "nomogram/calc_types.h"
@@ -45,4 +46,21 @@ struct TakeoffResults {
   double packedX = 0;              // handed from the mass to the speeds unchanged
   double actualTakeoffMass = 0;    // t, entered
   double speedV1 = 0, speedVR = 0, speedV2 = 0, speedV4 = 0;  // km/h
+};
+
+struct LandingResults {
+  double maxLandingMass = 0;     // t
+  double actualLandingMass = 0;  // t, entered
+  double approachSpeed = 0;      // km/h
+  double maxBrakingSpeed = 0;    // km/h
+};
+
+struct NoiseResults {
+  double flyoverHeight = 0;   // m, expected noise
+  double noiseLevel = 0;      // dBA
+  double throttleHeight = 0;  // m, takeoff at a set noise level
+  double engineMode = 0;      // fraction of nominal
+  double rotorSpeed = 0;      // percent
+  double maxNoiseMass = 0;    // t
+  bool noiseEnsured = true;
 };

@@ -1,4 +1,4 @@
-#include "batch/calc_error_text.h"
+#include "tasks/calc_error_text.h"
 
 std::string_view CalcErrorText(CalcError code) {
   switch (code) {

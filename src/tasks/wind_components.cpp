@@ -1,4 +1,4 @@
-#include "shell/wind_components.h"
+#include "tasks/wind_components.h"
 
 #include <cmath>
 #include <numbers>
