@@ -7,24 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "nomogram/file_error.h"
+#include "platform/file_error.h"
 #include "nomogram/real48.h"
-
-int IoErrorNumberOfErrno(int e) {
-  switch (e) {
-    case ENOENT: return kIoFileNotFound;
-    case ENOTDIR:
-    case ENAMETOOLONG: return kIoPathNotFound;
-    case EACCES:
-    case EPERM:
-    case EISDIR: return kIoAccessDenied;
-    default: return kIoReadBeyondEnd;
-  }
-}
-
-std::string DescribeFileIoError(const FileIoError& error) {
-  return "Ошибка ввода-вывода " + std::to_string(error.number) + ": " + error.what();
-}
 
 namespace {
 

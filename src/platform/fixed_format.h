@@ -7,7 +7,6 @@
 // Rounding is that of C's "%*.*f": the exact binary value is rounded, an exact
 // half goes to the even digit, and a negative value that rounds to zero keeps
 // its minus sign ("-0.0").
-#include <cmath>
 #include <string>
 
 std::string Fixed(double value, int width, int decimals);
@@ -15,6 +14,3 @@ std::string Fixed(double value, int width, int decimals);
 // The same, appended to out.
 void AppendFixed(std::string& out, double value, int width, int decimals);
 
-// Rounding to an integer as the flight manual's procedures do it: an exact
-// half goes to the even integer (the default rounding mode; not std::round).
-inline double RoundHalfEven(double value) { return std::nearbyint(value); }

@@ -140,7 +140,7 @@ KeyCode ReadKeyPress(TextUi& ui) {
     return key;
   }
   UpdateScreen(ui);
-  return ui.device->ReadKey();
+  return ui.keys->ReadKey();
 }
 
 unsigned char WaitKey(TextUi& ui) {
@@ -158,5 +158,5 @@ unsigned char WaitKey(TextUi& ui) {
 bool KeyPressed(TextUi& ui) {
   if (ui.pendingScanCode >= 0) return true;
   UpdateScreen(ui);
-  return ui.device->KeyWaiting();
+  return ui.keys->KeyWaiting();
 }

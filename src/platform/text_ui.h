@@ -21,9 +21,10 @@ inline constexpr FrameCharacters kDoubleFrame = {0xBA, 0xCD, 0xBC, 0xBB, 0xC8, 0
 inline constexpr FrameCharacters kSingleFrame = {0xB3, 0xC4, 0xD9, 0xBF, 0xC0, 0xDA};
 
 struct TextUi {
-  explicit TextUi(TextDevice& device) : device(&device) {}
+  explicit TextUi(TextDevice& device) : device(&device), keys(&device) {}
   TextScreen screen;
-  TextDevice* device;
+  TextDevice* device;  // where the screen is shown
+  KeySource* keys;     // where keys come from: the device, or the device and a chart window together
   unsigned char textAttr = 0x07;  // the attribute of ClearScreen and of writes at the cursor
   FrameCharacters frame = kDoubleFrame;
   int pendingScanCode = -1;  // the second code of an extended key that WaitKey owes
@@ -66,7 +67,7 @@ struct SavedWindow {
 SavedWindow SaveWindow(const TextUi& ui, int left, int top, int right, int bottom);
 void RestoreWindow(TextUi& ui, const SavedWindow& saved);
 
-// Keys and sound.
+// Keys and sound. Keys are read from ui.keys.
 void UpdateScreen(TextUi& ui);  // shows the screen now (e.g. a waiting text)
 void Beep(TextUi& ui);
 // Waits for one key: a character gives its code; an extended key gives 0

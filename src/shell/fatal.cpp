@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <exception>
 
-#include "nomogram/file_error.h"
+#include "platform/file_error.h"
 #include "platform/terminal_restore.h"
 
 int RunGuarded(const std::function<int()>& body) {

@@ -2,27 +2,23 @@
 // The protocol file "text86": the intermediate results of the last takeoff
 // or landing calculation, CP866 lines ending in CR LF. Created empty when
 // the run starts, emptied before each calculation, closed at the end of the
-// run. Each line reaches the disk at once, so the file can be read while the
-// program runs. Every failure throws FileIoError, which ends the program.
-#include <cstdio>
+// run. Every failure throws FileIoError, which ends the program.
 #include <string>
 #include <string_view>
 
 #include "nomogram/protocol.h"
+#include "platform/text_file.h"
 
 inline constexpr const char* kProtocolFileName = "text86";
 
 struct ProtocolFile final : ProtocolSink {
-  explicit ProtocolFile(std::string path = kProtocolFileName);  // creates the file empty
-  ~ProtocolFile() override;
-  ProtocolFile(const ProtocolFile&) = delete;
-  ProtocolFile& operator=(const ProtocolFile&) = delete;
+  explicit ProtocolFile(std::string path = kProtocolFileName) : text(std::move(path)) {}  // creates the file empty
 
-  void Line(std::string_view cp866) override;
-  void Rewrite();  // empties the file
-  void Close();
-  void Delete();   // removes the closed file
+  void Line(std::string_view cp866) override { text.WriteLine(cp866); }
+  void Rewrite() { text.Rewrite(); }  // empties the file
+  void Close() { text.Close(); }
+  void Delete() { text.Delete(); }  // removes the closed file
+  const std::string& Path() const { return text.path; }
 
-  std::string path;
-  std::FILE* file = nullptr;
+  Cp866TextFile text;
 };

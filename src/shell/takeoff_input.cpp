@@ -5,6 +5,7 @@
 #include "nomogram/atmosphere.h"
 #include "platform/cp866.h"
 #include "platform/fixed_format.h"
+#include "platform/numeric.h"
 #include "platform/line_editor.h"
 #include "shell/calc_error_message.h"
 #include "shell/runway_state_pick.h"

@@ -1,6 +1,6 @@
 #include "tasks/chains.h"
 
-#include "platform/fixed_format.h"
+#include "platform/numeric.h"
 
 double OfferedMass(double maxMass) { return RoundHalfEven(maxMass * 10) / 10; }
 

@@ -17,7 +17,7 @@
 #include "landing/landing.h"
 #include "noise/noise.h"
 #include "nomogram/atmosphere.h"
-#include "nomogram/file_error.h"
+#include "platform/file_error.h"
 #include "platform/cp866.h"
 #include "tasks/runway_rules.h"
 #include "takeoff/takeoff.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "landing_fixture.h"
-#include "nomogram/file_error.h"
+#include "platform/file_error.h"
 
 namespace {
 

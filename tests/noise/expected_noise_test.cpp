@@ -2,7 +2,7 @@
 
 #include "noise/noise.h"
 #include "noise_fixture.h"
-#include "nomogram/file_error.h"
+#include "platform/file_error.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "fixture_file.h"
-#include "nomogram/file_error.h"
+#include "platform/file_error.h"
 #include "nomogram/nomogram_file.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "platform/cp866.h"
 #include "platform/fixed_format.h"
+#include "platform/numeric.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "nomogram/file_error.h"
+#include "platform/file_error.h"
 #include "takeoff_fixture.h"
 
 namespace {

@@ -1,5 +1,5 @@
-// The protocol file "text86": lines with CR LF, emptied, closed, deleted,
-// and every failure reported as a file error.
+// A CP866 text file (the protocol file, the table file): lines with CR LF,
+// emptied, closed, deleted, and every failure reported as a file error.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,9 +7,9 @@
 #include <sstream>
 
 #include "fixture_file.h"
-#include "nomogram/file_error.h"
+#include "platform/file_error.h"
 #include "platform/cp866.h"
-#include "shell/protocol_file.h"
+#include "platform/text_file.h"
 
 namespace {
 
@@ -20,16 +20,16 @@ std::string ReadAll(const std::string& path) {
   return text.str();
 }
 
-TEST(ProtocolFile, LinesEndInCrLfAndRewriteEmptiesTheFile) {
+TEST(TextFile, LinesEndInCrLfAndRewriteEmptiesTheFile) {
   const std::string path = MakeTempDir() + "/text86";
-  ProtocolFile protocol(path);
+  Cp866TextFile protocol(path);
   EXPECT_EQ(ReadAll(path), "");
-  protocol.Line(Cp("Масса "));
-  protocol.Line("2");
+  protocol.WriteLine(Cp("Масса "));
+  protocol.WriteLine("2");
   EXPECT_EQ(ReadAll(path), Cp("Масса ") + "\r\n2\r\n");  // on disk at once
   protocol.Rewrite();
   EXPECT_EQ(ReadAll(path), "");
-  protocol.Line("3");
+  protocol.WriteLine("3");
   protocol.Close();
   EXPECT_EQ(ReadAll(path), "3\r\n");
   protocol.Delete();
@@ -45,33 +45,33 @@ int ErrorNumberOf(const std::function<void()>& operation) {
   return 0;
 }
 
-TEST(ProtocolFile, FailuresAreFileErrors) {
+TEST(TextFile, FailuresAreFileErrors) {
   const std::string dir = MakeTempDir();
-  EXPECT_EQ(ErrorNumberOf([&] { ProtocolFile p(dir + "/no/such/dir/text86"); }), IoErrorNumberOfErrno(ENOENT));
+  EXPECT_EQ(ErrorNumberOf([&] { Cp866TextFile p(dir + "/no/such/dir/text86"); }), IoErrorNumberOfErrno(ENOENT));
   EXPECT_EQ(ErrorNumberOf([] {
-              ProtocolFile p("/dev/full");
-              p.Line("x");
+              Cp866TextFile p("/dev/full");
+              p.WriteLine("x");
             }),
             kIoWriteError);
   EXPECT_EQ(ErrorNumberOf([&] {
-              ProtocolFile p(dir + "/text86");
+              Cp866TextFile p(dir + "/text86");
               std::filesystem::remove(dir + "/text86");
               p.Delete();
             }),
             IoErrorNumberOfErrno(ENOENT));
   EXPECT_NE(ErrorNumberOf([&] {
-              ProtocolFile p(dir + "/text86");
+              Cp866TextFile p(dir + "/text86");
               p.Close();
-              p.Line("after the end");
+              p.WriteLine("after the end");
             }),
             0);
 }
 
-TEST(ProtocolFile, RewriteFailureIsReported) {
+TEST(TextFile, RewriteFailureIsReported) {
   const std::string dir = MakeTempDir();
   const std::string sub = dir + "/sub";
   std::filesystem::create_directory(sub);
-  ProtocolFile protocol(sub + "/text86");
+  Cp866TextFile protocol(sub + "/text86");
   std::filesystem::remove_all(sub);
   try {
     protocol.Rewrite();
