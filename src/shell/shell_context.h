@@ -6,7 +6,7 @@
 #include "nomogram/calc_types.h"
 #include "nomogram/nomogram_file.h"
 #include "platform/text_ui.h"
-#include "shell/protocol_file.h"
+#include "tasks/protocol_file.h"
 #include "shell/wind_entry.h"
 #include "tasks/calculations.h"
 #include "tasks/held_conditions.h"

@@ -3,6 +3,7 @@
 #include "shell/result_key_prompt.h"
 #include "shell/screen_attributes.h"
 #include "shell/screen_message.h"
+#include "shell/table_and_chart.h"
 #include "shell/takeoff_input.h"
 #include "shell/takeoff_results.h"
 
@@ -14,10 +15,10 @@ void RunTakeoffItem(Shell& shell) {
     if (input == TakeoffInputEnd::kMenu) return;
     if (input == TakeoffInputEnd::kStartOver) continue;
     if (input == TakeoffInputEnd::kCalculate && RunTakeoffResults(shell) == TakeoffResultsEnd::kStartOver) continue;
-    switch (RunResultKeyPrompt(shell)) {
+    switch (const PromptChoice choice = RunResultKeyPrompt(shell)) {
       case PromptChoice::kMenu: return;
-      case PromptChoice::kTable:  // the table and the chart are still to come
-      case PromptChoice::kChart: ShowSectionNotReady(shell.ui); return;
+      case PromptChoice::kTable:
+      case PromptChoice::kChart: RunTableOrChart(shell, choice); return;
       case PromptChoice::kStartOver: continue;
     }
   }
