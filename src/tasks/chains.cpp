@@ -1,6 +1,27 @@
 #include "tasks/chains.h"
 
+#include <cmath>
+#include <initializer_list>
+
 #include "platform/numeric.h"
+
+namespace {
+
+// A result that is not a finite number is never a result: a calculation that
+// returns one (from values far outside the nomograms, or a damaged data file)
+// has failed as outside the nomogram, whatever code it gave. The protocol
+// lines it wrote stay.
+bool AllFinite(std::initializer_list<double> values) {
+  for (double value : values)
+    if (!std::isfinite(value)) return false;
+  return true;
+}
+
+CalcError FiniteOr7(CalcError calcError, std::initializer_list<double> values) {
+  return calcError == kCalcOk && !AllFinite(values) ? kCalcOutsideNomogram : calcError;
+}
+
+}  // namespace
 
 double OfferedMass(double maxMass) { return RoundHalfEven(maxMass * 10) / 10; }
 
@@ -11,6 +32,8 @@ TakeoffMassChain RunTakeoffMassChain(const HeldConditions& c, const NomogramSour
                                                c.runwaySlope, c.airTemperature, c.headWind, c.crossWind,
                                                c.airfieldPressure, c.frictionCoefficient, c.runwayCategory,
                                                c.depthCode, c.flapAngle);
+  chain.runway.calcError = FiniteOr7(chain.runway.calcError,
+                                     {chain.runway.maxMass, chain.runway.correctedAsda, chain.runway.packedX});
   chain.calcError = chain.runway.calcError;
   if (chain.calcError != kCalcOk) return chain;
 
@@ -21,7 +44,7 @@ TakeoffMassChain RunTakeoffMassChain(const HeldConditions& c, const NomogramSour
     chain.obstacleComputed = true;
     // An obstacle curve that cannot be inverted, or a flap angle without a
     // nomogram, is a result outside the nomogram: no mass is made up for it.
-    if (obstacle.outcome != ObstacleOutcome::kOk) {
+    if (obstacle.outcome != ObstacleOutcome::kOk || !AllFinite({obstacle.obstacleLimitedMass})) {
       chain.obstacleFlapFault = obstacle.outcome == ObstacleOutcome::kImpossibleFlaps;
       chain.calcError = kCalcOutsideNomogram;
       return chain;
@@ -38,8 +61,11 @@ TakeoffMassChain RunTakeoffMassChain(const HeldConditions& c, const NomogramSour
 TakeoffSpeedsResult RunTakeoffSpeedsChain(const HeldConditions& c, const TakeoffMassChain& mass,
                                           double actualTakeoffMass, const NomogramSource& data,
                                           ProtocolSink& protocol, const Calculations& calc) {
-  return calc.takeoffSpeeds(data, protocol, actualTakeoffMass, mass.runway.correctedAsda, mass.runway.packedX,
-                            c.flapAngle);
+  TakeoffSpeedsResult speeds = calc.takeoffSpeeds(data, protocol, actualTakeoffMass, mass.runway.correctedAsda,
+                                                  mass.runway.packedX, c.flapAngle);
+  speeds.calcError =
+      FiniteOr7(speeds.calcError, {speeds.speedV1, speeds.speedVR, speeds.speedV2, speeds.speedV4});
+  return speeds;
 }
 
 LandingMassChain RunLandingMassChain(const HeldConditions& c, bool alternateAirfield, const NomogramSource& data,
@@ -49,7 +75,7 @@ LandingMassChain RunLandingMassChain(const HeldConditions& c, bool alternateAirf
       calc.maxLandingMass(data, protocol, c.runwayLength, c.runwaySlope, c.airTemperature, c.headWind, c.crossWind,
                           c.airfieldPressure, c.frictionCoefficient, c.runwayCategory, alternateAirfield,
                           c.depthCode);
-  chain.calcError = max.calcError;
+  chain.calcError = FiniteOr7(max.calcError, {max.maxLandingMass});
   chain.maxLandingMass = max.maxLandingMass;
   if (chain.calcError == kCalcOk) chain.offeredMass = OfferedMass(max.maxLandingMass);
   return chain;
@@ -58,17 +84,27 @@ LandingMassChain RunLandingMassChain(const HeldConditions& c, bool alternateAirf
 LandingSpeedsResult RunLandingSpeedsChain(const HeldConditions& c, double actualLandingMass,
                                           const NomogramSource& data, ProtocolSink& protocol,
                                           const Calculations& calc) {
-  return calc.landingSpeeds(data, protocol, actualLandingMass, c.airfieldPressure, c.airTemperature, c.headWind);
+  LandingSpeedsResult speeds =
+      calc.landingSpeeds(data, protocol, actualLandingMass, c.airfieldPressure, c.airTemperature, c.headWind);
+  speeds.calcError = FiniteOr7(speeds.calcError, {speeds.approachSpeed, speeds.maxBrakingSpeed});
+  return speeds;
 }
 
 ExpectedNoiseResult RunExpectedNoiseChain(const HeldConditions& c, const NomogramSource& data,
                                           const Calculations& calc) {
-  return calc.expectedTakeoffNoise(data, c.noiseTakeoffMass, c.airfieldPressure, c.airTemperature, c.headWind,
-                                   c.receiverDistance, c.receiverOffset, c.flapAngle);
+  ExpectedNoiseResult noise = calc.expectedTakeoffNoise(data, c.noiseTakeoffMass, c.airfieldPressure,
+                                                        c.airTemperature, c.headWind, c.receiverDistance,
+                                                        c.receiverOffset, c.flapAngle);
+  noise.calcError = FiniteOr7(noise.calcError, {noise.flyoverHeight, noise.noiseLevel});
+  return noise;
 }
 
 NoiseLimitedResult RunNoiseLimitChain(const HeldConditions& c, const NomogramSource& data,
                                       const Calculations& calc) {
-  return calc.noiseLimitedTakeoff(data, c.noiseTakeoffMass, c.airfieldPressure, c.airTemperature, c.headWind,
-                                  c.receiverDistance, c.receiverOffset, c.flapAngle, c.setNoiseLevel);
+  NoiseLimitedResult limit =
+      calc.noiseLimitedTakeoff(data, c.noiseTakeoffMass, c.airfieldPressure, c.airTemperature, c.headWind,
+                               c.receiverDistance, c.receiverOffset, c.flapAngle, c.setNoiseLevel);
+  limit.calcError = FiniteOr7(limit.calcError, {limit.throttleHeight, limit.engineMode, limit.rotorSpeed,
+                                                limit.noiseLevel, limit.maxNoiseMass});
+  return limit;
 }
