@@ -44,7 +44,8 @@ void InstallSignalHandlers() {
   action.sa_handler = OnTerminationSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = 0;  // no SA_RESTART: a blocked read returns at once
-  for (int s : {SIGINT, SIGTERM, SIGHUP}) sigaction(s, &action, nullptr);
+  // Ctrl-\ (SIGQUIT) ends the program like the others, with the terminal given back.
+  for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaction(s, &action, nullptr);
 }
 
 bool CharacterTypeIsUtf8() {
