@@ -26,6 +26,12 @@ std::string Hex(int value) {
   return text;
 }
 
+std::string CodePoint(char32_t character) {
+  char text[16];
+  std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(character));
+  return text;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -55,7 +61,7 @@ int main(int argc, char** argv) {
     const bool blank = found == font.glyphOfCharacter.end();
     if (blank && !IsControlByte(byte)) {
       std::cerr << "fontgen: " << fontPath << " has no glyph for code page 866 byte " << Hex(byte)
-                << " (U+" << std::hex << static_cast<unsigned>(character) << ")\n";
+                << " (" << CodePoint(character) << ")\n";
       return 1;
     }
     if (blank) blankBytes += " " + Hex(byte);
