@@ -64,14 +64,14 @@ int main(int argc, char** argv) {
                 << " (" << CodePoint(character) << ")\n";
       return 1;
     }
-    if (blank) blankBytes += " " + Hex(byte);
+    if (blank) blankBytes.append(" ").append(Hex(byte));
     table += "    {{";
     for (int row = 0; row < kGlyphRows; ++row) {
       const int bits = blank ? 0 : font.bitmaps[static_cast<std::size_t>(found->second * kGlyphRows + row)];
       table += Hex(bits);
       if (row + 1 < kGlyphRows) table += ", ";
     }
-    table += "}},  // " + Hex(byte) + "\n";
+    table.append("}},  // ").append(Hex(byte)).append("\n");
   }
 
   // Written beside the target and renamed into place, so that an interrupted
