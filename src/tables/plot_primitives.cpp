@@ -7,6 +7,7 @@
 
 #include "platform/canvas_draw.h"
 #include "platform/fixed_format.h"
+#include "platform/numeric.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 // The command of one key press, as the result screens, the table and the
 // chart read them.
+#include "platform/key_source.h"
 #include "platform/text_ui.h"
 
 using KeyCommand = int;
@@ -19,5 +20,9 @@ inline constexpr KeyCommand kCmdHome = 10;
 inline constexpr KeyCommand kCmdEnd = 11;
 inline constexpr KeyCommand kCmdTab = 12;
 
+// The command of one whole key press.
+KeyCommand CommandOfKey(KeyCode key);
+
 // Waits for one key and returns its command.
 KeyCommand ReadKeyCommand(TextUi& ui);
+KeyCommand ReadKeyCommand(KeySource& keys);

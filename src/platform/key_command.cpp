@@ -1,9 +1,8 @@
-#include "shell/key_command.h"
+#include "platform/key_command.h"
 
-KeyCommand ReadKeyCommand(TextUi& ui) {
-  const unsigned char code = WaitKey(ui);
-  if (code == 0) {
-    switch (WaitKey(ui)) {  // the scan code of an extended key
+KeyCommand CommandOfKey(KeyCode key) {
+  if (IsExtendedKey(key)) {
+    switch (ScanCodeOf(key)) {
       case kScanLeft: return kCmdLeft;
       case kScanRight: return kCmdRight;
       case kScanUp: return kCmdUp;
@@ -15,7 +14,7 @@ KeyCommand ReadKeyCommand(TextUi& ui) {
       default: return kCmdOther;
     }
   }
-  switch (code) {
+  switch (key) {
     case kKeyEnter: return kCmdEnter;
     case kKeyEsc: return kCmdEsc;
     case kKeySpace: return kCmdSpace;
@@ -23,3 +22,12 @@ KeyCommand ReadKeyCommand(TextUi& ui) {
     default: return kCmdOther;
   }
 }
+
+// Through WaitKey, so that an extended key's scan code owed by an earlier
+// WaitKey is taken first.
+KeyCommand ReadKeyCommand(TextUi& ui) {
+  const unsigned char code = WaitKey(ui);
+  return CommandOfKey(code == 0 ? ExtendedKey(WaitKey(ui)) : code);
+}
+
+KeyCommand ReadKeyCommand(KeySource& keys) { return CommandOfKey(keys.ReadKey()); }
