@@ -1,9 +1,14 @@
 #include "platform/chart_window.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
+#include <string>
 
 #include "platform/sdl_keys.h"
 
@@ -177,16 +182,62 @@ struct SdlChartWindow final : ChartWindow {
   }
 };
 
+// The desktops a window may open on: the one SDL_VIDEODRIVER names, else
+// Wayland and X where their displays are set. Nothing else is tried, so
+// that the window never lands in memory only or takes over a text console.
+std::vector<std::string> VideoDrivers() {
+  const char* named = std::getenv("SDL_VIDEODRIVER");
+  if (named != nullptr && *named != '\0') return {named};
+  std::vector<std::string> drivers;
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  const char* x = std::getenv("DISPLAY");
+  if (wayland != nullptr && *wayland != '\0') drivers.push_back("wayland");
+  if (x != nullptr && *x != '\0') drivers.push_back("x11");
+  return drivers;
+}
+
+// The display libraries beneath may complain on standard error, which is
+// the terminal the text screens are drawn on: while the window opens,
+// standard error goes nowhere.
+struct QuietStandardError {
+  int saved = -1;
+  QuietStandardError() {
+    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (null < 0) return;
+    std::fflush(stderr);
+    saved = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    if (saved >= 0) dup2(null, STDERR_FILENO);
+    close(null);
+  }
+  ~QuietStandardError() {
+    if (saved < 0) return;
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+  }
+};
+
+bool StartVideo() {
+  for (const std::string& driver : VideoDrivers()) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, driver.c_str());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+  }
+  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+  return false;
+}
+
 }  // namespace
 
 std::unique_ptr<ChartWindow> OpenChartWindow() {
+  const QuietStandardError quiet;
   SDL_LogSetOutputFunction(DropLogMessage, nullptr);
   // The terminal's own handlers deal with Ctrl-C and the termination signals.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
-    return nullptr;
-  }
+  // One still picture needs no graphics card: drawing in memory and handing
+  // the window plain pixels works the same on every display, remote ones
+  // included, and loads no OpenGL driver.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (!StartVideo()) return nullptr;
   auto chart = std::make_unique<SdlChartWindow>();
   int width = 0, height = 0;
   InitialSize(width, height);
@@ -197,8 +248,7 @@ std::unique_ptr<ChartWindow> OpenChartWindow() {
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
     return nullptr;
   }
-  chart->renderer = SDL_CreateRenderer(chart->window, -1, 0);
-  if (chart->renderer == nullptr) chart->renderer = SDL_CreateRenderer(chart->window, -1, SDL_RENDERER_SOFTWARE);
+  chart->renderer = SDL_CreateRenderer(chart->window, -1, SDL_RENDERER_SOFTWARE);
   if (chart->renderer != nullptr)
     chart->texture = SDL_CreateTexture(chart->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                        kCanvasWidth, kCanvasHeight);

@@ -76,9 +76,17 @@ TEST(ChartWindow, OpensAgainAfterClosing) {
   }  // the destructor closes
 }
 
+// Without a desktop no window is made, not even one in memory only, and
+// nothing is printed on the terminal.
 TEST(ChartWindow, NoDisplayGivesNoWindow) {
+  unsetenv("SDL_VIDEODRIVER");
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(OpenChartWindow(), nullptr);
   setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
   EXPECT_EQ(OpenChartWindow(), nullptr);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 
 TEST(SdlKeys, KeysThatTypeNoCharacter) {
