@@ -7,7 +7,8 @@
 set -euo pipefail
 purpose=${1:-build}
 
-build_packages=(g++ cmake ninja-build pkg-config libncurses-dev nlohmann-json3-dev console-setup-linux zlib1g-dev)
+build_packages=(g++ cmake ninja-build pkg-config libncurses-dev nlohmann-json3-dev console-setup-linux zlib1g-dev
+                libsdl2-dev libpng-dev libchafa-dev)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev tmux)
 
 packages=("${build_packages[@]}")

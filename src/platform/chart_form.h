@@ -1,0 +1,46 @@
+#pragma once
+// How the chart is shown: in a window, in the terminal's own graphics
+// (sixel, kitty or iTerm2 images), in coloured block symbols, or not at all
+// (only the status texts in text mode). The terminal's abilities come from
+// the terminal database of the image-to-text library, asked with the
+// environment values kept here, so that the choice is a pure function.
+//
+// The caller's order:
+//   ChartEnvironment env = CurrentChartEnvironment();
+//   auto window = ChartWindowAllowed(env) ? OpenChartWindow() : nullptr;
+//   env.windowAvailable = window != nullptr;
+//   ChartForm form = ChooseChartForm(env);
+#include <string>
+
+enum class ChartForm { kWindow, kSixel, kKitty, kIterm, kSymbols, kStatusOnly };
+
+enum class ChartColourDepth { k16, k256, kTrueColour };
+
+struct ChartEnvironment {
+  std::string term;           // TERM
+  std::string colorTerm;      // COLORTERM
+  std::string termProgram;    // TERM_PROGRAM
+  std::string kittyWindowId;  // KITTY_WINDOW_ID
+  bool utf8Codeset = false;   // the character type of the locale is UTF-8
+  std::string forcedForm;     // PERFCALC_CHART: window, sixel, kitty, iterm, symbols or none
+  bool windowAvailable = false;  // a chart window could be opened
+};
+
+// The values of the running program's environment; the codeset is that of
+// the current LC_CTYPE locale (the terminal sets it to UTF-8 when it opens).
+// windowAvailable is left false.
+ChartEnvironment CurrentChartEnvironment();
+
+// False when PERFCALC_CHART names a form in the terminal: no window is tried.
+bool ChartWindowAllowed(const ChartEnvironment& env);
+
+// PERFCALC_CHART wins when it names a form (a forced window that could not
+// be opened falls back to the terminal's form; an unknown value is ignored).
+// Otherwise the window when one is available; else the terminal's pixel
+// protocol (none inside screen or tmux, which do not pass images on); else
+// symbols when the locale is UTF-8; else status only. A dumb or unnamed
+// terminal gets status only.
+ChartForm ChooseChartForm(const ChartEnvironment& env);
+
+// The colours the terminal takes: direct colour, 256 or 16.
+ChartColourDepth ChooseChartColours(const ChartEnvironment& env);

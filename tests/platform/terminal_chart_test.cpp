@@ -1,0 +1,166 @@
+#include "platform/terminal_chart.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "platform/chart_form.h"
+
+namespace {
+
+ChartEnvironment Env(std::string term, bool utf8 = true) {
+  ChartEnvironment env;
+  env.term = std::move(term);
+  env.utf8Codeset = utf8;
+  return env;
+}
+
+ChartEnvironment With(ChartEnvironment env, void (*change)(ChartEnvironment&)) {
+  change(env);
+  return env;
+}
+
+TEST(ChartForm, ChosenFromTheTerminalAndTheSettings) {
+  const struct {
+    const char* what;
+    ChartEnvironment env;
+    ChartForm form;
+  } cases[] = {
+      {"xterm-256color", Env("xterm-256color"), ChartForm::kSymbols},
+      {"a window when there is one", With(Env("xterm-256color"), [](ChartEnvironment& e) { e.windowAvailable = true; }),
+       ChartForm::kWindow},
+      // The terminal database marks sixel support for mlterm, foot and WezTerm;
+      // xterm draws sixels only when started as a VT340, which it cannot tell.
+      {"mlterm", Env("mlterm"), ChartForm::kSixel},
+      {"foot", Env("foot"), ChartForm::kSixel},
+      {"WezTerm", With(Env("xterm-256color"), [](ChartEnvironment& e) { e.termProgram = "WezTerm"; }),
+       ChartForm::kSixel},
+      {"kitty by TERM", Env("xterm-kitty"), ChartForm::kKitty},
+      {"kitty by its window id", With(Env("xterm-256color"), [](ChartEnvironment& e) { e.kittyWindowId = "1"; }),
+       ChartForm::kKitty},
+      {"iTerm2", With(Env("xterm-256color"), [](ChartEnvironment& e) { e.termProgram = "iTerm.app"; }),
+       ChartForm::kIterm},
+      // A multiplexer passes no images on, even inside kitty.
+      {"tmux", Env("tmux-256color"), ChartForm::kSymbols},
+      {"tmux in kitty", With(Env("tmux-256color"), [](ChartEnvironment& e) { e.kittyWindowId = "3"; }),
+       ChartForm::kSymbols},
+      {"screen", Env("screen"), ChartForm::kSymbols},
+      {"linux console", Env("linux"), ChartForm::kSymbols},
+      {"dumb", Env("dumb"), ChartForm::kStatusOnly},
+      {"no TERM", Env(""), ChartForm::kStatusOnly},
+      {"no UTF-8 locale", Env("xterm-256color", false), ChartForm::kStatusOnly},
+      {"no UTF-8 locale, sixels", Env("mlterm", false), ChartForm::kSixel},
+      {"forced none", With(Env("xterm-kitty"), [](ChartEnvironment& e) { e.forcedForm = "none"; }),
+       ChartForm::kStatusOnly},
+      {"forced sixel over a window",
+       With(Env("xterm"), [](ChartEnvironment& e) { e.forcedForm = "sixel"; e.windowAvailable = true; }),
+       ChartForm::kSixel},
+      {"forced kitty", With(Env("xterm"), [](ChartEnvironment& e) { e.forcedForm = "kitty"; }), ChartForm::kKitty},
+      {"forced iterm", With(Env("xterm"), [](ChartEnvironment& e) { e.forcedForm = "iterm"; }), ChartForm::kIterm},
+      {"forced symbols", With(Env("mlterm"), [](ChartEnvironment& e) { e.forcedForm = "symbols"; }),
+       ChartForm::kSymbols},
+      {"forced window",
+       With(Env("mlterm"), [](ChartEnvironment& e) { e.forcedForm = "window"; e.windowAvailable = true; }),
+       ChartForm::kWindow},
+      {"forced window that cannot open", With(Env("mlterm"), [](ChartEnvironment& e) { e.forcedForm = "window"; }),
+       ChartForm::kSixel},
+      {"unknown setting ignored", With(Env("foot"), [](ChartEnvironment& e) { e.forcedForm = "hologram"; }),
+       ChartForm::kSixel},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ChooseChartForm(c.env), c.form) << c.what;
+}
+
+TEST(ChartForm, TheWindowIsTriedUnlessATerminalFormIsForced) {
+  EXPECT_TRUE(ChartWindowAllowed(Env("xterm")));
+  EXPECT_TRUE(ChartWindowAllowed(With(Env("xterm"), [](ChartEnvironment& e) { e.forcedForm = "window"; })));
+  EXPECT_TRUE(ChartWindowAllowed(With(Env("xterm"), [](ChartEnvironment& e) { e.forcedForm = "bogus"; })));
+  EXPECT_FALSE(ChartWindowAllowed(With(Env("xterm"), [](ChartEnvironment& e) { e.forcedForm = "symbols"; })));
+  EXPECT_FALSE(ChartWindowAllowed(With(Env("xterm"), [](ChartEnvironment& e) { e.forcedForm = "none"; })));
+}
+
+TEST(ChartForm, ColoursFollowTheTerminal) {
+  EXPECT_EQ(ChooseChartColours(Env("linux")), ChartColourDepth::k16);
+  EXPECT_EQ(ChooseChartColours(Env("screen")), ChartColourDepth::k256);
+  EXPECT_EQ(ChooseChartColours(With(Env("screen"), [](ChartEnvironment& e) { e.colorTerm = "truecolor"; })),
+            ChartColourDepth::kTrueColour);
+  EXPECT_EQ(ChooseChartColours(Env("xterm-kitty")), ChartColourDepth::kTrueColour);
+}
+
+TEST(ChartCells, TheLargestFourByThreeArea) {
+  const struct {
+    int columns, rows, cellWidth, cellHeight;
+    ChartCells cells;
+  } cases[] = {
+      {80, 24, 0, 0, {64, 24}},     // cells twice as tall as wide
+      {80, 60, 0, 0, {80, 30}},     // width-bound
+      {120, 40, 10, 20, {107, 40}},
+      {80, 24, 9, 18, {64, 24}},
+      {80, 24, 10, 10, {32, 24}},   // square cells
+      {0, 0, 0, 0, {1, 1}},
+  };
+  for (const auto& c : cases) {
+    const ChartCells cells = FitChartCells(c.columns, c.rows, c.cellWidth, c.cellHeight);
+    EXPECT_EQ(cells.columns, c.cells.columns) << c.columns << "x" << c.rows;
+    EXPECT_EQ(cells.rows, c.cells.rows) << c.columns << "x" << c.rows;
+  }
+}
+
+// Left half light red, right half light green, a white bar across the middle.
+Canvas HalvesCanvas() {
+  Canvas canvas;
+  for (int y = 0; y < kCanvasHeight; ++y)
+    for (int x = 0; x < kCanvasWidth; ++x)
+      canvas.pixels[static_cast<std::size_t>(y) * kCanvasWidth + static_cast<std::size_t>(x)] =
+          (y >= 150 && y < 200) ? 15 : x < kCanvasWidth / 2 ? 12 : 10;
+  return canvas;
+}
+
+// 8 x 4 cells hold a 4:3 picture of 8 x 3. Light red is 91 / 101, light
+// green 102, white 97 in 16-colour escapes: the red and green halves above
+// and below, the white bar as a heavy line across the middle row.
+TEST(TerminalChart, SymbolsOfASmallCanvas) {
+  const std::string text = RenderCanvasForTerminal(HalvesCanvas(), ChartForm::kSymbols, 8, 4, ChartColourDepth::k16);
+  const std::string halves = "\x1b[7m\x1b[91m \x1b[0m\x1b[31;101m   \x1b[102m    \x1b[0m";
+  EXPECT_EQ(text, "\x1b[0m" + halves + "\n\x1b[97;47m━━━━━━━━\x1b[0m\n" + halves);
+}
+
+TEST(TerminalChart, ImagesInTheirProtocols) {
+  const Canvas canvas = HalvesCanvas();
+  const std::string sixel = RenderCanvasForTerminal(canvas, ChartForm::kSixel, 80, 24, ChartColourDepth::k256);
+  EXPECT_EQ(sixel.substr(0, 2), "\x1bP");  // device control string ...
+  EXPECT_NE(sixel.find('q'), std::string::npos);
+  EXPECT_EQ(sixel.substr(sixel.size() - 2), "\x1b\\");  // ... up to the string terminator
+  EXPECT_NE(sixel.find("\"1;1;512;384"), std::string::npos);  // 64 x 24 cells of 8 x 16 pixels
+
+  const std::string kitty = RenderCanvasForTerminal(canvas, ChartForm::kKitty, 80, 24, ChartColourDepth::k256);
+  EXPECT_EQ(kitty.substr(0, 3), "\x1b_G");
+  EXPECT_EQ(kitty.substr(kitty.size() - 2), "\x1b\\");
+
+  const std::string iterm = RenderCanvasForTerminal(canvas, ChartForm::kIterm, 80, 24, ChartColourDepth::k256);
+  EXPECT_EQ(iterm.substr(0, 4), "\x1b]13");
+  EXPECT_TRUE(RenderCanvasForTerminal(canvas, ChartForm::kStatusOnly, 80, 24, ChartColourDepth::k256).empty());
+}
+
+// What the display writes: the picture from the top left with the cursor
+// hidden, rows begun at the left edge; closing clears it away.
+TEST(TerminalChart, DisplayWritesAtTheTopLeftAndClearsOnClose) {
+  int pipeFds[2];
+  ASSERT_EQ(pipe(pipeFds), 0);
+  TerminalChartDisplay display(pipeFds[1], ChartForm::kSymbols, 8, 4, ChartColourDepth::k16);
+  display.Show(HalvesCanvas());
+  display.Close();
+  close(pipeFds[1]);
+  std::string written;
+  char buffer[4096];
+  for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;) written.append(buffer, static_cast<std::size_t>(n));
+  close(pipeFds[0]);
+
+  EXPECT_EQ(written.rfind("\x1b[?25l\x1b[H\x1b[0m", 0), 0u) << written;
+  EXPECT_EQ(written.find("\x1b[0m\n"), std::string::npos);
+  EXPECT_NE(written.find("\x1b[0m\r\n"), std::string::npos);
+  const std::string closing = "\x1b[0m\x1b[2J\x1b[H\x1b[?25h";
+  EXPECT_EQ(written.substr(written.size() - closing.size()), closing);
+}
+
+}  // namespace
