@@ -119,7 +119,7 @@ struct CursesTerminal final : TextDevice {
     refresh();
   }
 
-  void Redraw() {
+  void Redraw() override {
     clear();  // also what lies outside 80 x 25 after a resize
     Draw();
   }

@@ -1,6 +1,8 @@
 #pragma once
 // What the screens of one run share: the text toolkit, the program's fixed
 // setup, the protocol file, the held conditions and the last results.
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "nomogram/calc_types.h"
@@ -11,11 +13,17 @@
 #include "tasks/calculations.h"
 #include "tasks/held_conditions.h"
 
+struct ChartShow;
+
 struct ShellSetup {
   WindEntry windEntry = WindEntry::kHeadingAndSpeed;
   NomogramSource data;                         // "kf86v.dat" in the current directory
   std::string protocolPath = kProtocolFileName;  // "text86" in the current directory
-  Calculations calculations;  // the real ones; dialogue tests may put in their own results
+  Calculations calculations;
+  // Opens where the chart is shown; empty, or giving nullptr, when only its
+  // progress can be shown on the text screen.
+  std::function<std::unique_ptr<ChartShow>(TextUi&)> openChartShow;
+  std::string chartImagePath = "chart86.png";  // in the current directory  // the real ones; dialogue tests may put in their own results
 };
 
 struct Shell {
@@ -24,6 +32,7 @@ struct Shell {
   ProtocolFile& protocol;
   HeldConditions held;  // set once when the run starts, never reset
   TakeoffResults takeoffResults;
+  bool alternateAirfield = false;  // as entered on the last landing screen, for its table and chart
   CalcError calcError = kCalcOk;
   MassLimitReason massLimitReason = kLimitStructural;
   int menuChoice = 1;  // the item entered at the menu prompt, kept between visits

@@ -1,0 +1,74 @@
+#include "shell/chart_screen.h"
+
+#include <string>
+
+#include "platform/canvas.h"
+#include "platform/cp866.h"
+#include "platform/png_writer.h"
+#include "shell/screen_attributes.h"
+#include "tables/mass_chart.h"
+
+namespace {
+
+// No picture: the chart is computed, saved and told about on the text screen.
+struct ProgressOnlyShow final : ChartShow, CanvasDisplay {
+  explicit ProgressOnlyShow(KeySource& keys) : keys(keys) {}
+  CanvasDisplay& Display() override { return *this; }
+  KeySource& Keys() override { return keys; }
+  bool TextScreenVisible() const override { return true; }
+  void Note(std::string_view) override {}
+  void Show(const Canvas&) override {}
+  void Close() override {}
+  KeySource& keys;
+};
+
+const char* StageText(ChartStage stage) {
+  switch (stage) {
+    case ChartStage::kComputing: return " Идет расчет графика. Esc - прервать расчет ";
+    case ChartStage::kFinished: return " Расчет окончен. Нажмите любую клавишу ";
+    case ChartStage::kInterrupted: return " Расчет прерван по Esc. Нажмите любую клавишу ";
+  }
+  return "";
+}
+
+void ShowProgress(TextUi& ui, bool pictureShown, ChartStage stage, const std::string& note) {
+  ui.textAttr = kNormalAttr;
+  ClearScreen(ui);
+  HideCursor(ui);
+  DrawFramedBox(ui, 1, 1, 80, 25, 0x1F, 0x1F, Cp(" Зависимость максимально допустимой массы от температуры "));
+  WriteCentred(ui, Cp(pictureShown ? " График показан в отдельном окне "
+                                   : " Показать график на этом терминале нельзя "),
+               8, promptAttr);
+  WriteCentred(ui, Cp(StageText(stage)), 12, kWaitingAttr);
+  if (!note.empty()) WriteCentred(ui, note, 15, promptAttr);
+  UpdateScreen(ui);
+}
+
+}  // namespace
+
+void RunChartScreen(Shell& shell) {
+  TextUi& ui = shell.ui;
+  std::unique_ptr<ChartShow> show = shell.setup.openChartShow ? shell.setup.openChartShow(ui) : nullptr;
+  const bool pictureShown = show != nullptr;
+  if (!show) show = std::make_unique<ProgressOnlyShow>(*ui.keys);
+  auto canvas = std::make_unique<Canvas>();
+  const std::string imagePath = shell.setup.chartImagePath;
+
+  std::string note;
+  const auto stageReached = [&](ChartStage stage) {
+    if (stage != ChartStage::kComputing) {
+      // Every finished or interrupted chart is kept as a picture; a file
+      // that cannot be written is told in one line, the chart stays shown.
+      const PngWriteResult written = WriteCanvasPng(*canvas, imagePath);
+      note = written.ok ? Cp(" График записан в файл ") + imagePath + " " : " " + written.message + " ";
+      if (!show->TextScreenVisible()) show->Note(note);
+    }
+    if (show->TextScreenVisible()) ShowProgress(ui, pictureShown, stage, note);
+  };
+  RunMassChart({shell.held, shell.menuChoice, shell.alternateAirfield, shell.setup.data, shell.protocol,
+                shell.setup.calculations, *canvas, show->Keys(), show->Display(), stageReached});
+  show->Display().Close();
+  show.reset();
+  ShowCursor(ui);
+  ui.device->Redraw();  // a picture in the terminal went past the text screen
+}
