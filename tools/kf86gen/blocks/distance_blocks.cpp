@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bisection.h"
 #include "blocks/blocks.h"
 #include "least_squares.h"
 #include "model/aircraft_figures.h"
@@ -45,26 +46,10 @@ double LowestRatioForV1(double mass) {
   return kMinimumControlSpeedGround / RotationSpeed(mass);
 }
 
-double Bisect(double lo, double hi, const std::function<double(double)>& f) {
-  double flo = f(lo);
-  const double fhi = f(hi);
-  if ((flo < 0) == (fhi < 0))
-    throw std::runtime_error("distance blocks: no root between " + std::to_string(lo) + " and " + std::to_string(hi));
-  for (int k = 0; k < 100; ++k) {
-    const double mid = 0.5 * (lo + hi);
-    const double fm = f(mid);
-    if ((fm < 0) == (flo < 0)) {
-      lo = mid;
-      flo = fm;
-    } else {
-      hi = mid;
-    }
-  }
-  return 0.5 * (lo + hi);
-}
+constexpr const char* kWhat = "distance blocks";
 
 void Check(bool ok, const std::string& what) {
-  if (!ok) throw std::runtime_error("distance blocks: " + what);
+  if (!ok) throw std::runtime_error(std::string(kWhat) + ": " + what);
 }
 
 void BuildCorrections(RecordTable& table) {
@@ -177,7 +162,7 @@ void BuildNomogram(RecordTable& table, const NomogramRecords& rec) {
     std::vector<double> gos;
     for (double asda = asdaLow; asda <= asdaHigh + 1e-9; asda += 50) {
       as.push_back(asda);
-      gos.push_back(Bisect(0.5 * asda, 5.0 * asda, [&](double go) { return f(go, asda); }));
+      gos.push_back(BisectRoot(kWhat, 0.5 * asda, 5.0 * asda, [&](double go) { return f(go, asda); }));
     }
     return FitPolynomial(as, gos, degree);
   };
@@ -197,7 +182,8 @@ void BuildNomogram(RecordTable& table, const NomogramRecords& rec) {
   std::vector<double> floorAs;
   std::vector<double> floorGos;
   for (double asda = kAsdaLow; asda <= kAsdaHigh + 1e-9; asda += 50) {
-    const double go = Bisect(0.5 * asda, 5.0 * asda, [&](double g) { return ratioAt(g, asda) - kRatioFloor; });
+    const double go =
+        BisectRoot(kWhat, 0.5 * asda, 5.0 * asda, [&](double g) { return ratioAt(g, asda) - kRatioFloor; });
     if (go > rec.goHigh + 300) break;
     floorAs.push_back(asda);
     floorGos.push_back(go);
@@ -214,7 +200,8 @@ void BuildNomogram(RecordTable& table, const NomogramRecords& rec) {
     // Past the straight part the exact edge runs off far to the right, where
     // the floor line binds anyway.
     auto f = [&](double go) { return ratioAt(go, asda) - controlRatio(parameterAt(go, asda)); };
-    const double control = (f(0.5 * asda) < 0) != (f(2.0 * asda) < 0) ? Bisect(0.5 * asda, 2.0 * asda, f) : 1e9;
+    const double control =
+        (f(0.5 * asda) < 0) != (f(2.0 * asda) < 0) ? BisectRoot(kWhat, 0.5 * asda, 2.0 * asda, f) : 1e9;
     as.push_back(asda);
     controls.push_back(control);
     light.push_back(controlRatio(parameterAt(control, asda)) >= lightRatio - 1e-9);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bisection.h"
 #include "blocks/blocks.h"
 #include "least_squares.h"
 #include "model/atmosphere_model.h"
@@ -26,24 +27,10 @@ constexpr double kSeaLevelClimbMass = 205.0;
 // Highest braking speed of the base chart (air temperature up to 30 degrees).
 constexpr double kBaseBrakingSpeed = 255.0;
 
-void Check(bool ok, const std::string& what) {
-  if (!ok) throw std::runtime_error("landing blocks: " + what);
-}
+constexpr const char* kWhat = "landing blocks";
 
-double Bisect(double lo, double hi, const auto& f) {
-  double flo = f(lo);
-  Check((flo < 0) != (f(hi) < 0), "no root in the bracket");
-  for (int k = 0; k < 100; ++k) {
-    const double mid = 0.5 * (lo + hi);
-    const double fm = f(mid);
-    if ((fm < 0) == (flo < 0)) {
-      lo = mid;
-      flo = fm;
-    } else {
-      hi = mid;
-    }
-  }
-  return 0.5 * (lo + hi);
+void Check(bool ok, const std::string& what) {
+  if (!ok) throw std::runtime_error(std::string(kWhat) + ": " + what);
 }
 
 void BuildLimits(RecordTable& table) {
@@ -116,7 +103,7 @@ void BuildDistanceCharts(RecordTable& table) {
     std::vector<double> x2s;
     for (double l = 800; l <= 5600; l += 50) {
       const double mass =
-          Bisect(20.0, 400.0, [&](double m) { return RequiredLandingDistance(m, x1, b.brakingSpeed) - l; });
+          BisectRoot(kWhat, 20.0, 400.0, [&](double m) { return RequiredLandingDistance(m, x1, b.brakingSpeed) - l; });
       ls.push_back(l);
       x2s.push_back(RequiredLandingDistance(mass, x1, kBaseBrakingSpeed) / 100.0);
     }

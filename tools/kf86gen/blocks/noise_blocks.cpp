@@ -4,11 +4,11 @@
 // takeoff at a set noise level the distance, noise and engine parameters,
 // the engine setting, rotor speed and throttle height.
 #include <cmath>
-#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "bisection.h"
 #include "blocks/blocks.h"
 #include "least_squares.h"
 #include "model/aircraft_figures.h"
@@ -29,29 +29,16 @@ constexpr double kDistanceParameterPerMetre = 0.005;
 // Engine parameter in the standard atmosphere.
 constexpr double kStandardEngineParameter = 40.0;
 
-void Check(bool ok, const std::string& what) {
-  if (!ok) throw std::runtime_error("noise blocks: " + what);
-}
+constexpr const char* kWhat = "noise blocks";
 
-double Bisect(double lo, double hi, const std::function<double(double)>& f) {
-  double flo = f(lo);
-  Check((flo < 0) != (f(hi) < 0), "no root in the bracket");
-  for (int k = 0; k < 100; ++k) {
-    const double mid = 0.5 * (lo + hi);
-    const double fm = f(mid);
-    if ((fm < 0) == (flo < 0)) {
-      lo = mid;
-      flo = fm;
-    } else {
-      hi = mid;
-    }
-  }
-  return 0.5 * (lo + hi);
+void Check(bool ok, const std::string& what) {
+  if (!ok) throw std::runtime_error(std::string(kWhat) + ": " + what);
 }
 
 // The distance at which a path reaches a height.
 double DistanceAtHeight(double height, double mass, double flapAngle, bool cutback) {
-  return Bisect(0.0, 40000.0, [&](double d) { return NoisePathHeight(d, mass, flapAngle, cutback) - height; });
+  return BisectRoot(kWhat, 0.0, 40000.0,
+                    [&](double d) { return NoisePathHeight(d, mass, flapAngle, cutback) - height; });
 }
 
 const struct {
@@ -108,7 +95,7 @@ void BuildExpectedNoise(RecordTable& table) {
   // Noise at a lateral offset: columns noise under the path 100 to 88 dBA,
   // rows offset 0 to 1000 m.
   SetGrid(table, kNoiseAtOffsetRecords, {100, 0, -4, 200, 4, 6}, [](double noise, double offset) {
-    const double height = Bisect(0.0, 6000.0, [&](double h) { return ProcedureNoiseUnderPath(h) - noise; });
+    const double height = BisectRoot(kWhat, 0.0, 6000.0, [&](double h) { return ProcedureNoiseUnderPath(h) - noise; });
     return noise - LateralAttenuation(height, offset);
   });
 }
@@ -125,7 +112,8 @@ void BuildSetNoiseCharts(RecordTable& table) {
   // Noise at a lateral offset for this procedure: columns 104 to 84 dBA,
   // rows offset 0 to 1000 m.
   SetGrid(table, kSetNoiseAtOffsetRecords, {104, 0, -4, 250, 6, 5}, [](double noise, double offset) {
-    const double height = Bisect(0.0, 8000.0, [&](double h) { return NoiseUnderPath(h, kReferenceSetting) - noise; });
+    const double height =
+        BisectRoot(kWhat, 0.0, 8000.0, [&](double h) { return NoiseUnderPath(h, kReferenceSetting) - noise; });
     return noise - LateralAttenuation(height, offset);
   });
   // Noise parameter Z (the height over the receiver in tens of metres) at
@@ -135,7 +123,7 @@ void BuildSetNoiseCharts(RecordTable& table) {
     for (double n = 80; n <= 106; n += 0.5) {
       // (Louder than the setting can be even over the runway: no height.)
       if (NoiseUnderPath(0.0, e) < n) continue;
-      const double h = Bisect(0.0, 20000.0, [&](double hh) { return NoiseUnderPath(hh, e) - n; });
+      const double h = BisectRoot(kWhat, 0.0, 20000.0, [&](double hh) { return NoiseUnderPath(hh, e) - n; });
       if (h >= 80 && h <= 1800) z.push_back({e, n, h / 10.0, (h >= 200 && h <= 1300) ? 5.0 : 1.0});
     }
   }
