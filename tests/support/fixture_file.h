@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "nomogram/data_layout.h"
 #include "nomogram/nomogram_file.h"
 
-inline constexpr int kFullRecordCount = 1547;
+inline constexpr int kFullRecordCount = kDataFileRecordCount;
 
 struct NomogramFixture {
   std::vector<double> records;  // record n at index n - 1
