@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "file_error_number.h"
 #include "landing_fixture.h"
-#include "nomogram/file_error.h"
 
 namespace {
 
@@ -241,24 +241,17 @@ TEST(MaxLandingMass, DataFileErrorsStopTheCalculation) {
   MemoryProtocol protocol;
   NomogramSource missing;
   missing.path = MakeTempDir() + "/kf86v.dat";
-  try {
-    MaxLandingMass(missing, protocol, 3000, 0, 15, 0, 0, 760, 0.5, 0, false, 0);
-    FAIL() << "no error";
-  } catch (const FileIoError& e) {
-    EXPECT_EQ(e.number, kIoFileNotFound);
-  }
+  EXPECT_EQ(FileErrorNumberOf([&] { MaxLandingMass(missing, protocol, 3000, 0, 15, 0, 0, 760, 0.5, 0, false, 0); }),
+            kIoFileNotFound);
   EXPECT_TRUE(protocol.lines.empty());
 
   // A file that ends before the X2 polynomials: the lines before them stay.
   NomogramFixture shortFile(959);
   const NomogramFixture full = LandingFixture();
   for (int n = 1; n <= 959; ++n) shortFile.Set(n, full.Get(n));
-  try {
-    MaxLandingMass(shortFile.Source(), protocol, 3000, 0, 15, 0, 0, 760, 0.5, 0, false, 0);
-    FAIL() << "no error";
-  } catch (const FileIoError& e) {
-    EXPECT_EQ(e.number, kIoReadBeyondEnd);
-  }
+  const NomogramSource shortSource = shortFile.Source();
+  EXPECT_EQ(FileErrorNumberOf([&] { MaxLandingMass(shortSource, protocol, 3000, 0, 15, 0, 0, 760, 0.5, 0, false, 0); }),
+            kIoReadBeyondEnd);
   EXPECT_EQ(protocol.lines.size(), 19u);
 }
 
