@@ -3,6 +3,7 @@
 
 #include "file_error_number.h"
 #include "landing_fixture.h"
+#include "nomogram/data_layout.h"
 
 namespace {
 
@@ -246,9 +247,7 @@ TEST(MaxLandingMass, DataFileErrorsStopTheCalculation) {
   EXPECT_TRUE(protocol.lines.empty());
 
   // A file that ends before the X2 polynomials: the lines before them stay.
-  NomogramFixture shortFile(959);
-  const NomogramFixture full = LandingFixture();
-  for (int n = 1; n <= 959; ++n) shortFile.Set(n, full.Get(n));
+  const NomogramFixture shortFile = LandingFixture().FirstRecords(kChartX2Records - 1);
   const NomogramSource shortSource = shortFile.Source();
   EXPECT_EQ(FileErrorNumberOf([&] { MaxLandingMass(shortSource, protocol, 3000, 0, 15, 0, 0, 760, 0.5, 0, false, 0); }),
             kIoReadBeyondEnd);

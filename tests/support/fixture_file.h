@@ -29,6 +29,8 @@ struct NomogramFixture {
   NomogramFixture& SetGridOf(int n, int nx, int ny, double x0, double y0, double hx, double hy,
                              const std::function<double(double x, double y)>& value);
   double Get(int n) const { return records.at(n - 1); }
+  // The same file ending after its first count records, as a file cut short.
+  NomogramFixture FirstRecords(int count) const;
 
   // Writes the file to path.
   void WriteTo(const std::string& path) const;

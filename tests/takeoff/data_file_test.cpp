@@ -3,9 +3,8 @@
 // file that ends too early stops it where the missing record is read.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "file_error_number.h"
+#include "nomogram/data_layout.h"
 #include "takeoff_fixture.h"
 
 namespace {
@@ -25,8 +24,7 @@ TEST(TakeoffDataFile, MissingFileStopsEachCalculationBeforeAnyLine) {
 
 TEST(TakeoffDataFile, ShortFileStopsWhereTheRecordIsMissing) {
   const NomogramFixture full = TakeoffFixture();
-  NomogramFixture cut(735);  // ends just before the obstacle curves
-  std::copy(full.records.begin(), full.records.begin() + 735, cut.records.begin());
+  const NomogramFixture cut = full.FirstRecords(kObstacleCurveFlaps30Records - 1);  // ends just before the curves
   MemoryProtocol protocol;
   EXPECT_EQ(FileErrorNumberOf([&] { ObstacleLimitedMass(cut.Source(), protocol, 30, 15, 0, 0, 50, 5000); }),
             kIoReadBeyondEnd);
