@@ -209,7 +209,7 @@ TEST(MaxLandingMass, FailuresAfterTheHeaderKeepTheLinesWrittenBeforeThem) {
 
   // A distance nomogram that does not depend on the mass: the search fails.
   NomogramFixture flat = LandingFixture();
-  flat.Set(977, 0);
+  flat.Set(kLandingDistanceRecords + 2, 0);
   const LandingRun noRoot = RunMaxLandingMass(flat.Source(), {});
   EXPECT_EQ(noRoot.result.calcError, kCalcOutsideNomogram);
   ASSERT_EQ(noRoot.lines.size(), 21u);
@@ -219,7 +219,7 @@ TEST(MaxLandingMass, FailuresAfterTheHeaderKeepTheLinesWrittenBeforeThem) {
 
 TEST(MaxLandingMass, ExactlyOneHundredTwentyTonnesIsAccepted) {
   NomogramFixture f = LandingFixture();
-  f.SetRange(838, {120, 0}).SetRange(840, {120, 0});
+  f.SetRange(kLandingClimb500mRecords, {120, 0}).SetRange(kLandingClimb1000mRecords, {120, 0});
   const LandingRun run = RunMaxLandingMass(f.Source(), {});
   EXPECT_EQ(run.result.calcError, kCalcOk);
   EXPECT_EQ(run.result.maxLandingMass, 120.0);
@@ -230,7 +230,7 @@ TEST(MaxLandingMass, DistanceNomogramAddsItsCubicTermsInTheirOrder) {
   // (the mixed terms first would give ...531p+7); the value is that of an
   // independent implementation of the same steps.
   NomogramFixture f = LandingFixture();
-  f.SetRange(981, {1.0 / (1 << 14), 1.0 / (1 << 22), -1.0 / (1 << 16), 1.0 / (1 << 18)});
+  f.SetRange(kLandingDistanceRecords + 6, {1.0 / (1 << 14), 1.0 / (1 << 22), -1.0 / (1 << 16), 1.0 / (1 << 18)});
   const LandingRun run = RunMaxLandingMass(
       f.Source(), {.runwayLength = 3200, .runwaySlope = -1.5, .airTemperature = 3, .headWind = -3, .crossWind = 4,
                    .airfieldPressure = 750, .frictionCoefficient = 0.45, .runwayCategory = 9, .depthCode = 2});
