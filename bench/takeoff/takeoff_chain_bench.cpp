@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "nomogram/data_layout.h"
 #include "nomogram/real48_file.h"
 #include "takeoff/takeoff.h"
 
@@ -20,50 +21,57 @@ namespace {
 // identity, D and R linear in the distances, masses linear in the charts.
 class BenchData {
  public:
-  BenchData() : records_(1547, 0.0) {
+  BenchData() : records_(kDataFileRecordCount, 0.0) {
     using Form = std::function<double(double, double)>;
     const Form first = [](double x, double) { return x; };
-    Grid(4, 2, 2, 0, 0, 3000, 12, first);
-    Grid(8, 2, 2, 0, 0, 3000, 12, first);
-    Grid(12, 10, 2, 0.3, 0, 0.05, 5000, [](double, double asda) { return asda; });
-    for (int k = 0; k < 8; ++k) Range(46 + 2 * k, {250.0 - 10 * k, -1});
-    Grid(62, 7, 2, 140, 15, 10, 15, first);
-    Grid(76, 5, 4, -40, 15, 20, 5, [](double t, double flaps) { return t + flaps; });
-    Range(96, {160, -0.01, 1});
-    Grid(102, 5, 2, 150, 0, 20, 5, [](double m, double w) { return m - 2 * w; });
-    Grid(112, 8, 3, 1600, 30, 400, -7.5, first);
-    Grid(136, 8, 3, 1600, -2, 400, 2, first);
-    Grid(196, 8, 3, 1400, 30, 400, -7.5, first);
-    Grid(220, 8, 3, 1400, -2, 400, 2, first);
-    Grid(160, 9, 2, 1400, 0, 400, 20, first);
-    Grid(178, 9, 2, 1400, 0, 400, 5, first);
-    Grid(244, 5, 2, 1400, 0, 600, 20, first);
-    Grid(254, 5, 2, 1800, 0, 600, 5, first);
-    Grid(444, 7, 3, 1400, 30, 400, -7.5, first);
-    Grid(465, 7, 3, 1400, -2, 400, 2, first);
-    Grid(486, 7, 2, 1400, 0, 400, 20, first);
-    Grid(500, 6, 2, 1400, 0, 600, 5, first);
-    Range(264, {0, 0.5, 0.5});
-    Range(270, {1.5, -0.0001, -0.0001});
-    Range(278, {1000, 1}).Range(281, {1000, 1}).Range(284, {9000}).Range(287, {9000});
-    Grid(291, 7, 7, -30, 0, 10, 500, [](double dT, double h) { return 40 + 0.5 * dT + 0.01 * h; });
-    Grid(340, 7, 7, -30, 0, 10, 500, [](double dT, double h) { return 45 + 0.5 * dT + 0.01 * h; });
-    Grid(389, 5, 11, 130, 25, 20, 5, [](double m, double xd) { return 15 * m + 10 * xd; });
-    Range(512, {0, 0.5, 0.5});
-    Range(518, {1.4, -0.0001, -0.0001});
-    Range(526, {1000, 1}).Range(529, {500, 1}).Range(532, {9000}).Range(534, {9000});
-    Grid(538, 7, 7, -30, 0, 10, 500, [](double dT, double h) { return 30 + 0.5 * dT + 0.01 * h; });
-    Grid(587, 7, 7, -30, 0, 10, 500, [](double dT, double h) { return 35 + 0.5 * dT + 0.01 * h; });
-    Grid(636, 8, 9, 140, 20, 10, 5, [](double m, double xr) { return 0.25 * m + 0.5 * xr; });
-    for (int k = 0; k < 4; ++k) Range(736 + 10 * k, {-100.0 - 5 * k, 0.01, 0.5});
-    Grid(776, 4, 2, 170, 0, 20, 20, [](double m, double w) { return m + 0.5 * w; });
-    Grid(784, 3, 2, 180, 0, 20, 5, [](double m, double w) { return m - 2 * w; });
-    Range(790, {50, -0.5, 1});
-    const int pNodes[] = {800, 805, 810, 815, 820, 826, 832};
+    Grid(kSlushToraRecords, 2, 2, 0, 0, 3000, 12, first);
+    Grid(kSlushTodaRecords, 2, 2, 0, 0, 3000, 12, first);
+    Grid(kContaminatedAsdaRecords, 10, 2, 0.3, 0, 0.05, 5000, [](double, double asda) { return asda; });
+    for (int k = 0; k < 8; ++k) Range(kClimbMassLinesFirst + 2 * k, {250.0 - 10 * k, -1});
+    Grid(kClimbFlapRecords, 7, 2, 140, 15, 10, 15, first);
+    Grid(kTyreParameterRecords, 5, 4, -40, 15, 20, 5, [](double t, double flaps) { return t + flaps; });
+    Range(kTyreMassRecords, {160, -0.01, 1});
+    Grid(kTyreTailWindRecords, 5, 2, 150, 0, 20, 5, [](double m, double w) { return m - 2 * w; });
+    Grid(kTodaFlapRecords, 8, 3, 1600, 30, 400, -7.5, first);
+    Grid(kTodaSlopeRecords, 8, 3, 1600, -2, 400, 2, first);
+    Grid(kAsdaFlapRecords, 8, 3, 1400, 30, 400, -7.5, first);
+    Grid(kAsdaSlopeRecords, 8, 3, 1400, -2, 400, 2, first);
+    Grid(kTodaHeadWindRecords, 9, 2, 1400, 0, 400, 20, first);
+    Grid(kTodaTailWindRecords, 9, 2, 1400, 0, 400, 5, first);
+    Grid(kAsdaHeadWindRecords, 5, 2, 1400, 0, 600, 20, first);
+    Grid(kAsdaTailWindRecords, 5, 2, 1800, 0, 600, 5, first);
+    Grid(kToraFlapRecords, 7, 3, 1400, 30, 400, -7.5, first);
+    Grid(kToraSlopeRecords, 7, 3, 1400, -2, 400, 2, first);
+    Grid(kToraHeadWindRecords, 7, 2, 1400, 0, 400, 20, first);
+    Grid(kToraTailWindRecords, 6, 2, 1400, 0, 600, 5, first);
+    Range(kParameterDRecords, {0, 0.5, 0.5});
+    Range(kSpeedRatioDRecords, {1.5, -0.0001, -0.0001});
+    Range(kUnityLineDRecords, {1000, 1}).Range(kUpperEdgeDRecords, {1000, 1});
+    Range(kLeftEdgeDV1FloorRecords, {9000}).Range(kLeftEdgeDLowestRatioRecords, {9000});
+    Grid(kChartXdRecords, 7, 7, -30, 0, 10, 500, [](double dT, double h) { return 40 + 0.5 * dT + 0.01 * h; });
+    Grid(kChartXdAirConditioningRecords, 7, 7, -30, 0, 10, 500,
+         [](double dT, double h) { return 45 + 0.5 * dT + 0.01 * h; });
+    Grid(kParameterDOfMassRecords, 5, 11, 130, 25, 20, 5, [](double m, double xd) { return 15 * m + 10 * xd; });
+    Range(kParameterRRecords, {0, 0.5, 0.5});
+    Range(kSpeedRatioRRecords, {1.4, -0.0001, -0.0001});
+    Range(kUnityLineRRecords, {1000, 1}).Range(kUpperEdgeRRecords, {500, 1});
+    Range(kLeftEdgeRLowestRatioRecords, {9000}).Range(kLeftEdgeRV1FloorRecords, {9000});
+    Grid(kChartXrRecords, 7, 7, -30, 0, 10, 500, [](double dT, double h) { return 30 + 0.5 * dT + 0.01 * h; });
+    Grid(kChartXrAirConditioningRecords, 7, 7, -30, 0, 10, 500,
+         [](double dT, double h) { return 35 + 0.5 * dT + 0.01 * h; });
+    Grid(kParameterROfMassRecords, 8, 9, 140, 20, 10, 5, [](double m, double xr) { return 0.25 * m + 0.5 * xr; });
+    for (int k = 0; k < 4; ++k) Range(kObstacleCurveFlaps30Records + 10 * k, {-100.0 - 5 * k, 0.01, 0.5});
+    Grid(kObstacleHeadWindRecords, 4, 2, 170, 0, 20, 20, [](double m, double w) { return m + 0.5 * w; });
+    Grid(kObstacleTailWindRecords, 3, 2, 180, 0, 20, 5, [](double m, double w) { return m - 2 * w; });
+    Range(kObstacleActualMassRecords, {50, -0.5, 1});
+    const int pNodes[] = {kThrustParameter1000mRecords, kThrustParameter500mRecords,  kThrustParameter0mRecords,
+                          kThrustParameter1500mRecords, kThrustParameter2000mRecords, kThrustParameter2500mRecords,
+                          kThrustParameter3000mRecords};
     for (int k = 0; k < 7; ++k) Range(pNodes[k], {100.0 - 10 * k, 1});
-    Range(708, {120, 1}).Range(995, {100, 0.8}).Range(998, {90, 0.8}).Range(1001, {0, 1, 60});
-    Grid(715, 5, 3, 220, 30, 20, -7.5, first);
-    Grid(1007, 6, 3, 220, 30, 10, -7.5, first);
+    Range(kSpeedRetractedRecords, {120, 1}).Range(kSpeedV2Records, {100, 0.8});
+    Range(kSpeedVRRecords, {90, 0.8}).Range(kSpeedV1Records, {0, 1, 60});
+    Grid(kFlapCorrectionVrV2Records, 5, 3, 220, 30, 20, -7.5, first);
+    Grid(kFlapCorrectionV1Records, 6, 3, 220, 30, 10, -7.5, first);
   }
   const std::vector<double>& records() const { return records_; }
 

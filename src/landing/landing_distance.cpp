@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "landing/landing_internal.h"
+#include "nomogram/data_layout.h"
 #include "nomogram/evaluators.h"
 
 double RunwayStateCorrectedDistance(const NomogramFile& file, double distance, RunwayCategory category,
@@ -12,7 +13,7 @@ double RunwayStateCorrectedDistance(const NomogramFile& file, double distance, R
     case 4: return (distance - 1660.0) * 0.67241 + 1100.0;  // flooded up to 3 mm
     case 6:                                                 // slush or wet snow up to 3 mm
     case 9:                                                 // dry snow up to 3 mm
-      return GridBilinear(file, friction, distance, 0.3, 0, 0.05, 5000, 32, 7, 2);
+      return GridBilinear(file, friction, distance, 0.3, 0, 0.05, 5000, kLandingRunwayStateRecords, 7, 2);
     case 7:   // slush or wet snow 3..12 mm
     case 10:  // dry snow 3..50 mm
       return distance * 0.73;

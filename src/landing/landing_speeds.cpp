@@ -3,6 +3,7 @@
 #include "landing/landing.h"
 #include "landing/landing_internal.h"
 #include "nomogram/atmosphere.h"
+#include "nomogram/data_layout.h"
 #include "nomogram/evaluators.h"
 
 namespace {
@@ -20,7 +21,7 @@ LandingSpeedsResult LandingSpeeds(const NomogramSource& data, ProtocolSink& prot
                                   double airfieldPressure, double airTemperature, double headWind) {
   const NomogramFile file = OpenNomogramFile(data);
   LandingSpeedsResult result;
-  result.approachSpeed = Polynomial(file, actualLandingMass, 2, 733);
+  result.approachSpeed = Polynomial(file, actualLandingMass, 2, kApproachSpeedRecords);
   WriteProtocol(protocol, "Фактическая посад. масса     ", {actualLandingMass, 5, 1});
   WriteProtocol(protocol, "Скорость  захода на посадку  ", {result.approachSpeed, 3, 0});
 

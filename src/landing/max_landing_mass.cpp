@@ -3,6 +3,7 @@
 #include "landing/landing.h"
 #include "landing/landing_internal.h"
 #include "nomogram/atmosphere.h"
+#include "nomogram/data_layout.h"
 #include "nomogram/evaluators.h"
 #include "nomogram/secant.h"
 
@@ -52,15 +53,16 @@ MaxLandingMassResult MaxLandingMass(const NomogramSource& data, ProtocolSink& pr
                                     frictionCoefficient, runwaySlope, runwayCategory, depthCode, altitude});
 
   // Climb gradient: two altitude nodes, the line extended below 500 m.
-  const double climbMass500 = Polynomial(file, airTemperature, 1, 838);
-  const double climbMass1000 = Polynomial(file, airTemperature, 1, 840);
+  const double climbMass500 = Polynomial(file, airTemperature, 1, kLandingClimb500mRecords);
+  const double climbMass1000 = Polynomial(file, airTemperature, 1, kLandingClimb1000mRecords);
   const double climbMass = LinearInterp(altitude, 500, 1000, climbMass500, climbMass1000);
   WriteProtocol(protocol, "М по скороподъемности", {climbMass, 5, 1});
 
   // Tyre ground speed, lowered by a tail wind.
-  const double tyreParameter = Polynomial(file, airTemperature, 1, 850);
-  double tyreMass = SemiCubic2D(file, altitude, tyreParameter, 852);
-  if (headWind < 0.0) tyreMass = GridBilinear(file, tyreMass, std::fabs(headWind), 140, 0, 10, 5, 860, 7, 2);
+  const double tyreParameter = Polynomial(file, airTemperature, 1, kLandingTyreParameterRecords);
+  double tyreMass = SemiCubic2D(file, altitude, tyreParameter, kLandingTyreMassRecords);
+  if (headWind < 0.0)
+    tyreMass = GridBilinear(file, tyreMass, std::fabs(headWind), 140, 0, 10, 5, kLandingTyreTailWindRecords, 7, 2);
   WriteProtocol(protocol, "М по пневматикам   ", {tyreMass, 5, 1});
 
   // Deviation from the standard atmosphere: too warm is refused, very cold
@@ -73,11 +75,11 @@ MaxLandingMassResult MaxLandingMass(const NomogramSource& data, ProtocolSink& pr
     isaDeviation = -30.0;
   }
 
-  const double x1 = GridBilinear(file, isaDeviation, altitude, -30, 0, 10, 500, 909, 7, 7);
+  const double x1 = GridBilinear(file, isaDeviation, altitude, -30, 0, 10, 500, kLandingChartX1Records, 7, 7);
   WriteProtocol(protocol, "Х1   ", {x1, 5, 1});
 
   double distance = runwayLength;
-  if (alternateAirfield) distance = Polynomial(file, distance, 1, 958);
+  if (alternateAirfield) distance = Polynomial(file, distance, 1, kAlternateDistanceRecords);
   WriteProtocol(protocol, "Дист. после ЗА       ", {distance, 5, 0});
 
   const double stateFriction = frictionCoefficient > 0.6 ? 0.6 : frictionCoefficient;  // the grid ends at 0.6
@@ -89,16 +91,16 @@ MaxLandingMassResult MaxLandingMass(const NomogramSource& data, ProtocolSink& pr
 
   // X2 and the braking ground speed by the temperature: the warmest step
   // that applies wins.
-  double x2 = Polynomial(file, distance, 1, 960);
-  if (airTemperature > 30.0) x2 = Polynomial(file, distance, 2, 962);
-  if (airTemperature > 35.0) x2 = Polynomial(file, distance, 4, 965);
-  if (airTemperature > 40.0) x2 = Polynomial(file, distance, 4, 970);
+  double x2 = Polynomial(file, distance, 1, kChartX2Records);
+  if (airTemperature > 30.0) x2 = Polynomial(file, distance, 2, kChartX2Above30Records);
+  if (airTemperature > 35.0) x2 = Polynomial(file, distance, 4, kChartX2Above35Records);
+  if (airTemperature > 40.0) x2 = Polynomial(file, distance, 4, kChartX2Above40Records);
   const double brakingGroundSpeed = PermissibleBrakingGroundSpeed(airTemperature);
   WriteProtocol(protocol, "X2                   ", {x2, 4, 1});
   WriteProtocol(protocol, "Путевая ск. тормож.  ", {brakingGroundSpeed, 4, 0});
 
   // Distance-limited mass: the mass at which the distance nomogram gives X2.
-  const int distanceBlock = x1 <= 33.0 ? 975 : 985;
+  const int distanceBlock = x1 <= 33.0 ? kLandingDistanceRecords : kLandingDistanceAbove33Records;
   const SecantResult distanceMass = SecantSolve(
       [&](double mass) { return Cubic2D(file, x1, mass, distanceBlock) - x2; }, 150.0, 0.2);
   if (!distanceMass.ok) return fail(kCalcOutsideNomogram);

@@ -3,6 +3,7 @@
 #include "noise/noise.h"
 #include "noise/takeoff_noise_common.h"
 #include "nomogram/atmosphere.h"
+#include "nomogram/data_layout.h"
 #include "nomogram/evaluators.h"
 
 namespace {
@@ -11,10 +12,10 @@ namespace {
 // setting, 0 for a setting the charts do not have.
 int FlyoverHeightBlock(std::uint8_t flapAngle) {
   switch (flapAngle) {
-    case 30: return 1120;
-    case 25: return 1162;
-    case 20: return 1204;
-    case 15: return 1246;
+    case 30: return kFlyoverHeightFlaps30Records;
+    case 25: return kFlyoverHeightFlaps25Records;
+    case 20: return kFlyoverHeightFlaps20Records;
+    case 15: return kFlyoverHeightFlaps15Records;
     default: return 0;
   }
 }
@@ -66,7 +67,7 @@ ExpectedNoiseResult ExpectedTakeoffNoise(const NomogramSource& data, double nois
   const double upperHeight = Polynomial(file, receiverDistance, 5, block + 6 * k);
   result.flyoverHeight = LinearInterp(reducedMass, lowerMass, upperMass, lowerHeight, upperHeight);
 
-  const double noiseUnderPath = Polynomial(file, result.flyoverHeight, 3, 1091);
-  result.noiseLevel = GridQuadratic(file, noiseUnderPath, receiverOffset, 100, 0, -4, 200, 1095, 4, 6);
+  const double noiseUnderPath = Polynomial(file, result.flyoverHeight, 3, kNoiseUnderPathRecords);
+  result.noiseLevel = GridQuadratic(file, noiseUnderPath, receiverOffset, 100, 0, -4, 200, kNoiseAtOffsetRecords, 4, 6);
   return result;
 }

@@ -4,6 +4,7 @@
 #include "noise/noise.h"
 #include "noise/takeoff_noise_common.h"
 #include "nomogram/atmosphere.h"
+#include "nomogram/data_layout.h"
 #include "nomogram/evaluators.h"
 #include "nomogram/secant.h"
 
@@ -41,13 +42,14 @@ double OutsideTheChart(NoiseChartValues& v) {
 
 // Engine setting (fraction of nominal) for a takeoff mass, and its rotor speed.
 void SetEngineMode(NoiseChartValues& v, double takeoffMass) {
-  v.result.engineMode = GridBilinear(v.file, v.engineParameter, takeoffMass, 25, 220, 5, -30, 1463, 9, 3);
-  v.result.rotorSpeed = Polynomial(v.file, v.result.engineMode, 3, 1490);
+  v.result.engineMode =
+      GridBilinear(v.file, v.engineParameter, takeoffMass, 25, 220, 5, -30, kEngineSettingRecords, 9, 3);
+  v.result.rotorSpeed = Polynomial(v.file, v.result.engineMode, 3, kRotorSpeedRecords);
 }
 
 // The noise at the receiver's lateral offset from the noise under the path.
 double NoiseAtOffset(const NoiseChartValues& v, double noiseUnderPath) {
-  return GridQuadratic(v.file, noiseUnderPath, v.receiverOffset, 104, 0, -4, 250, 1330, 6, 5);
+  return GridQuadratic(v.file, noiseUnderPath, v.receiverOffset, 104, 0, -4, 250, kSetNoiseAtOffsetRecords, 6, 5);
 }
 
 // The takeoff mass whose reduced mass gives the set level at the receiver
@@ -68,8 +70,8 @@ double MassForSetNoise(NoiseChartValues& v, double trialMass) {
   if (Failed(v)) return kOutside;
   if (!noise.ok) return OutsideTheChart(v);
 
-  v.noiseParameter = Cubic2D(v.file, v.result.engineMode, noise.value, 1360);
-  v.reducedMass = Cubic2D(v.file, v.distanceParameter, v.noiseParameter, 1370);
+  v.noiseParameter = Cubic2D(v.file, v.result.engineMode, noise.value, kNoiseParameterZRecords);
+  v.reducedMass = Cubic2D(v.file, v.distanceParameter, v.noiseParameter, kSetNoiseReducedMassRecords);
 
   const SecantResult mass = SecantSolve(
       [&v](double takeoffMass) {
@@ -106,13 +108,13 @@ bool FindMaxNoiseMass(NoiseChartValues& v, double enteredMass) {
 
 // The height at which throttling starts, for the reduced mass held now.
 bool FindThrottleHeight(NoiseChartValues& v) {
-  double height = Polynomial(v.file, v.receiverDistance, 1, 1494);
+  double height = Polynomial(v.file, v.receiverDistance, 1, kThrottleHeightRecords);
   if (height > 600.0 || height < 100.0) {
     OutsideTheChart(v);
     return false;
   }
-  height = GridQuadratic(v.file, height, v.flapAngle, 100, 30, 50, -5, 1496, 11, 4);
-  v.result.throttleHeight = SemiCubic2D(v.file, height, v.reducedMass, 1540);
+  height = GridQuadratic(v.file, height, v.flapAngle, 100, 30, 50, -5, kThrottleHeightFlapRecords, 11, 4);
+  v.result.throttleHeight = SemiCubic2D(v.file, height, v.reducedMass, kThrottleHeightMassRecords);
   return true;
 }
 
@@ -143,23 +145,27 @@ NoiseLimitedResult NoiseLimitedTakeoff(const NomogramSource& data, double noiseT
   if (v.reducedMass > 220.0 || v.reducedMass < 135.0) return fail(kCalcOutsideNomogram);
   v.reducedMass = WindCorrectedReducedMass(file, v.reducedMass, headWind);
 
-  v.engineParameter = GridQuadratic(file, v.isaDeviation, v.altitude, -10, 0, 5, 500, 1380, 9, 3);
-  v.engineParameter = GridQuadratic(file, v.engineParameter, v.flapAngle, 32.5, 30, 2.5, -5, 1407, 14, 4);
+  v.engineParameter = GridQuadratic(file, v.isaDeviation, v.altitude, -10, 0, 5, 500, kEngineParameterRecords, 9, 3);
+  v.engineParameter =
+      GridQuadratic(file, v.engineParameter, v.flapAngle, 32.5, 30, 2.5, -5, kEngineParameterFlapRecords, 14, 4);
   if (v.engineParameter > 69.0 || v.engineParameter < 25.0) return fail(kCalcOutsideNomogram);
   SetEngineMode(v, noiseTakeoffMass);
 
-  v.distanceParameter = Polynomial(file, receiverDistance, 1, 1288);
+  v.distanceParameter = Polynomial(file, receiverDistance, 1, kDistanceParameterRecords);
   if (v.distanceParameter > 64.0 || v.distanceParameter < 15.0) return fail(kCalcOutsideNomogram);
-  v.distanceParameter = GridQuadratic(file, v.distanceParameter, v.flapAngle, 15, 30, 5, -5, 1290, 10, 4);
+  v.distanceParameter =
+      GridQuadratic(file, v.distanceParameter, v.flapAngle, 15, 30, 5, -5, kDistanceParameterFlapRecords, 10, 4);
 
   // The noise chain forwards: the noise parameter of the reduced mass, the
   // noise under the path for the engine setting, the level at the receiver.
   const SecantResult noiseParameter = SecantSolve(
-      [&](double z) { return Cubic2D(file, v.distanceParameter, z, 1370) - v.reducedMass; }, 50.0, 0.1);
+      [&](double z) { return Cubic2D(file, v.distanceParameter, z, kSetNoiseReducedMassRecords) - v.reducedMass; },
+      50.0, 0.1);
   if (!noiseParameter.ok) return fail(kCalcOutsideNomogram);
   v.noiseParameter = noiseParameter.value;
   const SecantResult noiseUnderPath = SecantSolve(
-      [&](double n) { return Cubic2D(file, result.engineMode, n, 1360) - v.noiseParameter; }, 90.0, 0.05);
+      [&](double n) { return Cubic2D(file, result.engineMode, n, kNoiseParameterZRecords) - v.noiseParameter; }, 90.0,
+      0.05);
   if (!noiseUnderPath.ok) return fail(kCalcOutsideNomogram);
   result.noiseLevel = noiseUnderPath.value;
   if (result.noiseLevel > 104.0 || result.noiseLevel < 84.0) return fail(kCalcOutsideNomogram);

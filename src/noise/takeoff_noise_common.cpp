@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "nomogram/atmosphere.h"
+#include "nomogram/data_layout.h"
 #include "nomogram/evaluators.h"
 
 double NoiseChartAltitude(double airfieldPressure) {
@@ -11,14 +12,14 @@ double NoiseChartAltitude(double airfieldPressure) {
 }
 
 double TemperatureAltitudeParameter(const NomogramFile& file, double isaDeviation, double altitude) {
-  return GridBilinear(file, isaDeviation, altitude, -30, 0, 10, 500, 1025, 6, 3);
+  return GridBilinear(file, isaDeviation, altitude, -30, 0, 10, 500, kNoiseChartXRecords, 6, 3);
 }
 
 double ReducedMass(const NomogramFile& file, double parameterX, double takeoffMass) {
-  return Cubic2DMixedFirst(file, parameterX, takeoffMass, 1043);
+  return Cubic2DMixedFirst(file, parameterX, takeoffMass, kNoiseReducedMassRecords);
 }
 
 double WindCorrectedReducedMass(const NomogramFile& file, double reducedMass, double headWind) {
-  if (headWind > 0.0) return GridQuadratic(file, reducedMass, headWind, 150, 0, 10, 10, 1053, 8, 3);
-  return GridBilinear(file, reducedMass, std::fabs(headWind), 150, 0, 10, 5, 1077, 7, 2);
+  if (headWind > 0.0) return GridQuadratic(file, reducedMass, headWind, 150, 0, 10, 10, kNoiseHeadWindRecords, 8, 3);
+  return GridBilinear(file, reducedMass, std::fabs(headWind), 150, 0, 10, 5, kNoiseTailWindRecords, 7, 2);
 }

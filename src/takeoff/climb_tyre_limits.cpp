@@ -3,6 +3,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "nomogram/data_layout.h"
 #include "nomogram/evaluators.h"
 
 namespace {
@@ -16,10 +17,12 @@ struct ClimbNode {
   int record;
 };
 
-constexpr ClimbNode kClimbBandBottom = {-500, 20, 226, 46};
+constexpr ClimbNode kClimbBandBottom = {-500, 20, 226, kClimbMassLinesFirst};
 constexpr ClimbNode kClimbNodes[] = {
-    {0, 20, 220, 48},   {500, 18, 210, 50}, {1000, 16, 202, 52}, {1500, 11, 196, 54},
-    {2000, 7, 189, 56}, {2500, 5, 180, 58}, {3000, 2, 171, 60},
+    {0, 20, 220, kClimbMassLinesFirst + 2},    {500, 18, 210, kClimbMassLinesFirst + 4},
+    {1000, 16, 202, kClimbMassLinesFirst + 6}, {1500, 11, 196, kClimbMassLinesFirst + 8},
+    {2000, 7, 189, kClimbMassLinesFirst + 10}, {2500, 5, 180, kClimbMassLinesFirst + 12},
+    {3000, 2, 171, kClimbMassLinesFirst + 14},
 };
 
 double ClimbMassAt(const NomogramFile& file, const ClimbNode& node, double temperature) {
@@ -42,7 +45,7 @@ double MassByClimbGradient(const NomogramFile& file, double temperature, double 
   }
   double mass = LinearInterp(rawAltitude, lowAltitude, highAltitude, lowMass, highMass);
   // Columns: mass 140 to 200 t step 10; rows: flaps 15 and 30.
-  mass = GridBilinear(file, mass, flapAngle, 140, 15, 10, 15, 62, 7, 2);
+  mass = GridBilinear(file, mass, flapAngle, 140, 15, 10, 15, kClimbFlapRecords, 7, 2);
   if (!airConditioning) mass = mass + 5;
   return mass;
 }
@@ -50,9 +53,9 @@ double MassByClimbGradient(const NomogramFile& file, double temperature, double 
 double MassByTyreSpeed(const NomogramFile& file, double temperature, double altitude, std::uint8_t flapAngle,
                        double headWind) {
   // Columns: temperature -40 to 40 step 20; rows: flaps 15 to 30 step 5.
-  const double y = GridQuadratic(file, temperature, flapAngle, -40, 15, 20, 5, 76, 5, 4);
-  double mass = Quadratic2D(file, altitude, y, 96);
+  const double y = GridQuadratic(file, temperature, flapAngle, -40, 15, 20, 5, kTyreParameterRecords, 5, 4);
+  double mass = Quadratic2D(file, altitude, y, kTyreMassRecords);
   // Columns: mass 150 to 230 t step 20; rows: tail wind 0 and 5 m/s.
-  if (headWind < 0) mass = GridBilinear(file, mass, std::fabs(headWind), 150, 0, 20, 5, 102, 5, 2);
+  if (headWind < 0) mass = GridBilinear(file, mass, std::fabs(headWind), 150, 0, 20, 5, kTyreTailWindRecords, 5, 2);
   return mass;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "nomogram/data_layout.h"
 #include "nomogram/evaluators.h"
 #include "nomogram/secant.h"
 #include "takeoff/parameter_charts.h"
@@ -29,22 +30,24 @@ struct CorrectedDistancesD {
 };
 
 CorrectedDistancesD CorrectTodaAndAsda(const NomogramFile& file, ProtocolSink& protocol, const DistanceConditions& c) {
-  const double toda1 = GridQuadratic(file, c.toda, c.flapAngle, 1600, 30, 400, -7.5, 112, 8, 3);
+  const double toda1 = GridQuadratic(file, c.toda, c.flapAngle, 1600, 30, 400, -7.5, kTodaFlapRecords, 8, 3);
   WriteProtocol(protocol, "");
   WriteProtocol(protocol, "ПАРАМЕТР - \"Д\" ");
   WriteProtocol(protocol, "РДВ закрылки  ", {toda1, 4, 0});
-  const double toda2 = GridQuadratic(file, toda1, c.runwaySlope, 1600, -2, 400, 2, 136, 8, 3);
+  const double toda2 = GridQuadratic(file, toda1, c.runwaySlope, 1600, -2, 400, 2, kTodaSlopeRecords, 8, 3);
   WriteProtocol(protocol, "РДВ уклон     ", {toda2, 4, 0});
-  const double toda3 = c.headWind > 0 ? GridBilinear(file, toda2, c.headWind, 1400, 0, 400, 20, 160, 9, 2)
-                                      : GridBilinear(file, toda2, std::fabs(c.headWind), 1400, 0, 400, 5, 178, 9, 2);
+  const double toda3 =
+      c.headWind > 0 ? GridBilinear(file, toda2, c.headWind, 1400, 0, 400, 20, kTodaHeadWindRecords, 9, 2)
+                     : GridBilinear(file, toda2, std::fabs(c.headWind), 1400, 0, 400, 5, kTodaTailWindRecords, 9, 2);
   WriteProtocol(protocol, "РДВ ветер      ", {toda3, 4, 0});
 
-  const double asda1 = GridQuadratic(file, c.asda, c.flapAngle, 1400, 30, 400, -7.5, 196, 8, 3);
+  const double asda1 = GridQuadratic(file, c.asda, c.flapAngle, 1400, 30, 400, -7.5, kAsdaFlapRecords, 8, 3);
   WriteProtocol(protocol, "РДПВ закрылки  ", {asda1, 4, 0});
-  const double asda2 = GridQuadratic(file, asda1, c.runwaySlope, 1400, -2, 400, 2, 220, 8, 3);
+  const double asda2 = GridQuadratic(file, asda1, c.runwaySlope, 1400, -2, 400, 2, kAsdaSlopeRecords, 8, 3);
   WriteProtocol(protocol, "РДПВ уклон     ", {asda2, 4, 0});
-  const double asda3 = c.headWind > 0 ? GridBilinear(file, asda2, c.headWind, 1400, 0, 600, 20, 244, 5, 2)
-                                      : GridBilinear(file, asda2, std::fabs(c.headWind), 1800, 0, 600, 5, 254, 5, 2);
+  const double asda3 =
+      c.headWind > 0 ? GridBilinear(file, asda2, c.headWind, 1400, 0, 600, 20, kAsdaHeadWindRecords, 5, 2)
+                     : GridBilinear(file, asda2, std::fabs(c.headWind), 1800, 0, 600, 5, kAsdaTailWindRecords, 5, 2);
   WriteProtocol(protocol, "РДПВ ветер     ", {asda3, 4, 0});
   return {toda3, asda3};
 }
@@ -61,7 +64,7 @@ ParameterBlock ParameterDBlock(const NomogramFile& file, ProtocolSink& protocol,
 
   // Above the grid: the point moves down onto the upper edge D = 4400.
   if (d > 4400) {
-    toda3 = Polynomial(file, asda3, 2, 281);
+    toda3 = Polynomial(file, asda3, 2, kUpperEdgeDRecords);
     d = 4400;
     vd = SpeedRatioD(file, toda3, asda3);
     WriteProtocol(protocol, "  Выше сетки ");
@@ -74,7 +77,7 @@ ParameterBlock ParameterDBlock(const NomogramFile& file, ProtocolSink& protocol,
     WriteProtocol(protocol, "  Правее единицы ");
     const double todaOnLine = toda3;
     const SecantResult s =
-        SecantSolve([&](double asda) { return Polynomial(file, asda, 2, 278) - todaOnLine; }, 3000, 10);
+        SecantSolve([&](double asda) { return Polynomial(file, asda, 2, kUnityLineDRecords) - todaOnLine; }, 3000, 10);
     if (!s.ok) return Failed(kCalcOutsideNomogram);
     d = ParameterD(file, toda3, s.value);
     vd = 1;
@@ -97,8 +100,8 @@ ParameterBlock ParameterDBlock(const NomogramFile& file, ProtocolSink& protocol,
 
   ParameterBlock block;
   block.speedRatio = vd;
-  block.x =
-      GridBilinear(file, c.temperatureDeviation, c.altitude, -30, 0, 10, 500, c.airConditioning ? 340 : 291, 7, 7);
+  block.x = GridBilinear(file, c.temperatureDeviation, c.altitude, -30, 0, 10, 500,
+                         c.airConditioning ? kChartXdAirConditioningRecords : kChartXdRecords, 7, 7);
   WriteProtocol(protocol, "Х по Д    ", {block.x, 3, 0});
   const double xd = block.x;
   const SecantResult md = SecantSolve([&](double m) { return ParameterDOfMass(file, m, xd) - d; }, 170, 0.2);
@@ -111,10 +114,11 @@ ParameterBlock ParameterDBlock(const NomogramFile& file, ProtocolSink& protocol,
 // TORA corrected for flaps, slope (linearly) and wind; ASDA keeps ASDA3.
 ParameterBlock ParameterRBlock(const NomogramFile& file, ProtocolSink& protocol, const DistanceConditions& c,
                                double asda3) {
-  const double tora1 = GridQuadratic(file, c.tora, c.flapAngle, 1400, 30, 400, -7.5, 444, 7, 3);
-  const double tora2 = GridBilinear(file, tora1, c.runwaySlope, 1400, -2, 400, 2, 465, 7, 3);
-  double tora3 = c.headWind > 0 ? GridBilinear(file, tora2, c.headWind, 1400, 0, 400, 20, 486, 7, 2)
-                                : GridBilinear(file, tora2, std::fabs(c.headWind), 1400, 0, 600, 5, 500, 6, 2);
+  const double tora1 = GridQuadratic(file, c.tora, c.flapAngle, 1400, 30, 400, -7.5, kToraFlapRecords, 7, 3);
+  const double tora2 = GridBilinear(file, tora1, c.runwaySlope, 1400, -2, 400, 2, kToraSlopeRecords, 7, 3);
+  double tora3 = c.headWind > 0
+                     ? GridBilinear(file, tora2, c.headWind, 1400, 0, 400, 20, kToraHeadWindRecords, 7, 2)
+                     : GridBilinear(file, tora2, std::fabs(c.headWind), 1400, 0, 600, 5, kToraTailWindRecords, 6, 2);
   WriteProtocol(protocol, "");
   WriteProtocol(protocol, "ПАРАМЕТР - \"Р\" ");
   WriteProtocol(protocol, "РДР закрылки  ", {tora1, 4, 0});
@@ -131,7 +135,7 @@ ParameterBlock ParameterRBlock(const NomogramFile& file, ProtocolSink& protocol,
   WriteProtocol(protocol, "V1/VR по Р   ", {vr, 5, 3});
 
   if (r > 4000) {
-    tora3 = Polynomial(file, asda3, 2, 529);
+    tora3 = Polynomial(file, asda3, 2, kUpperEdgeRRecords);
     r = 4000;
     vr = SpeedRatioR(file, tora3, asda3);
     WriteProtocol(protocol, "  Выше сетки ");
@@ -142,7 +146,7 @@ ParameterBlock ParameterRBlock(const NomogramFile& file, ProtocolSink& protocol,
     WriteProtocol(protocol, "  Правее единицы ");
     const double toraOnLine = tora3;
     const SecantResult s =
-        SecantSolve([&](double asda) { return Polynomial(file, asda, 2, 526) - toraOnLine; }, 3000, 10);
+        SecantSolve([&](double asda) { return Polynomial(file, asda, 2, kUnityLineRRecords) - toraOnLine; }, 3000, 10);
     if (!s.ok) return Failed(kCalcOutsideNomogram);
     r = ParameterR(file, tora3, s.value);
     vr = 1;
@@ -164,8 +168,8 @@ ParameterBlock ParameterRBlock(const NomogramFile& file, ProtocolSink& protocol,
 
   ParameterBlock block;
   block.speedRatio = vr;
-  block.x =
-      GridBilinear(file, c.temperatureDeviation, c.altitude, -30, 0, 10, 500, c.airConditioning ? 587 : 538, 7, 7);
+  block.x = GridBilinear(file, c.temperatureDeviation, c.altitude, -30, 0, 10, 500,
+                         c.airConditioning ? kChartXrAirConditioningRecords : kChartXrRecords, 7, 7);
   WriteProtocol(protocol, "Х по P    ", {block.x, 3, 0});  // Latin P, as the protocol always had it
   const double xr = block.x;
   const SecantResult mr = SecantSolve([&](double m) { return ParameterROfMass(file, m, xr) - r; }, 170, 0.2);

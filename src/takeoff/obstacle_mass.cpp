@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "nomogram/atmosphere.h"
+#include "nomogram/data_layout.h"
 #include "nomogram/evaluators.h"
 #include "nomogram/secant.h"
 #include "takeoff/takeoff.h"
@@ -15,13 +16,13 @@ namespace {
 int ObstacleCurveRecord(std::uint8_t flapAngle) {
   switch (flapAngle) {
     case 15:
-      return 766;
+      return kObstacleCurveFlaps15Records;
     case 20:
-      return 756;
+      return kObstacleCurveFlaps20Records;
     case 25:
-      return 746;
+      return kObstacleCurveFlaps25Records;
     case 30:
-      return 736;
+      return kObstacleCurveFlaps30Records;
     default:
       return 0;
   }
@@ -33,7 +34,10 @@ struct ParameterPNode {
   int record;
   std::uint8_t degree;
 };
-constexpr ParameterPNode kParameterPNodes[] = {{810, 4}, {805, 4}, {800, 4}, {815, 4}, {820, 5}, {826, 5}, {832, 5}};
+constexpr ParameterPNode kParameterPNodes[] = {{kThrustParameter0mRecords, 4},    {kThrustParameter500mRecords, 4},
+                                               {kThrustParameter1000mRecords, 4}, {kThrustParameter1500mRecords, 4},
+                                               {kThrustParameter2000mRecords, 5}, {kThrustParameter2500mRecords, 5},
+                                               {kThrustParameter3000mRecords, 5}};
 
 // P at an altitude of at least 0: linear between the nodes of the 500 m band
 // that holds it (a node ends its band); above 3000 m the last band extends.
@@ -55,8 +59,9 @@ double ParameterP(const NomogramFile& file, double temperature, double altitude)
 // The reduced mass corrected for the wind; calm air takes the first row of
 // the tail-wind grid.
 double WindCorrectedMass(const NomogramFile& file, double reducedMass, double headWind) {
-  if (headWind > 0) return GridBilinear(file, reducedMass, headWind, 170.0, 0.0, 20.0, 20.0, 776, 4, 2);
-  return GridBilinear(file, reducedMass, std::fabs(headWind), 180.0, 0.0, 20.0, 5.0, 784, 3, 2);
+  if (headWind > 0)
+    return GridBilinear(file, reducedMass, headWind, 170.0, 0.0, 20.0, 20.0, kObstacleHeadWindRecords, 4, 2);
+  return GridBilinear(file, reducedMass, std::fabs(headWind), 180.0, 0.0, 20.0, 5.0, kObstacleTailWindRecords, 3, 2);
 }
 
 }  // namespace
@@ -93,7 +98,7 @@ ObstacleResult ObstacleLimitedMass(const NomogramSource& data, ProtocolSink& pro
 
   const double p = ParameterP(file, temperature, altitude);
   const double w = WindCorrectedMass(file, reducedMass, headWind);
-  result.obstacleLimitedMass = Cubic2D(file, p, w, 790);
+  result.obstacleLimitedMass = Cubic2D(file, p, w, kObstacleActualMassRecords);
   WriteProtocol(protocol, "Масса по препятствию ", {result.obstacleLimitedMass, 5, 1});
   return result;
 }

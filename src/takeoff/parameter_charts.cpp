@@ -1,29 +1,40 @@
 #include "takeoff/parameter_charts.h"
 
+#include "nomogram/data_layout.h"
 #include "nomogram/evaluators.h"
 
-double ParameterD(const NomogramFile& file, double toda, double asda) { return Quadratic2D(file, toda, asda, 264); }
+double ParameterD(const NomogramFile& file, double toda, double asda) {
+  return Quadratic2D(file, toda, asda, kParameterDRecords);
+}
 
-double SpeedRatioD(const NomogramFile& file, double toda, double asda) { return SemiCubic2D(file, toda, asda, 270); }
+double SpeedRatioD(const NomogramFile& file, double toda, double asda) {
+  return SemiCubic2D(file, toda, asda, kSpeedRatioDRecords);
+}
 
 double LeftEdgeOfD(const NomogramFile& file, double asda) {
-  return MinOf(Polynomial(file, asda, 2, 284), Polynomial(file, asda, 1, 287));
+  return MinOf(Polynomial(file, asda, 2, kLeftEdgeDV1FloorRecords),
+               Polynomial(file, asda, 1, kLeftEdgeDLowestRatioRecords));
 }
 
 // Columns: mass 130 to 210 t step 20; rows: Xd 25 to 75 step 5.
 double ParameterDOfMass(const NomogramFile& file, double mass, double xd) {
-  return GridBilinear(file, mass, xd, 130, 25, 20, 5, 389, 5, 11);
+  return GridBilinear(file, mass, xd, 130, 25, 20, 5, kParameterDOfMassRecords, 5, 11);
 }
 
-double ParameterR(const NomogramFile& file, double tora, double asda) { return Quadratic2D(file, tora, asda, 512); }
+double ParameterR(const NomogramFile& file, double tora, double asda) {
+  return Quadratic2D(file, tora, asda, kParameterRRecords);
+}
 
-double SpeedRatioR(const NomogramFile& file, double tora, double asda) { return SemiCubic2D(file, tora, asda, 518); }
+double SpeedRatioR(const NomogramFile& file, double tora, double asda) {
+  return SemiCubic2D(file, tora, asda, kSpeedRatioRRecords);
+}
 
 double LeftEdgeOfR(const NomogramFile& file, double asda) {
-  return MinOf(Polynomial(file, asda, 1, 532), Polynomial(file, asda, 1, 534));
+  return MinOf(Polynomial(file, asda, 1, kLeftEdgeRLowestRatioRecords),
+               Polynomial(file, asda, 1, kLeftEdgeRV1FloorRecords));
 }
 
 // Columns: mass 140 to 210 t step 10; rows: Xr 20 to 60 step 5.
 double ParameterROfMass(const NomogramFile& file, double mass, double xr) {
-  return 40.0 * GridBilinear(file, mass, xr, 140, 20, 10, 5, 636, 8, 9) + 600.0;
+  return 40.0 * GridBilinear(file, mass, xr, 140, 20, 10, 5, kParameterROfMassRecords, 8, 9) + 600.0;
 }

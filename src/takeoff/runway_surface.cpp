@@ -1,5 +1,6 @@
 #include "takeoff/runway_surface.h"
 
+#include "nomogram/data_layout.h"
 #include "nomogram/evaluators.h"
 
 bool TakeoffProhibitedOn(RunwayCategory category) {
@@ -60,12 +61,12 @@ AvailableDistances CorrectForSurface(const NomogramFile& file, RunwayCategory ca
     case 6:   // slush, wet snow or dry snow up to 3 mm
     case 9: {
       const double mu = friction > 0.75 ? 0.75 : friction;  // the grid ends at 0.75
-      corrected.asda = GridBilinear(file, mu, asda, 0.3, 0, 0.05, 5000, 12, 10, 2);
+      corrected.asda = GridBilinear(file, mu, asda, 0.3, 0, 0.05, 5000, kContaminatedAsdaRecords, 10, 2);
       break;
     }
     case 7:  // slush or wet snow of 3 to 12 mm
-      corrected.tora = GridBilinear(file, available.tora, depth, 0, 0, 3000, 12, 4, 2, 2);
-      corrected.toda = GridBilinear(file, available.toda, depth, 0, 0, 3000, 12, 8, 2, 2);
+      corrected.tora = GridBilinear(file, available.tora, depth, 0, 0, 3000, 12, kSlushToraRecords, 2, 2);
+      corrected.toda = GridBilinear(file, available.toda, depth, 0, 0, 3000, 12, kSlushTodaRecords, 2, 2);
       corrected.asda = 0.58 * asda;
       break;
     case 10:

@@ -1,6 +1,7 @@
 // The takeoff speeds for the actual mass: V1 from the ratio V1/VR that the
 // runway distances allow, VR and V2 from the mass and the flap setting, and
 // the speed with the high-lift devices retracted from the mass alone.
+#include "nomogram/data_layout.h"
 #include "nomogram/evaluators.h"
 #include "nomogram/secant.h"
 #include "takeoff/packed_x.h"
@@ -14,12 +15,12 @@ inline constexpr double kLowestMass = 130.0;
 // The flap correction of VR and V2: columns speed 220 to 300 step 20; rows
 // flaps 30, 22.5, 15.
 double FlapCorrectedVrV2(const NomogramFile& file, double speed, double flaps) {
-  return GridQuadratic(file, speed, flaps, 220, 30, 20, -7.5, 715, 5, 3);
+  return GridQuadratic(file, speed, flaps, 220, 30, 20, -7.5, kFlapCorrectionVrV2Records, 5, 3);
 }
 
 // The flap correction of V1: columns speed 220 to 270 step 10.
 double FlapCorrectedV1(const NomogramFile& file, double speed, double flaps) {
-  return GridQuadratic(file, speed, flaps, 220, 30, 10, -7.5, 1007, 6, 3);
+  return GridQuadratic(file, speed, flaps, 220, 30, 10, -7.5, kFlapCorrectionV1Records, 6, 3);
 }
 
 }  // namespace
@@ -87,14 +88,14 @@ TakeoffSpeedsResult TakeoffSpeeds(const NomogramSource& data, ProtocolSink& prot
   WriteProtocol(protocol, "d , p      ", {d, 5, 0}, {p, 7, 0});
   WriteProtocol(protocol, "dvr       ", {dvr, 5, 3});
 
-  result.speedV4 = Polynomial(file, mass, 2, 708);
+  result.speedV4 = Polynomial(file, mass, 2, kSpeedRetractedRecords);
   // Below the polynomials' masses the reference speeds are constants; the
   // three thresholds differ, and only V1's includes its threshold.
-  const double v2Reference = mass > 145.0 ? Polynomial(file, mass, 2, 995) : 245.0;
+  const double v2Reference = mass > 145.0 ? Polynomial(file, mass, 2, kSpeedV2Records) : 245.0;
   result.speedV2 = FlapCorrectedVrV2(file, v2Reference, flaps);
-  const double vrReference = mass > 152.0 ? Polynomial(file, mass, 2, 998) : 232.0;
+  const double vrReference = mass > 152.0 ? Polynomial(file, mass, 2, kSpeedVRRecords) : 232.0;
   result.speedVR = FlapCorrectedVrV2(file, vrReference, flaps);
-  double v1Reference = mass >= 152.5 ? Quadratic2D(file, mass, dvr, 1001) : 250.0 * dvr - 18.0;
+  double v1Reference = mass >= 152.5 ? Quadratic2D(file, mass, dvr, kSpeedV1Records) : 250.0 * dvr - 18.0;
   if (v1Reference < 220.0) {
     result.calcError = kCalcOutsideNomogram;
     return result;

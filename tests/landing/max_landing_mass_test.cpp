@@ -1,8 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "file_error_number.h"
 #include "landing_fixture.h"
-#include "platform/file_error.h"
+#include "nomogram/data_layout.h"
 
 namespace {
 
@@ -208,7 +209,7 @@ TEST(MaxLandingMass, FailuresAfterTheHeaderKeepTheLinesWrittenBeforeThem) {
 
   // A distance nomogram that does not depend on the mass: the search fails.
   NomogramFixture flat = LandingFixture();
-  flat.Set(977, 0);
+  flat.Set(kLandingDistanceRecords + 2, 0);
   const LandingRun noRoot = RunMaxLandingMass(flat.Source(), {});
   EXPECT_EQ(noRoot.result.calcError, kCalcOutsideNomogram);
   ASSERT_EQ(noRoot.lines.size(), 21u);
@@ -218,7 +219,7 @@ TEST(MaxLandingMass, FailuresAfterTheHeaderKeepTheLinesWrittenBeforeThem) {
 
 TEST(MaxLandingMass, ExactlyOneHundredTwentyTonnesIsAccepted) {
   NomogramFixture f = LandingFixture();
-  f.SetRange(838, {120, 0}).SetRange(840, {120, 0});
+  f.SetRange(kLandingClimb500mRecords, {120, 0}).SetRange(kLandingClimb1000mRecords, {120, 0});
   const LandingRun run = RunMaxLandingMass(f.Source(), {});
   EXPECT_EQ(run.result.calcError, kCalcOk);
   EXPECT_EQ(run.result.maxLandingMass, 120.0);
@@ -229,7 +230,7 @@ TEST(MaxLandingMass, DistanceNomogramAddsItsCubicTermsInTheirOrder) {
   // (the mixed terms first would give ...531p+7); the value is that of an
   // independent implementation of the same steps.
   NomogramFixture f = LandingFixture();
-  f.SetRange(981, {1.0 / (1 << 14), 1.0 / (1 << 22), -1.0 / (1 << 16), 1.0 / (1 << 18)});
+  f.SetRange(kLandingDistanceRecords + 6, {1.0 / (1 << 14), 1.0 / (1 << 22), -1.0 / (1 << 16), 1.0 / (1 << 18)});
   const LandingRun run = RunMaxLandingMass(
       f.Source(), {.runwayLength = 3200, .runwaySlope = -1.5, .airTemperature = 3, .headWind = -3, .crossWind = 4,
                    .airfieldPressure = 750, .frictionCoefficient = 0.45, .runwayCategory = 9, .depthCode = 2});
@@ -241,24 +242,15 @@ TEST(MaxLandingMass, DataFileErrorsStopTheCalculation) {
   MemoryProtocol protocol;
   NomogramSource missing;
   missing.path = MakeTempDir() + "/kf86v.dat";
-  try {
-    MaxLandingMass(missing, protocol, 3000, 0, 15, 0, 0, 760, 0.5, 0, false, 0);
-    FAIL() << "no error";
-  } catch (const FileIoError& e) {
-    EXPECT_EQ(e.number, kIoFileNotFound);
-  }
+  EXPECT_EQ(FileErrorNumberOf([&] { MaxLandingMass(missing, protocol, 3000, 0, 15, 0, 0, 760, 0.5, 0, false, 0); }),
+            kIoFileNotFound);
   EXPECT_TRUE(protocol.lines.empty());
 
   // A file that ends before the X2 polynomials: the lines before them stay.
-  NomogramFixture shortFile(959);
-  const NomogramFixture full = LandingFixture();
-  for (int n = 1; n <= 959; ++n) shortFile.Set(n, full.Get(n));
-  try {
-    MaxLandingMass(shortFile.Source(), protocol, 3000, 0, 15, 0, 0, 760, 0.5, 0, false, 0);
-    FAIL() << "no error";
-  } catch (const FileIoError& e) {
-    EXPECT_EQ(e.number, kIoReadBeyondEnd);
-  }
+  const NomogramFixture shortFile = LandingFixture().FirstRecords(kChartX2Records - 1);
+  const NomogramSource shortSource = shortFile.Source();
+  EXPECT_EQ(FileErrorNumberOf([&] { MaxLandingMass(shortSource, protocol, 3000, 0, 15, 0, 0, 760, 0.5, 0, false, 0); }),
+            kIoReadBeyondEnd);
   EXPECT_EQ(protocol.lines.size(), 19u);
 }
 

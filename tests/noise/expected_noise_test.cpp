@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "file_error_number.h"
 #include "noise/noise.h"
 #include "noise_fixture.h"
-#include "platform/file_error.h"
 
 namespace {
 
@@ -104,12 +104,7 @@ TEST(ExpectedTakeoffNoise, ReducedMassAddsTheMixedTermsFirst) {
 TEST(ExpectedTakeoffNoise, MissingDataFileIsAFileError) {
   NomogramSource missing;
   missing.path = MakeTempDir() + "/kf86v.dat";
-  try {
-    ExpectedTakeoffNoise(missing, 180, 760, 15, 0, 4000, 0, 30);
-    FAIL() << "no error";
-  } catch (const FileIoError& e) {
-    EXPECT_EQ(e.number, kIoFileNotFound);
-  }
+  EXPECT_EQ(FileErrorNumberOf([&] { ExpectedTakeoffNoise(missing, 180, 760, 15, 0, 4000, 0, 30); }), kIoFileNotFound);
 }
 
 }  // namespace

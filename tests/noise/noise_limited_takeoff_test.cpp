@@ -5,6 +5,7 @@
 
 #include "noise/noise.h"
 #include "noise_fixture.h"
+#include "nomogram/data_layout.h"
 
 namespace {
 
@@ -122,13 +123,15 @@ TEST(NoiseLimitedTakeoff, FailuresBeforeTheMassSearch) {
       {"engine parameter 70",
        {},
        [](NomogramFixture& f) {
-         f.SetGridOf(1380, 9, 3, -10, 0, 5, 500, [](double dT, double) { return 70 + dT; });
+         f.SetGridOf(kEngineParameterRecords, 9, 3, -10, 0, 5, 500, [](double dT, double) { return 70 + dT; });
        },
        kCalcOutsideNomogram, 94},
-      {"distance parameter 76.8", {}, [](NomogramFixture& f) { f.Set(1289, 0.01); }, kCalcOutsideNomogram, 94},
-      {"noise parameter search finds no slope", {}, [](NomogramFixture& f) { f.Set(1372, 0); },
+      {"distance parameter 76.8", {}, [](NomogramFixture& f) { f.Set(kDistanceParameterRecords + 1, 0.01); },
        kCalcOutsideNomogram, 94},
-      {"noise search finds no slope", {}, [](NomogramFixture& f) { f.Set(1362, 0); }, kCalcOutsideNomogram, 94},
+      {"noise parameter search finds no slope", {}, [](NomogramFixture& f) { f.Set(kSetNoiseReducedMassRecords + 2, 0); },
+       kCalcOutsideNomogram, 94},
+      {"noise search finds no slope", {}, [](NomogramFixture& f) { f.Set(kNoiseParameterZRecords + 2, 0); },
+       kCalcOutsideNomogram, 94},
       {"noise under the path 82.9 (written, then refused)", {.mass = 160, .temperature = 5}, {},
        kCalcOutsideNomogram, 82.9},
   };
@@ -165,7 +168,7 @@ TEST(NoiseLimitedTakeoff, MassSearchFailuresEndTheCalculationAtOnce) {
       {"the noise search at the receiver finds no slope",
        {},
        [](NomogramFixture& f) {
-         f.SetGridOf(1330, 6, 5, 104, 0, -4, 250, [](double, double) { return 90; });
+         f.SetGridOf(kSetNoiseAtOffsetRecords, 6, 5, 104, 0, -4, 250, [](double, double) { return 90; });
        },
        true, 384, EngineMode(190)},
   };
@@ -183,7 +186,7 @@ TEST(NoiseLimitedTakeoff, MassSearchFailuresEndTheCalculationAtOnce) {
 
 TEST(NoiseLimitedTakeoff, ThrottleHeightFailureFollowsTheOrderOfTheOutcome) {
   NomogramFixture f = NoiseFixture();
-  f.Set(1495, 0.1);  // 768 m at 7680 m: beyond the chart's 600 m
+  f.Set(kThrottleHeightRecords + 1, 0.1);  // 768 m at 7680 m: beyond the chart's 600 m
   const NomogramSource data = f.Source();
   // Met: the throttle height comes first, so the search never runs.
   const NoiseLimitedResult met = RunSetNoise(data, {.setLevel = 94});

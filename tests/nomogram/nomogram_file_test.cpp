@@ -1,22 +1,15 @@
+#include "nomogram/nomogram_file.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "file_error_number.h"
 #include "fixture_file.h"
 #include "platform/file_error.h"
-#include "nomogram/nomogram_file.h"
 
 namespace {
-
-int ErrorNumberOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const FileIoError& e) {
-    return e.number;
-  }
-  return 0;
-}
 
 TEST(NomogramFile, RecordsAreNumberedFromOne) {
   NomogramFixture fixture(707);
@@ -34,19 +27,19 @@ TEST(NomogramFile, RecordsAreNumberedFromOne) {
 
 TEST(NomogramFile, MissingFileIsError2) {
   const std::string dir = MakeTempDir();
-  EXPECT_EQ(ErrorNumberOf([&] { OpenNomogramFile(NomogramSource{dir + "/kf86v.dat", nullptr}); }), 2);
-  EXPECT_EQ(ErrorNumberOf([&] { OpenNomogramFile(NomogramSource{dir + "/no/such/kf86v.dat", nullptr}); }), 2);
-  EXPECT_EQ(ErrorNumberOf([&] { OpenNomogramFile(NomogramSource{dir, nullptr}); }), 5);  // a directory
+  EXPECT_EQ(FileErrorNumberOf([&] { OpenNomogramFile(NomogramSource{dir + "/kf86v.dat", nullptr}); }), 2);
+  EXPECT_EQ(FileErrorNumberOf([&] { OpenNomogramFile(NomogramSource{dir + "/no/such/kf86v.dat", nullptr}); }), 2);
+  EXPECT_EQ(FileErrorNumberOf([&] { OpenNomogramFile(NomogramSource{dir, nullptr}); }), 5);  // a directory
 }
 
 TEST(NomogramFile, ReadingBeyondTheEndIsError100) {
   const NomogramFixture fixture(10);
   const NomogramFile file = OpenNomogramFile(fixture.Source());
   double buffer[4];
-  EXPECT_EQ(ErrorNumberOf([&] { ReadRecord(file, 11); }), 100);
-  EXPECT_EQ(ErrorNumberOf([&] { ReadRecord(file, 0); }), 100);
-  EXPECT_EQ(ErrorNumberOf([&] { ReadRecords(file, 8, 4, buffer); }), 100);
-  EXPECT_EQ(ErrorNumberOf([&] { ReadRecords(file, 7, 4, buffer); }), 0);
+  EXPECT_EQ(FileErrorNumberOf([&] { ReadRecord(file, 11); }), 100);
+  EXPECT_EQ(FileErrorNumberOf([&] { ReadRecord(file, 0); }), 100);
+  EXPECT_EQ(FileErrorNumberOf([&] { ReadRecords(file, 8, 4, buffer); }), 100);
+  EXPECT_EQ(FileErrorNumberOf([&] { ReadRecords(file, 7, 4, buffer); }), 0);
 }
 
 TEST(NomogramFile, APartialLastRecordIsNotARecord) {
@@ -54,7 +47,7 @@ TEST(NomogramFile, APartialLastRecordIsNotARecord) {
   std::ofstream(path, std::ios::binary).write("\x81\0\0\0\0\0\x81\0\0", 9);
   const NomogramFile file = OpenNomogramFile(NomogramSource{path, nullptr});
   EXPECT_EQ(ReadRecord(file, 1), 1.0);
-  EXPECT_EQ(ErrorNumberOf([&] { ReadRecord(file, 2); }), 100);
+  EXPECT_EQ(FileErrorNumberOf([&] { ReadRecord(file, 2); }), 100);
 }
 
 TEST(NomogramFile, PreloadedSourceServesTheSameRecords) {
@@ -88,10 +81,10 @@ TEST(NomogramFile, AChangedOrRemovedFileIsSeenByTheNextOpen) {
   EXPECT_EQ(ReadRecord(OpenNomogramFile(source), 1), 4.0);
 
   std::filesystem::resize_file(source.path, 6 * 5);
-  EXPECT_EQ(ErrorNumberOf([&] { ReadRecord(OpenNomogramFile(source), 6); }), 100);
+  EXPECT_EQ(FileErrorNumberOf([&] { ReadRecord(OpenNomogramFile(source), 6); }), 100);
 
   std::filesystem::remove(source.path);
-  EXPECT_EQ(ErrorNumberOf([&] { OpenNomogramFile(source); }), 2);
+  EXPECT_EQ(FileErrorNumberOf([&] { OpenNomogramFile(source); }), 2);
 }
 
 }  // namespace

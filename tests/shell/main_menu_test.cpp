@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "shell/chart_screen.h"
 #include "shell/main_menu.h"
 #include "shell_harness.h"
 
@@ -135,15 +136,52 @@ TEST(MainMenu, AnyOtherKeyAtThePromptStartsTheTakeoffOverWithTheLastValues) {
   EXPECT_EQ(Utf8FromCp866(TextAt(secondRound, 3, 4, 34)), kRunwayPrompt);
 }
 
-TEST(MainMenu, TabAndSpaceAtTheTakeoffPromptLeadBackToTheMenu) {
-  for (KeyCode key : {kKeyTab, kKeySpace}) {
-    ShellHarness h;
-    TypeTakeoffToThePrompt(h.keys);
-    h.keys.Press(key).Type("x");  // the notice, then its key
-    EXPECT_FALSE(h.RunMenu());
-    EXPECT_EQ(ShownRow(ScreenAtLastKey(h.keys), 12), CentredRow(" Этот раздел еще не готов. Нажмите любую клавишу "));
-    EXPECT_EQ(Utf8FromCp866(TextAt(h.keys.shown, 20, 30, 13)), " Ваш выбор: 1") << key;  // waiting at the menu
-  }
+TEST(MainMenu, TabAtTheTakeoffPromptLeadsBackToTheMenu) {
+  ShellHarness h;
+  TypeTakeoffToThePrompt(h.keys);
+  h.keys.Press(kKeyTab).Type("x");  // the notice, then its key
+  EXPECT_FALSE(h.RunMenu());
+  EXPECT_EQ(ShownRow(ScreenAtLastKey(h.keys), 12), CentredRow(" Этот раздел еще не готов. Нажмите любую клавишу "));
+  EXPECT_EQ(Utf8FromCp866(TextAt(h.keys.shown, 20, 30, 13)), " Ваш выбор: 1");  // waiting at the menu
+}
+
+// A chart shown beside the text screen, as a window is, whose keys wait
+// until the chart has been computed: the scripted keys are all pressed
+// ahead, and the chart would swallow them.
+struct WindowLikeShow final : ChartShow, CanvasDisplay, KeySource {
+  explicit WindowLikeShow(KeySource& keys) : keys(keys) {}
+  CanvasDisplay& Display() override { return *this; }
+  KeySource& Keys() override { return *this; }
+  bool TextScreenVisible() const override { return true; }
+  void Note(std::string_view) override {}
+  void Show(const Canvas&) override { ++*shows; }
+  void Close() override {}
+  KeyCode ReadKey() override { return keys.ReadKey(); }
+  bool KeyWaiting() override { return false; }
+  KeySource& keys;
+  int* shows = nullptr;
+};
+
+// The chart is computed, saved as an image and its progress told on the
+// text screen; a key then leads back to the menu.
+TEST(MainMenu, SpaceAtTheTakeoffPromptDrawsTheChartAndSavesIt) {
+  ShellHarness h;
+  int shows = 0;
+  h.setup.openChartShow = [&shows](TextUi& ui) {
+    auto show = std::make_unique<WindowLikeShow>(*ui.keys);
+    show->shows = &shows;
+    return std::unique_ptr<ChartShow>(std::move(show));
+  };
+  TypeTakeoffToThePrompt(h.keys);
+  h.keys.Press(kKeySpace).Type("x");  // the chart, then its final key
+  EXPECT_FALSE(h.RunMenu());
+  EXPECT_TRUE(std::filesystem::exists(h.dir + "/chart86.png"));
+  EXPECT_EQ(h.fake.runwayCalls.size(), 441u);  // the result screen's, then 4 curves of 110 points
+  const TextScreen& done = ScreenAtLastKey(h.keys);
+  EXPECT_NE(ShownRow(done, 12).find(" Расчет окончен. Нажмите любую клавишу "), std::string::npos);
+  EXPECT_NE(ShownRow(done, 15).find("chart86.png"), std::string::npos);
+  EXPECT_EQ(Utf8FromCp866(TextAt(h.keys.shown, 20, 30, 13)), " Ваш выбор: 1");  // waiting at the menu
+  EXPECT_EQ(shows, 6);  // the frame, four curves, the end
 }
 
 TEST(MainMenu, EscInALaterFieldOffersTheAcceptedValuesAgain) {

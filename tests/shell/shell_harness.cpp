@@ -35,6 +35,7 @@ Calculations FakeTakeoff::Calculations() {
 ShellHarness::ShellHarness(WindEntry windEntry) : dir(MakeTempDir()) {
   setup.windEntry = windEntry;
   setup.protocolPath = dir + "/text86";
+  setup.chartImagePath = dir + "/chart86.png";
   setup.data.path = dir + "/kf86v.dat";  // no file: the fakes never read it
   setup.calculations = fake.Calculations();
 }

@@ -1,5 +1,6 @@
 #include "fixture_file.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
@@ -29,6 +30,13 @@ NomogramFixture& NomogramFixture::SetGrid(int n, int nx, int ny, const std::func
 NomogramFixture& NomogramFixture::SetGridOf(int n, int nx, int ny, double x0, double y0, double hx, double hy,
                                             const std::function<double(double, double)>& value) {
   return SetGrid(n, nx, ny, [&](int i, int j) { return value(x0 + (j - 1) * hx, y0 + (i - 1) * hy); });
+}
+
+NomogramFixture NomogramFixture::FirstRecords(int count) const {
+  if (count < 0 || static_cast<std::size_t>(count) > records.size()) throw std::out_of_range("fixture cut");
+  NomogramFixture cut(count);
+  std::copy(records.begin(), records.begin() + count, cut.records.begin());
+  return cut;
 }
 
 void NomogramFixture::WriteTo(const std::string& path) const { WriteNomogramFile(path, records); }

@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "nomogram/data_layout.h"
 #include "nomogram/nomogram_file.h"
 
-inline constexpr int kFullRecordCount = 1547;
+inline constexpr int kFullRecordCount = kDataFileRecordCount;
 
 struct NomogramFixture {
   std::vector<double> records;  // record n at index n - 1
@@ -28,6 +29,8 @@ struct NomogramFixture {
   NomogramFixture& SetGridOf(int n, int nx, int ny, double x0, double y0, double hx, double hy,
                              const std::function<double(double x, double y)>& value);
   double Get(int n) const { return records.at(n - 1); }
+  // The same file ending after its first count records, as a file cut short.
+  NomogramFixture FirstRecords(int count) const;
 
   // Writes the file to path.
   void WriteTo(const std::string& path) const;

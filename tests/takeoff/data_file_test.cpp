@@ -3,22 +3,11 @@
 // file that ends too early stops it where the missing record is read.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <functional>
-
-#include "platform/file_error.h"
+#include "file_error_number.h"
+#include "nomogram/data_layout.h"
 #include "takeoff_fixture.h"
 
 namespace {
-
-int FileErrorNumber(const std::function<void()>& calculation) {
-  try {
-    calculation();
-  } catch (const FileIoError& e) {
-    return e.number;
-  }
-  return 0;
-}
 
 TEST(TakeoffDataFile, MissingFileStopsEachCalculationBeforeAnyLine) {
   NomogramSource missing;
@@ -26,18 +15,18 @@ TEST(TakeoffDataFile, MissingFileStopsEachCalculationBeforeAnyLine) {
   MemoryProtocol protocol;
   RunwayInputs badFlaps;
   badFlaps.flapAngle = 22;  // would fail with code 8 once the file is open
-  EXPECT_EQ(FileErrorNumber([&] { RunRunwayLimited(missing, protocol, badFlaps); }), kIoFileNotFound);
-  EXPECT_EQ(FileErrorNumber([&] { ObstacleLimitedMass(missing, protocol, 30, 15, 0, 0, 50, 5000); }), kIoFileNotFound);
-  EXPECT_EQ(FileErrorNumber([&] { TakeoffSpeeds(missing, protocol, 129, 3150, 400.03, 30); }), kIoFileNotFound);
+  EXPECT_EQ(FileErrorNumberOf([&] { RunRunwayLimited(missing, protocol, badFlaps); }), kIoFileNotFound);
+  EXPECT_EQ(FileErrorNumberOf([&] { ObstacleLimitedMass(missing, protocol, 30, 15, 0, 0, 50, 5000); }),
+            kIoFileNotFound);
+  EXPECT_EQ(FileErrorNumberOf([&] { TakeoffSpeeds(missing, protocol, 129, 3150, 400.03, 30); }), kIoFileNotFound);
   EXPECT_TRUE(protocol.lines.empty());
 }
 
 TEST(TakeoffDataFile, ShortFileStopsWhereTheRecordIsMissing) {
   const NomogramFixture full = TakeoffFixture();
-  NomogramFixture cut(735);  // ends just before the obstacle curves
-  std::copy(full.records.begin(), full.records.begin() + 735, cut.records.begin());
+  const NomogramFixture cut = full.FirstRecords(kObstacleCurveFlaps30Records - 1);  // ends just before the curves
   MemoryProtocol protocol;
-  EXPECT_EQ(FileErrorNumber([&] { ObstacleLimitedMass(cut.Source(), protocol, 30, 15, 0, 0, 50, 5000); }),
+  EXPECT_EQ(FileErrorNumberOf([&] { ObstacleLimitedMass(cut.Source(), protocol, 30, 15, 0, 0, 50, 5000); }),
             kIoReadBeyondEnd);
   EXPECT_EQ(protocol.lines.size(), 1u);  // the obstacle line, written before the curve is read
 }

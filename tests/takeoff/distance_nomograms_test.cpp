@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "nomogram/data_layout.h"
 #include "takeoff_fixture.h"
 
 namespace {
@@ -94,7 +95,7 @@ const DistanceCase kCases[] = {
     {"above the grid: onto the upper edge D = 4400",
      Point(2950, 3350, 3150),
      [](NomogramFixture& f) {
-       f.SetRange(264, {0, 1, 1});
+       f.SetRange(kParameterDRecords, {0, 1, 1});
      },  // D = TODA + ASDA = 6500
      kCalcOk,
      {"  Выше сетки ", "Д  4400", "V1/VR    0.770"},
@@ -106,7 +107,7 @@ const DistanceCase kCases[] = {
     {"above the grid, then beyond one at the edge",
      Point(2950, 3350, 3150),
      [](NomogramFixture& f) {
-       f.SetRange(264, {0, 1, 1}).SetRange(281, {-1400, 1});
+       f.SetRange(kParameterDRecords, {0, 1, 1}).SetRange(kUpperEdgeDRecords, {-1400, 1});
      },  // edge TODA 1750
      kCalcOk,
      {"  Выше сетки ", "Д  4400", "V1/VR    1.010", "  Правее единицы ", "  Уточненное Д  (V1/VR=1) 2500"},
@@ -118,7 +119,7 @@ const DistanceCase kCases[] = {
     {"exactly on the upper edge and on V1/VR = 1 nothing moves",
      Point(2950, 3350, 3150),
      [](NomogramFixture& f) {
-       f.SetRange(264, {4400, 0, 0}).SetRange(270, {1, 0, 0});
+       f.SetRange(kParameterDRecords, {4400, 0, 0}).SetRange(kSpeedRatioDRecords, {1, 0, 0});
      },
      kCalcOk,
      {},
@@ -150,7 +151,7 @@ const DistanceCase kCases[] = {
      "  Ниже сетки "},
     {"left of the grid: D read on the edge",
      Point(2950, 3350, 3150),
-     [](NomogramFixture& f) { f.SetRange(284, {3000}); },
+     [](NomogramFixture& f) { f.SetRange(kLeftEdgeDV1FloorRecords, {3000}); },
      kCalcOk,
      {"  Левее сетки ", "  Уточненное Д  3075", "  Уточненное V1/VR 0.885"},
      {},
@@ -161,7 +162,7 @@ const DistanceCase kCases[] = {
     {"the left edge is the smaller of its two curves",
      Point(2950, 3350, 3150),
      [](NomogramFixture& f) {
-       f.SetRange(287, {2000, 0.25});
+       f.SetRange(kLeftEdgeDLowestRatioRecords, {2000, 0.25});
      },  // 2787.5 at ASDA 3150
      kCalcOk,
      {"  Левее сетки ", "  Уточненное Д  2969", "  Уточненное V1/VR 0.906"},
@@ -172,7 +173,7 @@ const DistanceCase kCases[] = {
      0.79},
     {"TODA3 on the left edge is not left of it",
      Point(2950, 3350, 3150),
-     [](NomogramFixture& f) { f.SetRange(284, {3350}); },
+     [](NomogramFixture& f) { f.SetRange(kLeftEdgeDV1FloorRecords, {3350}); },
      kCalcOk,
      {},
      {},
@@ -182,7 +183,7 @@ const DistanceCase kCases[] = {
      0.79},
     {"left of the grid, then D below 1600: code 7",
      Point(2950, 3350, 3150),
-     [](NomogramFixture& f) { f.SetRange(284, {0}); },
+     [](NomogramFixture& f) { f.SetRange(kLeftEdgeDV1FloorRecords, {0}); },
      kCalcOutsideNomogram,
      {"  Левее сетки ", "  Уточненное Д  1575", "  Уточненное V1/VR 1.185"},
      {},
@@ -194,7 +195,7 @@ const DistanceCase kCases[] = {
     {"beyond one on a line the search cannot invert: code 7",
      Point(1950, 2450, 1950),
      [](NomogramFixture& f) {
-       f.SetRange(278, {5000, 0});
+       f.SetRange(kUnityLineDRecords, {5000, 0});
      },
      kCalcOutsideNomogram,
      {"  Правее единицы "},
@@ -206,7 +207,7 @@ const DistanceCase kCases[] = {
      "  Правее единицы "},
     {"a D the mass chart never reaches: code 7",
      Point(2950, 3350, 3150),
-     [](NomogramFixture& f) { f.SetGrid(389, 5, 11, [](int, int) { return 3000.0; }); },
+     [](NomogramFixture& f) { f.SetGrid(kParameterDOfMassRecords, 5, 11, [](int, int) { return 3000.0; }); },
      kCalcOutsideNomogram,
      {},
      {},
@@ -218,7 +219,7 @@ const DistanceCase kCases[] = {
     {"R above the grid: onto the upper edge R = 4000",
      Point(2950, 3350, 3150),
      [](NomogramFixture& f) {
-       f.SetRange(512, {0, 1, 1});
+       f.SetRange(kParameterRRecords, {0, 1, 1});
      },
      kCalcOk,
      {},
@@ -241,7 +242,7 @@ const DistanceCase kCases[] = {
     {"R left of the grid, the second line the smaller",
      Point(2950, 3350, 3150),
      [](NomogramFixture& f) {
-       f.SetRange(534, {2500, 0});
+       f.SetRange(kLeftEdgeRV1FloorRecords, {2500, 0});
      },
      kCalcOk,
      {},
@@ -253,7 +254,7 @@ const DistanceCase kCases[] = {
     {"R left of the grid, then below 1400: code 7",
      Point(2950, 3350, 3150),
      [](NomogramFixture& f) {
-       f.SetRange(532, {0, 0}).SetRange(512, {-200, 0.5, 0.5});
+       f.SetRange(kLeftEdgeRLowestRatioRecords, {0, 0}).SetRange(kParameterRRecords, {-200, 0.5, 0.5});
      },
      kCalcOutsideNomogram,
      {},
@@ -384,12 +385,12 @@ TEST(DistanceNomograms, DistancesCorrectedForFlapsSlopeAndWind) {
   NomogramFixture fixture = TakeoffFixture();
   auto squareSlope = [](double k) { return [k](double x, double s) { return x + k * s * s; }; };
   auto headWind = [](double k) { return [k](double x, double w) { return x + k * w + 1; }; };
-  fixture.SetGridOf(136, 8, 3, 1600, -2, 400, 2, squareSlope(10));
-  fixture.SetGridOf(220, 8, 3, 1400, -2, 400, 2, squareSlope(5));
-  fixture.SetGridOf(465, 7, 3, 1400, -2, 400, 2, squareSlope(10));
-  fixture.SetGridOf(160, 9, 2, 1400, 0, 400, 20, headWind(10));
-  fixture.SetGridOf(244, 5, 2, 1400, 0, 600, 20, headWind(5));
-  fixture.SetGridOf(486, 7, 2, 1400, 0, 400, 20, headWind(10));
+  fixture.SetGridOf(kTodaSlopeRecords, 8, 3, 1600, -2, 400, 2, squareSlope(10));
+  fixture.SetGridOf(kAsdaSlopeRecords, 8, 3, 1400, -2, 400, 2, squareSlope(5));
+  fixture.SetGridOf(kToraSlopeRecords, 7, 3, 1400, -2, 400, 2, squareSlope(10));
+  fixture.SetGridOf(kTodaHeadWindRecords, 9, 2, 1400, 0, 400, 20, headWind(10));
+  fixture.SetGridOf(kAsdaHeadWindRecords, 5, 2, 1400, 0, 600, 20, headWind(5));
+  fixture.SetGridOf(kToraHeadWindRecords, 7, 2, 1400, 0, 400, 20, headWind(10));
   const NomogramFile file = OpenNomogramFile(fixture.Source());
 
   struct Case {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "nomogram/data_layout.h"
 #include "platform/cp866.h"
 #include "takeoff_fixture.h"
 
@@ -41,8 +42,8 @@ const ObstacleCase kCases[] = {
 
 TEST(ObstacleLimitedMass, CurvesWindTemperatureAndAltitudeBands) {
   NomogramFixture fixture = TakeoffFixture();
-  fixture.Set(819, 1e-4);  // + 1 at 10 degrees from the t^4 term of the 1500 m node
-  fixture.Set(825, 1e-5);  // + 1 at 10 degrees from the t^5 term of the 2000 m node
+  fixture.Set(kThrustParameter1500mRecords + 4, 1e-4);  // + 1 at 10 degrees from the t^4 term of the 1500 m node
+  fixture.Set(kThrustParameter2000mRecords + 5, 1e-5);  // + 1 at 10 degrees from the t^5 term of the 2000 m node
   const NomogramSource data = fixture.Source();
   for (const ObstacleCase& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -73,7 +74,7 @@ TEST(ObstacleLimitedMass, WholeRunWritesTheseBytes) {
 // written before the flap setting is looked at.
 TEST(ObstacleLimitedMass, ImpossibleFlapsAndAFailedSearchGiveNoMass) {
   NomogramFixture flat = TakeoffFixture();
-  flat.Set(738, 0);  // the flaps-30 curve no longer depends on the mass
+  flat.Set(kObstacleCurveFlaps30Records + 2, 0);  // the flaps-30 curve no longer depends on the mass
   struct Case {
     const char* name;
     const NomogramFixture& fixture;

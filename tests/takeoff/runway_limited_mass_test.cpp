@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "nomogram/data_layout.h"
 #include "platform/cp866.h"
 #include "takeoff/climb_tyre_limits.h"
 #include "takeoff/limit_selection.h"
@@ -132,7 +133,8 @@ TEST(RunwayLimitedTakeoffMass, EachFailureCodeAfterItsLines) {
        kCalcOutsideNomogram, 36, "РДПВ ветер     4350"},
       {"resulting mass below 130 t", [](RunwayInputs&) {},
        [](NomogramFixture& f) {  // MR 125
-         f.SetGridOf(636, 8, 9, 140, 20, 10, 5, [](double m, double xr) { return 0.25 * m + 0.5 * xr + 15; });
+         f.SetGridOf(kParameterROfMassRecords, 8, 9, 140, 20, 10, 5,
+                     [](double m, double xr) { return 0.25 * m + 0.5 * xr + 15; });
        },
        kCalcOutsideNomogram, 52, "Окончательное V1/VR    0.790"},
   };

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "nomogram/data_layout.h"
 #include "platform/cp866.h"
 #include "takeoff/packed_x.h"
 #include "takeoff_fixture.h"
@@ -23,26 +24,30 @@ void Nothing(NomogramFixture&) {}
 
 // V1 before its flap correction set to a constant.
 std::function<void(NomogramFixture&)> V1Reference(double v) {
-  return [v](NomogramFixture& f) { f.SetRange(1001, {v, 0, 0}); };
+  return [v](NomogramFixture& f) { f.SetRange(kSpeedV1Records, {v, 0, 0}); };
 }
 
 // The D or R chart shifted by k (D, or (R - 600)/40), with V1 held at 240.
 std::function<void(NomogramFixture&)> DShiftedBy(double k) {
   return [k](NomogramFixture& f) {
-    f.SetGridOf(389, 5, 11, 130, 25, 20, 5, [k](double m, double xd) { return 15 * m + 10 * xd + k; });
-    f.SetRange(1001, {240, 0, 0});
+    f.SetGridOf(kParameterDOfMassRecords, 5, 11, 130, 25, 20, 5,
+                [k](double m, double xd) { return 15 * m + 10 * xd + k; });
+    f.SetRange(kSpeedV1Records, {240, 0, 0});
   };
 }
 std::function<void(NomogramFixture&)> RShiftedBy(double k) {
   return [k](NomogramFixture& f) {
-    f.SetGridOf(636, 8, 9, 140, 20, 10, 5, [k](double m, double xr) { return 0.25 * m + 0.5 * xr + k; });
-    f.SetRange(1001, {240, 0, 0});
+    f.SetGridOf(kParameterROfMassRecords, 8, 9, 140, 20, 10, 5,
+                [k](double m, double xr) { return 0.25 * m + 0.5 * xr + k; });
+    f.SetRange(kSpeedV1Records, {240, 0, 0});
   };
 }
 
 // Both ratios from the matched distances above 1, so dvr is exactly 1.
 void RatiosCapped(NomogramFixture& f) {
-  f.SetRange(270, {2, 0, 0}).SetRange(518, {2, 0, 0}).SetRange(1001, {240, 0, 0});
+  f.SetRange(kSpeedRatioDRecords, {2, 0, 0})
+      .SetRange(kSpeedRatioRRecords, {2, 0, 0})
+      .SetRange(kSpeedV1Records, {240, 0, 0});
 }
 
 struct SpeedsCase {
@@ -96,29 +101,29 @@ const SpeedsCase kCases[] = {
      211.92},
     {"152.5 t: V1 from the (mass, dvr) form", 152.5, 30, kPackedX, RatiosCapped, kCalcOk, 12, "V1  240", 9, 240, 222,
      212},
-    {"left of the D grid", 180, 30, kPackedX, [](NomogramFixture& f) { f.SetRange(284, {2950}); }, kCalcOk, 13,
-     "Левее сетки. По лев. границе РДВ и dvr  2950 0.89", 6, 228, 244, 234},
+    {"left of the D grid", 180, 30, kPackedX, [](NomogramFixture& f) { f.SetRange(kLeftEdgeDV1FloorRecords, {2950}); },
+     kCalcOk, 13, "Левее сетки. По лев. границе РДВ и dvr  2950 0.89", 6, 228, 244, 234},
     {"left of the D grid the ratio is not capped", 180, 30, kPackedX,
-     [](NomogramFixture& f) { f.SetRange(284, {1230}); }, kCalcOk, 13,
+     [](NomogramFixture& f) { f.SetRange(kLeftEdgeDV1FloorRecords, {1230}); }, kCalcOk, 13,
      "Левее сетки. По лев. границе РДВ и dvr  1230 1.06", 6, 228, 244, 234},
     {"left of the R grid; dvr the smaller of the two", 180, 30, kPackedX,
      [](NomogramFixture& f) {
-       f.SetRange(532, {2010, 0});
+       f.SetRange(kLeftEdgeRLowestRatioRecords, {2010, 0});
      },
      kCalcOk, 13, "Левее сетки. По лев. границе РДР и dvr  2010 0.88", 7, 180 + 60 * 0.88, 244, 234},
     {"equal ratios", 180, 30, kPackedX,
      [](NomogramFixture& f) {
-       f.SetRange(270, {0.9, 0, 0}).SetRange(518, {0.9, 0, 0});
+       f.SetRange(kSpeedRatioDRecords, {0.9, 0, 0}).SetRange(kSpeedRatioRRecords, {0.9, 0, 0});
      },
      kCalcOk, 12, "dvr       0.900", 8, 234, 244, 234},
     {"a takeoff distance the search cannot match", 180, 30, kPackedX,
      [](NomogramFixture& f) {
-       f.SetRange(264, {0, 0, 0.5});
+       f.SetRange(kParameterDRecords, {0, 0, 0.5});
      },
      kCalcOutsideNomogram, 4, "xd , xp       40.0 30.0", 0, kUnchecked, kUnchecked, kUnchecked},
     {"a takeoff run the search cannot match", 180, 30, kPackedX,
      [](NomogramFixture& f) {
-       f.SetRange(512, {0, 0, 0.5});
+       f.SetRange(kParameterRRecords, {0, 0, 0.5});
      },
      kCalcOutsideNomogram, 5, "Подобр.РДВ и dvr  3050 0.88", 0, kUnchecked, kUnchecked, kUnchecked},
 };

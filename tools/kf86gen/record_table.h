@@ -7,9 +7,10 @@
 #include <functional>
 #include <vector>
 
+#include "nomogram/data_layout.h"
 #include "nomogram/nomogram_file.h"
 
-inline constexpr int kRecordCount = 1547;
+inline constexpr int kRecordCount = kDataFileRecordCount;
 
 struct RecordTable {
   std::vector<double> values = std::vector<double>(kRecordCount, 0.0);  // record n at index n - 1

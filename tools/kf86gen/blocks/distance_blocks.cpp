@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bisection.h"
 #include "blocks/blocks.h"
 #include "least_squares.h"
 #include "model/aircraft_figures.h"
@@ -19,6 +20,7 @@
 #include "model/speed_model.h"
 #include "model/takeoff_distance_model.h"
 #include "nomogram/atmosphere.h"
+#include "nomogram/data_layout.h"
 #include "nomogram/evaluators.h"
 
 namespace {
@@ -44,26 +46,10 @@ double LowestRatioForV1(double mass) {
   return kMinimumControlSpeedGround / RotationSpeed(mass);
 }
 
-double Bisect(double lo, double hi, const std::function<double(double)>& f) {
-  double flo = f(lo);
-  const double fhi = f(hi);
-  if ((flo < 0) == (fhi < 0))
-    throw std::runtime_error("distance blocks: no root between " + std::to_string(lo) + " and " + std::to_string(hi));
-  for (int k = 0; k < 100; ++k) {
-    const double mid = 0.5 * (lo + hi);
-    const double fm = f(mid);
-    if ((fm < 0) == (flo < 0)) {
-      lo = mid;
-      flo = fm;
-    } else {
-      hi = mid;
-    }
-  }
-  return 0.5 * (lo + hi);
-}
+constexpr const char* kWhat = "distance blocks";
 
 void Check(bool ok, const std::string& what) {
-  if (!ok) throw std::runtime_error("distance blocks: " + what);
+  if (!ok) throw std::runtime_error(std::string(kWhat) + ": " + what);
 }
 
 void BuildCorrections(RecordTable& table) {
@@ -79,21 +65,21 @@ void BuildCorrections(RecordTable& table) {
     return [kind](double distance, double w) { return distance * WindDistanceFactor(kind, -w, distance); };
   };
   // TODA: flaps and slope 1600 to 4400 m, winds 1400 to 4600 m.
-  SetGrid(table, 112, {1600, 30, 400, -7.5, 8, 3}, flap);
-  SetGrid(table, 136, {1600, -2, 400, 2, 8, 3}, slope(D::kToda));
-  SetGrid(table, 160, {1400, 0, 400, 20, 9, 2}, head(D::kToda));
-  SetGrid(table, 178, {1400, 0, 400, 5, 9, 2}, tail(D::kToda));
+  SetGrid(table, kTodaFlapRecords, {1600, 30, 400, -7.5, 8, 3}, flap);
+  SetGrid(table, kTodaSlopeRecords, {1600, -2, 400, 2, 8, 3}, slope(D::kToda));
+  SetGrid(table, kTodaHeadWindRecords, {1400, 0, 400, 20, 9, 2}, head(D::kToda));
+  SetGrid(table, kTodaTailWindRecords, {1400, 0, 400, 5, 9, 2}, tail(D::kToda));
   // ASDA: flaps and slope 1400 to 4200 m, head wind 1400 to 3800 m, tail
   // wind 1800 to 4200 m.
-  SetGrid(table, 196, {1400, 30, 400, -7.5, 8, 3}, flap);
-  SetGrid(table, 220, {1400, -2, 400, 2, 8, 3}, slope(D::kAsda));
-  SetGrid(table, 244, {1400, 0, 600, 20, 5, 2}, head(D::kAsda));
-  SetGrid(table, 254, {1800, 0, 600, 5, 5, 2}, tail(D::kAsda));
+  SetGrid(table, kAsdaFlapRecords, {1400, 30, 400, -7.5, 8, 3}, flap);
+  SetGrid(table, kAsdaSlopeRecords, {1400, -2, 400, 2, 8, 3}, slope(D::kAsda));
+  SetGrid(table, kAsdaHeadWindRecords, {1400, 0, 600, 20, 5, 2}, head(D::kAsda));
+  SetGrid(table, kAsdaTailWindRecords, {1800, 0, 600, 5, 5, 2}, tail(D::kAsda));
   // TORA: flaps, slope and head wind 1400 to 3800 m, tail wind 1400 to 4400 m.
-  SetGrid(table, 444, {1400, 30, 400, -7.5, 7, 3}, flap);
-  SetGrid(table, 465, {1400, -2, 400, 2, 7, 3}, slope(D::kTora));
-  SetGrid(table, 486, {1400, 0, 400, 20, 7, 2}, head(D::kTora));
-  SetGrid(table, 500, {1400, 0, 600, 5, 6, 2}, tail(D::kTora));
+  SetGrid(table, kToraFlapRecords, {1400, 30, 400, -7.5, 7, 3}, flap);
+  SetGrid(table, kToraSlopeRecords, {1400, -2, 400, 2, 7, 3}, slope(D::kTora));
+  SetGrid(table, kToraHeadWindRecords, {1400, 0, 400, 20, 7, 2}, head(D::kTora));
+  SetGrid(table, kToraTailWindRecords, {1400, 0, 600, 5, 6, 2}, tail(D::kTora));
 }
 
 // Record numbers of one nomogram's blocks.
@@ -111,8 +97,28 @@ struct NomogramRecords {
   double goHigh;
 };
 
-constexpr NomogramRecords kNomogramD = {DistanceNomogram::kD, 264, 270, 278, 281, 284, 2, 287, 4400, 1500, 5000};
-constexpr NomogramRecords kNomogramR = {DistanceNomogram::kR, 512, 518, 526, 529, 534, 1, 532, 4000, 1280, 4560};
+constexpr NomogramRecords kNomogramD = {DistanceNomogram::kD,
+                                        kParameterDRecords,
+                                        kSpeedRatioDRecords,
+                                        kUnityLineDRecords,
+                                        kUpperEdgeDRecords,
+                                        kLeftEdgeDV1FloorRecords,
+                                        2,
+                                        kLeftEdgeDLowestRatioRecords,
+                                        4400,
+                                        1500,
+                                        5000};
+constexpr NomogramRecords kNomogramR = {DistanceNomogram::kR,
+                                        kParameterRRecords,
+                                        kSpeedRatioRRecords,
+                                        kUnityLineRRecords,
+                                        kUpperEdgeRRecords,
+                                        kLeftEdgeRV1FloorRecords,
+                                        1,
+                                        kLeftEdgeRLowestRatioRecords,
+                                        4000,
+                                        1280,
+                                        4560};
 
 // The range of ASDA the nomograms are read at.
 constexpr double kAsdaLow = 1600.0;
@@ -156,7 +162,7 @@ void BuildNomogram(RecordTable& table, const NomogramRecords& rec) {
     std::vector<double> gos;
     for (double asda = asdaLow; asda <= asdaHigh + 1e-9; asda += 50) {
       as.push_back(asda);
-      gos.push_back(Bisect(0.5 * asda, 5.0 * asda, [&](double go) { return f(go, asda); }));
+      gos.push_back(BisectRoot(kWhat, 0.5 * asda, 5.0 * asda, [&](double go) { return f(go, asda); }));
     }
     return FitPolynomial(as, gos, degree);
   };
@@ -176,7 +182,8 @@ void BuildNomogram(RecordTable& table, const NomogramRecords& rec) {
   std::vector<double> floorAs;
   std::vector<double> floorGos;
   for (double asda = kAsdaLow; asda <= kAsdaHigh + 1e-9; asda += 50) {
-    const double go = Bisect(0.5 * asda, 5.0 * asda, [&](double g) { return ratioAt(g, asda) - kRatioFloor; });
+    const double go =
+        BisectRoot(kWhat, 0.5 * asda, 5.0 * asda, [&](double g) { return ratioAt(g, asda) - kRatioFloor; });
     if (go > rec.goHigh + 300) break;
     floorAs.push_back(asda);
     floorGos.push_back(go);
@@ -193,7 +200,8 @@ void BuildNomogram(RecordTable& table, const NomogramRecords& rec) {
     // Past the straight part the exact edge runs off far to the right, where
     // the floor line binds anyway.
     auto f = [&](double go) { return ratioAt(go, asda) - controlRatio(parameterAt(go, asda)); };
-    const double control = (f(0.5 * asda) < 0) != (f(2.0 * asda) < 0) ? Bisect(0.5 * asda, 2.0 * asda, f) : 1e9;
+    const double control =
+        (f(0.5 * asda) < 0) != (f(2.0 * asda) < 0) ? BisectRoot(kWhat, 0.5 * asda, 2.0 * asda, f) : 1e9;
     as.push_back(asda);
     controls.push_back(control);
     light.push_back(controlRatio(parameterAt(control, asda)) >= lightRatio - 1e-9);
@@ -268,16 +276,16 @@ void BuildCharts(RecordTable& table) {
     };
   };
   const GridGeometry xGrid = {-30, 0, 10, 500, 7, 7};
-  SetGrid(table, 291, xGrid, chartX(kChartXPerPhiD, false));
-  SetGrid(table, 340, xGrid, chartX(kChartXPerPhiD, true));
-  SetGrid(table, 538, xGrid, chartX(kChartXPerPhiR, false));
-  SetGrid(table, 587, xGrid, chartX(kChartXPerPhiR, true));
+  SetGrid(table, kChartXdRecords, xGrid, chartX(kChartXPerPhiD, false));
+  SetGrid(table, kChartXdAirConditioningRecords, xGrid, chartX(kChartXPerPhiD, true));
+  SetGrid(table, kChartXrRecords, xGrid, chartX(kChartXPerPhiR, false));
+  SetGrid(table, kChartXrAirConditioningRecords, xGrid, chartX(kChartXPerPhiR, true));
   // D reached by a mass (columns 130 to 210 t) at Xd (rows 25 to 75).
-  SetGrid(table, 389, {130, 25, 20, 5, 5, 11},
+  SetGrid(table, kParameterDOfMassRecords, {130, 25, 20, 5, 5, 11},
           [](double mass, double x) { return RequiredParameter(DistanceNomogram::kD, mass, x / kChartXPerPhiD); });
   // (R - 600) / 40 reached by a mass (columns 140 to 210 t) at Xr (rows 20
   // to 60).
-  SetGrid(table, 636, {140, 20, 10, 5, 8, 9}, [](double mass, double x) {
+  SetGrid(table, kParameterROfMassRecords, {140, 20, 10, 5, 8, 9}, [](double mass, double x) {
     return (RequiredParameter(DistanceNomogram::kR, mass, x / kChartXPerPhiR) - 600.0) / 40.0;
   });
   // The masses MD and MR are found by searching these charts along the mass:
@@ -285,12 +293,12 @@ void BuildCharts(RecordTable& table) {
   const NomogramFile file = AsNomogramFile(table);
   for (double x = 20; x <= 80; x += 1) {
     for (double m = 100; m <= 240; m += 1) {
-      Check(GridBilinear(file, m + 1, x, 130, 25, 20, 5, 389, 5, 11) >
-                GridBilinear(file, m, x, 130, 25, 20, 5, 389, 5, 11),
+      Check(GridBilinear(file, m + 1, x, 130, 25, 20, 5, kParameterDOfMassRecords, 5, 11) >
+                GridBilinear(file, m, x, 130, 25, 20, 5, kParameterDOfMassRecords, 5, 11),
             "D chart does not grow with the mass");
-      Check(
-          GridBilinear(file, m + 1, x, 140, 20, 10, 5, 636, 8, 9) > GridBilinear(file, m, x, 140, 20, 10, 5, 636, 8, 9),
-          "R chart does not grow with the mass");
+      Check(GridBilinear(file, m + 1, x, 140, 20, 10, 5, kParameterROfMassRecords, 8, 9) >
+                GridBilinear(file, m, x, 140, 20, 10, 5, kParameterROfMassRecords, 8, 9),
+            "R chart does not grow with the mass");
     }
   }
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bisection.h"
 #include "blocks/blocks.h"
 #include "least_squares.h"
 #include "model/atmosphere_model.h"
@@ -14,6 +15,7 @@
 #include "model/landing_model.h"
 #include "model/speed_model.h"
 #include "nomogram/atmosphere.h"
+#include "nomogram/data_layout.h"
 #include "nomogram/evaluators.h"
 
 namespace {
@@ -25,30 +27,16 @@ constexpr double kSeaLevelClimbMass = 205.0;
 // Highest braking speed of the base chart (air temperature up to 30 degrees).
 constexpr double kBaseBrakingSpeed = 255.0;
 
-void Check(bool ok, const std::string& what) {
-  if (!ok) throw std::runtime_error("landing blocks: " + what);
-}
+constexpr const char* kWhat = "landing blocks";
 
-double Bisect(double lo, double hi, const auto& f) {
-  double flo = f(lo);
-  Check((flo < 0) != (f(hi) < 0), "no root in the bracket");
-  for (int k = 0; k < 100; ++k) {
-    const double mid = 0.5 * (lo + hi);
-    const double fm = f(mid);
-    if ((fm < 0) == (flo < 0)) {
-      lo = mid;
-      flo = fm;
-    } else {
-      hi = mid;
-    }
-  }
-  return 0.5 * (lo + hi);
+void Check(bool ok, const std::string& what) {
+  if (!ok) throw std::runtime_error(std::string(kWhat) + ": " + what);
 }
 
 void BuildLimits(RecordTable& table) {
   // Runway state (slush, wet snow or dry snow up to 3 mm): the equivalent
   // dry distance, columns friction 0.3 to 0.6, rows distance 0 and 5000 m.
-  SetGrid(table, 32, {0.3, 0, 0.05, 5000, 7, 2}, [](double friction, double distance) {
+  SetGrid(table, kLandingRunwayStateRecords, {0.3, 0, 0.05, 5000, 7, 2}, [](double friction, double distance) {
     const double x1 = 30.0;
     const double mass = 160.0;
     return distance * RequiredLandingDistance(mass, x1, kBaseBrakingSpeed) /
@@ -61,7 +49,7 @@ void BuildLimits(RecordTable& table) {
   const struct {
     double altitude;
     int record;
-  } climbNodes[] = {{500, 838}, {1000, 840}};
+  } climbNodes[] = {{500, kLandingClimb500mRecords}, {1000, kLandingClimb1000mRecords}};
   for (const auto& n : climbNodes) {
     const double corner = CornerTemperature(n.altitude);
     const double hottest = MaxAirTemperature(n.altitude, 45);
@@ -74,15 +62,15 @@ void BuildLimits(RecordTable& table) {
   // Tyre speed: Y = 100 times the temperature ratio; the mass whose
   // touchdown true speed reaches the rating is in proportion to the density
   // ratio.
-  SetRecords(table, 850, {100.0 * TemperatureRatio(0.0), 100.0 / 288.15});
+  SetRecords(table, kLandingTyreParameterRecords, {100.0 * TemperatureRatio(0.0), 100.0 / 288.15});
   const double touchdown = TouchdownGroundSpeed(175.0, 30.0);
   const double standard = 175.0 * (kTyreSpeedLimit / touchdown) * (kTyreSpeedLimit / touchdown);
   std::vector<Sample2D> tyre;
   for (double h = 0; h <= 1000; h += 50)
     for (double y = 78; y <= 112; y += 1) tyre.push_back({h, y, standard * PressureRatio(h) * 100.0 / y});
-  SetRecords(table, 852, FitForm(Form2D::kSemiCubic, tyre, 1000, 100));
+  SetRecords(table, kLandingTyreMassRecords, FitForm(Form2D::kSemiCubic, tyre, 1000, 100));
   // Tail wind: columns mass 140 to 200 t, rows tail wind 0 and 5 m/s.
-  SetGrid(table, 860, {140, 0, 10, 5, 7, 2}, [](double mass, double tailWind) {
+  SetGrid(table, kLandingTyreTailWindRecords, {140, 0, 10, 5, 7, 2}, [](double mass, double tailWind) {
     const double share = (kTyreSpeedLimit - 3.6 * tailWind) / kTyreSpeedLimit;
     return mass * share * share;
   });
@@ -91,30 +79,31 @@ void BuildLimits(RecordTable& table) {
 void BuildDistanceCharts(RecordTable& table) {
   // X1 against the deviation from the standard temperature (columns -30 to
   // 30) and the altitude (rows 0 to 3000 m).
-  SetGrid(table, 909, {-30, 0, 10, 500, 7, 7}, [](double deviation, double altitude) {
+  SetGrid(table, kLandingChartX1Records, {-30, 0, 10, 500, 7, 7}, [](double deviation, double altitude) {
     return LandingChartX1(altitude, StandardTemperature(altitude) + deviation);
   });
   // At an alternate airfield 70 % of the distance instead of 60 %.
-  SetRecords(table, 958, {0.0, 0.7 / 0.6});
+  SetRecords(table, kAlternateDistanceRecords, {0.0, 0.7 / 0.6});
 
   // X2: the distance in hundreds of metres that the base chart (braking from
   // 255 km/h) needs for the same mass. Up to 30 degrees it is the distance
   // itself; in the hotter bands the lower braking speed costs distance, taken
   // at sea level in the middle of each band.
-  SetRecords(table, 960, {0.0, 0.01});
+  SetRecords(table, kChartX2Records, {0.0, 0.01});
   const struct {
     double temperature;
     double brakingSpeed;
     int record;
     int degree;
-  } bands[] = {{33, 240, 962, 2}, {38, 225, 965, 4}, {43, 210, 970, 4}};
+  } bands[] = {
+      {33, 240, kChartX2Above30Records, 2}, {38, 225, kChartX2Above35Records, 4}, {43, 210, kChartX2Above40Records, 4}};
   for (const auto& b : bands) {
     const double x1 = LandingChartX1(0.0, b.temperature);
     std::vector<double> ls;
     std::vector<double> x2s;
     for (double l = 800; l <= 5600; l += 50) {
       const double mass =
-          Bisect(20.0, 400.0, [&](double m) { return RequiredLandingDistance(m, x1, b.brakingSpeed) - l; });
+          BisectRoot(kWhat, 20.0, 400.0, [&](double m) { return RequiredLandingDistance(m, x1, b.brakingSpeed) - l; });
       ls.push_back(l);
       x2s.push_back(RequiredLandingDistance(mass, x1, kBaseBrakingSpeed) / 100.0);
     }
@@ -129,7 +118,7 @@ void BuildDistanceCharts(RecordTable& table) {
     double x1Low;
     double x1High;
     int record;
-  } halves[] = {{25, 33.5, 975}, {32.5, 38, 985}};
+  } halves[] = {{25, 33.5, kLandingDistanceRecords}, {32.5, 38, kLandingDistanceAbove33Records}};
   for (const auto& h : halves) {
     std::vector<Sample2D> samples;
     for (double x1 = h.x1Low; x1 <= h.x1High + 1e-9; x1 += 0.5)
@@ -158,5 +147,5 @@ void BuildLandingBlocks(RecordTable& table) {
     masses.push_back(m);
     speeds.push_back(ApproachSpeed(m));
   }
-  SetRecords(table, 733, FitPolynomial(masses, speeds, 2));
+  SetRecords(table, kApproachSpeedRecords, FitPolynomial(masses, speeds, 2));
 }

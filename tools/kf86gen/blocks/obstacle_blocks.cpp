@@ -13,6 +13,7 @@
 #include "model/climb_path_model.h"
 #include "model/engine_model.h"
 #include "nomogram/atmosphere.h"
+#include "nomogram/data_layout.h"
 #include "nomogram/evaluators.h"
 
 namespace {
@@ -44,13 +45,18 @@ void BuildObstacleBlocks(RecordTable& table) {
   const struct {
     double flaps;
     int record;
-  } curves[] = {{30, 736}, {25, 746}, {20, 756}, {15, 766}};
+  } curves[] = {{30, kObstacleCurveFlaps30Records},
+                {25, kObstacleCurveFlaps25Records},
+                {20, kObstacleCurveFlaps20Records},
+                {15, kObstacleCurveFlaps15Records}};
   for (const auto& c : curves) SetRecords(table, c.record, FitObstacleCurve(c.flaps));
 
   // Head wind: rows 0 and 20 m/s, columns reduced mass 170 to 230 t. Tail
   // wind: rows 0 and 5 m/s, columns 180 to 220 t.
-  SetGrid(table, 776, {170, 0, 20, 20, 4, 2}, [](double m, double w) { return WindCorrectedReducedMass(m, w); });
-  SetGrid(table, 784, {180, 0, 20, 5, 3, 2}, [](double m, double w) { return WindCorrectedReducedMass(m, -w); });
+  SetGrid(table, kObstacleHeadWindRecords, {170, 0, 20, 20, 4, 2},
+          [](double m, double w) { return WindCorrectedReducedMass(m, w); });
+  SetGrid(table, kObstacleTailWindRecords, {180, 0, 20, 5, 3, 2},
+          [](double m, double w) { return WindCorrectedReducedMass(m, -w); });
 
   // The actual mass climbs as the reduced mass does when its thrust is in
   // the same proportion to its weight: mass = P W / 100, P the thrust at the
@@ -58,7 +64,7 @@ void BuildObstacleBlocks(RecordTable& table) {
   std::vector<Sample2D> conversion;
   for (double p = 60; p <= 115; p += 2.5)
     for (double w = 120; w <= 320; w += 10) conversion.push_back({p, w, p * w / 100.0});
-  SetRecords(table, 790, FitForm(Form2D::kCubic, conversion, 100, 200));
+  SetRecords(table, kObstacleActualMassRecords, FitForm(Form2D::kCubic, conversion, 100, 200));
 
   // P against the air temperature at each altitude node (degrees 4 at 0 to
   // 1500 m, 5 above), over the temperatures the calculation passes: from 30
@@ -67,8 +73,10 @@ void BuildObstacleBlocks(RecordTable& table) {
     double altitude;
     int record;
     int degree;
-  } nodes[] = {{1000, 800, 4}, {500, 805, 4},  {0, 810, 4},   {1500, 815, 4},
-               {2000, 820, 5}, {2500, 826, 5}, {3000, 832, 5}};
+  } nodes[] = {{1000, kThrustParameter1000mRecords, 4}, {500, kThrustParameter500mRecords, 4},
+               {0, kThrustParameter0mRecords, 4},       {1500, kThrustParameter1500mRecords, 4},
+               {2000, kThrustParameter2000mRecords, 5}, {2500, kThrustParameter2500mRecords, 5},
+               {3000, kThrustParameter3000mRecords, 5}};
   for (const auto& n : nodes) {
     std::vector<double> ts;
     std::vector<double> ps;

@@ -12,6 +12,7 @@
 #include "model/engine_model.h"
 #include "model/speed_model.h"
 #include "model/takeoff_distance_model.h"
+#include "nomogram/data_layout.h"
 #include "nomogram/evaluators.h"
 
 namespace {
@@ -22,13 +23,13 @@ constexpr double kTyreSpeedLimit = 320.0;
 void BuildSurfaceCorrections(RecordTable& table) {
   // TORA' and TODA' on slush of 3 to 12 mm: columns distance 0 and 3000 m,
   // rows depth 0 and 12 mm. Straight lines through the origin.
-  SetGrid(table, 4, {0, 0, 3000, 12, 2, 2},
+  SetGrid(table, kSlushToraRecords, {0, 0, 3000, 12, 2, 2},
           [](double tora, double depth) { return tora * SlushDistanceFactor(AvailableDistance::kTora, depth); });
-  SetGrid(table, 8, {0, 0, 3000, 12, 2, 2},
+  SetGrid(table, kSlushTodaRecords, {0, 0, 3000, 12, 2, 2},
           [](double toda, double depth) { return toda * SlushDistanceFactor(AvailableDistance::kToda, depth); });
   // ASDA' on slush, wet snow or dry snow up to 3 mm: columns friction 0.3
   // to 0.75, rows ASDA 0 and 5000 m.
-  SetGrid(table, 12, {0.3, 0, 0.05, 5000, 10, 2},
+  SetGrid(table, kContaminatedAsdaRecords, {0.3, 0, 0.05, 5000, 10, 2},
           [](double friction, double asda) { return asda * FrictionStopFactor(friction); });
 }
 
@@ -53,7 +54,7 @@ void BuildClimbChart(RecordTable& table) {
   // Columns mass 140 to 200 t, rows flaps 15 and 30.
   const double flaps15 =
       (kSecondSegmentGradient + 1.0 / kLiftToDragFlaps30) / (kSecondSegmentGradient + 1.0 / kLiftToDragFlaps15);
-  SetGrid(table, 62, {140, 15, 10, 15, 7, 2},
+  SetGrid(table, kClimbFlapRecords, {140, 15, 10, 15, 7, 2},
           [&](double mass, double flaps) { return mass * (1.0 + (flaps15 - 1.0) * (30.0 - flaps) / 15.0); });
 }
 
@@ -69,7 +70,7 @@ double SeaLevelTyreMass(double temperature, double flapAngle) {
 
 void BuildTyreChart(RecordTable& table) {
   // Y: columns temperature -40 to 40, rows flaps 15 to 30.
-  SetGrid(table, 76, {-40, 15, 20, 5, 5, 4},
+  SetGrid(table, kTyreParameterRecords, {-40, 15, 20, 5, 5, 4},
           [](double temperature, double flaps) { return SeaLevelTyreMass(temperature, flaps); });
   // The mass at altitude H: Y times the pressure ratio.
   double yLow = SeaLevelTyreMass(45, 15);
@@ -77,10 +78,10 @@ void BuildTyreChart(RecordTable& table) {
   std::vector<Sample2D> samples;
   for (double h = 0; h <= 1000; h += 50)
     for (double y = yLow; y <= yHigh + 1e-9; y += (yHigh - yLow) / 20) samples.push_back({h, y, y * PressureRatio(h)});
-  SetRecords(table, 96, FitForm(Form2D::kQuadratic, samples, 1000, 300));
+  SetRecords(table, kTyreMassRecords, FitForm(Form2D::kQuadratic, samples, 1000, 300));
   // Tail wind adds to the ground speed: columns mass 150 to 230 t, rows tail
   // wind 0 and 5 m/s.
-  SetGrid(table, 102, {150, 0, 20, 5, 5, 2}, [](double mass, double tailWind) {
+  SetGrid(table, kTyreTailWindRecords, {150, 0, 20, 5, 5, 2}, [](double mass, double tailWind) {
     const double share = (kTyreSpeedLimit - 3.6 * tailWind) / kTyreSpeedLimit;
     return mass * share * share;
   });

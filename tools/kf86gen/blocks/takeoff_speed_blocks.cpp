@@ -8,6 +8,7 @@
 #include "blocks/blocks.h"
 #include "least_squares.h"
 #include "model/speed_model.h"
+#include "nomogram/data_layout.h"
 #include "nomogram/evaluators.h"
 
 namespace {
@@ -32,21 +33,21 @@ constexpr double kTopMass = 230.0;
 
 void BuildTakeoffSpeedBlocks(RecordTable& table) {
   const std::vector<double> allMasses = Range(120, kTopMass, 1);
-  SetRecords(table, 708, FitPolynomial(allMasses, Map(allMasses, RetractedSpeed), 2));
+  SetRecords(table, kSpeedRetractedRecords, FitPolynomial(allMasses, Map(allMasses, RetractedSpeed), 2));
 
   // The flap correction of VR and V2 (columns 220 to 300 km/h) and of V1
   // (columns 220 to 270): the flaps-30 speed times the flap factor, rows
   // flaps 30, 22.5 and 15.
   auto flapCorrection = [](double speed, double flaps) { return speed * FlapSpeedFactor(flaps); };
-  SetGrid(table, 715, {220, 30, 20, -7.5, 5, 3}, flapCorrection);
-  SetGrid(table, 1007, {220, 30, 10, -7.5, 6, 3}, flapCorrection);
+  SetGrid(table, kFlapCorrectionVrV2Records, {220, 30, 20, -7.5, 5, 3}, flapCorrection);
+  SetGrid(table, kFlapCorrectionV1Records, {220, 30, 10, -7.5, 6, 3}, flapCorrection);
 
   // V2 above 145 t and VR above 152 t, meeting the calculation's constants
   // for lighter masses at those thresholds.
   const std::vector<double> v2Masses = Range(145, kTopMass, 1);
-  SetRecords(table, 995, FitAnchoredPolynomial(v2Masses, Map(v2Masses, SafetySpeed), 2, 145.0, 245.0));
+  SetRecords(table, kSpeedV2Records, FitAnchoredPolynomial(v2Masses, Map(v2Masses, SafetySpeed), 2, 145.0, 245.0));
   const std::vector<double> vrMasses = Range(152, kTopMass, 1);
-  SetRecords(table, 998, FitAnchoredPolynomial(vrMasses, Map(vrMasses, RotationSpeed), 2, 152.0, 232.0));
+  SetRecords(table, kSpeedVRRecords, FitAnchoredPolynomial(vrMasses, Map(vrMasses, RotationSpeed), 2, 152.0, 232.0));
 
   // V1 = (V1/VR) VR from 152.5 t, fitted to the stored VR and then lowered
   // just enough that V1 never exceeds VR at V1/VR = 1.
@@ -54,15 +55,15 @@ void BuildTakeoffSpeedBlocks(RecordTable& table) {
   std::vector<Sample2D> v1;
   for (double m = 152.5; m <= kTopMass; m += 2.5)
     for (double ratio = 0.80; ratio <= 1.0 + 1e-9; ratio += 0.01)
-      v1.push_back({m, ratio, ratio * Polynomial(withVr, m, 2, 998)});
+      v1.push_back({m, ratio, ratio * Polynomial(withVr, m, 2, kSpeedVRRecords)});
   std::vector<double> c = FitForm(Form2D::kQuadratic, v1, 200, 1);
   double excess = -1e9;
   for (double m = 152.5; m <= kTopMass; m += 0.5)
-    excess = std::fmax(excess, EvaluateForm(Form2D::kQuadratic, c, m, 1.0) - Polynomial(withVr, m, 2, 998));
+    excess = std::fmax(excess, EvaluateForm(Form2D::kQuadratic, c, m, 1.0) - Polynomial(withVr, m, 2, kSpeedVRRecords));
   c[0] -= excess + 0.05;
-  SetRecords(table, 1001, c);
+  SetRecords(table, kSpeedV1Records, c);
   // The polynomials meet the calculation's constants for lighter masses.
-  if (std::fabs(Polynomial(withVr, 145.0, 2, 995) - 245.0) > 1e-6 ||
-      std::fabs(Polynomial(withVr, 152.0, 2, 998) - 232.0) > 1e-6)
+  if (std::fabs(Polynomial(withVr, 145.0, 2, kSpeedV2Records) - 245.0) > 1e-6 ||
+      std::fabs(Polynomial(withVr, 152.0, 2, kSpeedVRRecords) - 232.0) > 1e-6)
     throw std::runtime_error("takeoff speeds: V2 or VR misses its constant at the threshold");
 }

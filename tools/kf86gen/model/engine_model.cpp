@@ -2,11 +2,15 @@
 
 #include <cmath>
 
+#include "nomogram/data_layout.h"
+
 namespace {
 
 constexpr ClimbChartNode kNodes[kClimbNodeCount] = {
-    {-500, 20, 226, 46}, {0, 20, 220, 48},   {500, 18, 210, 50}, {1000, 16, 202, 52},
-    {1500, 11, 196, 54}, {2000, 7, 189, 56}, {2500, 5, 180, 58}, {3000, 2, 171, 60},
+    {-500, 20, 226, kClimbMassLinesFirst},     {0, 20, 220, kClimbMassLinesFirst + 2},
+    {500, 18, 210, kClimbMassLinesFirst + 4},  {1000, 16, 202, kClimbMassLinesFirst + 6},
+    {1500, 11, 196, kClimbMassLinesFirst + 8}, {2000, 7, 189, kClimbMassLinesFirst + 10},
+    {2500, 5, 180, kClimbMassLinesFirst + 12}, {3000, 2, 171, kClimbMassLinesFirst + 14},
 };
 
 // Straight-line interpolation between the nodes, extended beyond the ends.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "bisection.h"
 #include "model/aircraft_figures.h"
 #include "model/atmosphere_model.h"
 #include "model/engine_model.h"
@@ -36,22 +37,6 @@ constexpr double kWindReferenceDistance = 2650.0;
 constexpr double kHeadWindShare = 0.22;
 constexpr double kTailWindShare = 0.65;
 
-double Solve(double lo, double hi, const auto& f) {
-  // Bisection on a bracket with f(lo) and f(hi) of opposite signs.
-  double flo = f(lo);
-  for (int k = 0; k < 100; ++k) {
-    const double mid = 0.5 * (lo + hi);
-    const double fm = f(mid);
-    if ((fm < 0) == (flo < 0)) {
-      lo = mid;
-      flo = fm;
-    } else {
-      hi = mid;
-    }
-  }
-  return 0.5 * (lo + hi);
-}
-
 double StopShapeWithBraking(double ratio, double brakingShare) {
   return ratio * ratio * (1.0 + kAccelerationOverBraking / brakingShare) + kReactionShare * ratio;
 }
@@ -84,9 +69,9 @@ double StopShape(double ratio) { return StopShapeWithBraking(ratio, 1.0); }
 double BalancedRatio(DistanceNomogram nomogram) {
   // Solved once for each nomogram: the charts ask for it many times.
   static const double balancedD =
-      Solve(0.5, 1.5, [](double r) { return StopShape(r) - GoShape(DistanceNomogram::kD, r); });
+      Bisect(0.5, 1.5, [](double r) { return StopShape(r) - GoShape(DistanceNomogram::kD, r); });
   static const double balancedR =
-      Solve(0.5, 1.5, [](double r) { return StopShape(r) - GoShape(DistanceNomogram::kR, r); });
+      Bisect(0.5, 1.5, [](double r) { return StopShape(r) - GoShape(DistanceNomogram::kR, r); });
   return nomogram == DistanceNomogram::kD ? balancedD : balancedR;
 }
 
@@ -94,7 +79,7 @@ double RatioOfDistances(DistanceNomogram nomogram, double go, double asda) {
   const double q = asda / go;
   // The stop-to-go shape ratio rises steadily from 0 to beyond any q as r
   // runs up to the root of the go shape.
-  return Solve(0.05, 1.8, [&](double r) { return StopShape(r) / GoShape(nomogram, r) - q; });
+  return Bisect(0.05, 1.8, [&](double r) { return StopShape(r) / GoShape(nomogram, r) - q; });
 }
 
 double ParameterOfFieldLength(DistanceNomogram nomogram, double fieldLength) {
@@ -116,7 +101,7 @@ double RequiredParameter(DistanceNomogram nomogram, double mass, double phi) {
 }
 
 double MassOfParameter(DistanceNomogram nomogram, double parameter, double phi) {
-  return Solve(20.0, 400.0, [&](double m) { return RequiredParameter(nomogram, m, phi) - parameter; });
+  return Bisect(20.0, 400.0, [&](double m) { return RequiredParameter(nomogram, m, phi) - parameter; });
 }
 
 double FlapDistanceFactor(double flapAngle) {
