@@ -8,6 +8,7 @@
 #include "platform/curses_terminal.h"
 #include "platform/terminal_restore.h"
 #include "platform/text_ui.h"
+#include "shell/chart_show.h"
 #include "shell/fatal.h"
 #include "shell/main_menu.h"
 
@@ -34,6 +35,7 @@ int RunProgram(WindEntry windEntry) {
       TextUi ui(*terminal);
       ShellSetup setup;
       setup.windEntry = windEntry;
+      setup.openChartShow = OpenChartShow;
       try {
         RunMainMenu(ui, setup);
       } catch (const ProgramHalt& halt) {
