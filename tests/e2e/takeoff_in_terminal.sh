@@ -15,74 +15,7 @@ perfcalc=$(realpath "$1")
 write_data=$(realpath "$2")
 bundled=$(realpath -m "$3")
 
-if ! command -v tmux >/dev/null; then
-  echo "SKIP: tmux is not installed (tools/ensure-deps.sh test installs it)"
-  exit 77
-fi
-
-work=$(mktemp -d)
-socket="perfcalc-e2e-$$"
-session="perfcalc-e2e-$$"
-failures=0
-
-cleanup() {
-  tmux -L "$socket" kill-session -t "$session" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-
-screen() { tmux -L "$socket" capture-pane -p -t "$session" 2>/dev/null; }
-
-# Waits until the screen shows the text (up to 10 s); the dialogue cannot
-# go on without it, so the test ends there.
-wait_for() {
-  local text=$1
-  for _ in $(seq 100); do
-    screen | grep -qF -- "$text" && return 0
-    sleep 0.1
-  done
-  echo "FAIL: the screen never showed: $text"
-  echo "--- the screen:"
-  screen
-  echo "---"
-  exit 1
-}
-
-send() {
-  tmux -L "$socket" send-keys -t "$session" "$@" 2>/dev/null
-  sleep 0.08
-}
-
-# Starts perfcalc in dir; when it ends, its exit code and the terminal's
-# modes are written next to it.
-start() {
-  local dir=$1
-  tmux -L "$socket" kill-session -t "$session" 2>/dev/null
-  rm -f "$dir/exit-code" "$dir/stty-after"
-  tmux -L "$socket" new-session -d -s "$session" -x 80 -y 25 -c "$dir" \
-    "env TERM=xterm-256color '$perfcalc'; echo \$? > exit-code; stty -a > stty-after; sleep 30"
-}
-
-# Waits for the program to end and checks its exit code and the terminal.
-expect_end() {
-  local dir=$1 code=$2
-  for _ in $(seq 100); do
-    [ -s "$dir/stty-after" ] && break
-    sleep 0.1
-  done
-  if [ ! -s "$dir/stty-after" ]; then
-    fail "the program did not end"
-    return
-  fi
-  [ "$(cat "$dir/exit-code")" = "$code" ] || fail "exit code $(cat "$dir/exit-code"), expected $code"
-  grep -qE '(^| )icanon( |$)' "$dir/stty-after" || fail "the terminal was left without line editing"
-  grep -qE '(^| )echo( |$)' "$dir/stty-after" || fail "the terminal was left without echo"
-}
+source "$(dirname "$0")/tmux_harness.sh"
 
 # From the menu to the actual mass: runway 3000, stopway 200, clearway 400,
 # air conditioning off, everything else as offered.
@@ -196,8 +129,4 @@ code=$?
 [ "$code" = 1 ] || fail "exit code $code without a terminal, expected 1"
 grep -q "не является терминалом" "$work/err" || fail "no clear message without a terminal: $(cat "$work/err")"
 
-if [ "$failures" -gt 0 ]; then
-  echo "$failures check(s) failed"
-  exit 1
-fi
-echo "all checks passed"
+finish
