@@ -67,6 +67,10 @@ bool EncodePng(PngSink* sink, png_bytep* rows) {
     palette[i].blue = kStandardPalette[static_cast<std::size_t>(i)].b;
   }
   png_set_PLTE(png, info, palette, 16);
+  // A chart is large areas of one colour: without row filters and with fast
+  // deflate the file is a few kilobytes, written in a fraction of the time.
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  png_set_compression_level(png, 1);
   png_write_info(png, info);
   png_write_image(png, rows);
   png_write_end(png, info);

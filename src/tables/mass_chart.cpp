@@ -4,8 +4,10 @@
 
 #include "platform/canvas_draw.h"
 #include "platform/cp866.h"
+#include "platform/file_error.h"
 #include "platform/key_command.h"
 #include "tables/plot_primitives.h"
+#include "nomogram/protocol.h"
 #include "tasks/chains.h"
 
 namespace {
@@ -27,19 +29,20 @@ void Show(const MassChartRun& run, ChartStage stage) {
   if (run.stageReached) run.stageReached(stage);
 }
 
-// The mass of one point, or false when its calculation failed.
-bool PointMass(const MassChartRun& run, double& mass) {
+// The mass of one point, or false when its calculation failed. Its protocol
+// lines are kept in lines.
+bool PointMass(const MassChartRun& run, MemoryProtocol& lines, double& mass) {
   double obstacleLimitedMass = kNoObstacleLimit;
   double pointMass = 0;
   CalcError calcError = kCalcOk;
   if (run.menuChoice == 1) {
-    const TakeoffMassChain chain = RunTakeoffMassChain(run.held, run.data, run.protocol, run.calculations);
+    const TakeoffMassChain chain = RunTakeoffMassChain(run.held, run.data, lines, run.calculations);
     calcError = chain.calcError;
     pointMass = chain.runway.maxMass;
     if (chain.obstacleComputed) obstacleLimitedMass = chain.obstacleLimitedMass;
   } else {
     const LandingMassChain chain =
-        RunLandingMassChain(run.held, run.alternateAirfield, run.data, run.protocol, run.calculations);
+        RunLandingMassChain(run.held, run.alternateAirfield, run.data, lines, run.calculations);
     calcError = chain.calcError;
     pointMass = chain.maxLandingMass;
   }
@@ -47,6 +50,15 @@ bool PointMass(const MassChartRun& run, double& mass) {
   // The smaller mass; a tie keeps the first.
   mass = obstacleLimitedMass < pointMass ? obstacleLimitedMass : pointMass;
   return true;
+}
+
+// The protocol file as the manual's chart leaves it: emptied before every
+// point, so holding the lines of the last point computed. The file is
+// written once, when the chart stops (or a point's data file fails), not at
+// every point: the same file in the end, and never one half-written.
+void WriteProtocol(ProtocolFile& protocol, const MemoryProtocol& lines) {
+  protocol.Rewrite();
+  for (const std::string& line : lines.lines) protocol.Line(line);
 }
 
 void FinalMessage(Canvas& canvas, int barRight, const char* textUtf8) {
@@ -81,14 +93,21 @@ void RunMassChart(const MassChartRun& run) {
   std::array<double, kPointCapacity> masses{};
   int curveColour = kFirstCurveColour;
   bool interrupted = false;
+  MemoryProtocol lines;  // of the point being computed
   held.headWind = 10.0;
   while (!interrupted && held.headWind >= -5.0) {
     held.airTemperature = -20.0;
     int pointCount = 0;
     while (held.airTemperature < 50.0) {
-      run.protocol.Rewrite();  // after a chart the file holds the last point's lines
+      lines.lines.clear();
       double mass = 0;
-      const bool valid = PointMass(run, mass);
+      bool valid = false;
+      try {
+        valid = PointMass(run, lines, mass);
+      } catch (const FileIoError&) {
+        WriteProtocol(run.protocol, lines);
+        throw;
+      }
       if (run.keys.KeyWaiting() && ReadKeyCommand(run.keys) == kCmdEsc) {
         interrupted = true;
         break;
@@ -107,6 +126,7 @@ void RunMassChart(const MassChartRun& run) {
     ++curveColour;
   }
 
+  WriteProtocol(run.protocol, lines);
   if (interrupted) {
     FinalMessage(canvas, 540, " РАСЧЕТ ПРЕРВАН ПО ESC , НАЖМИТЕ ЛЮБУЮ КЛАВИШУ      ");
     Show(run, ChartStage::kInterrupted);
