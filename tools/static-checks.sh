@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Static checks of the whole tree: clang-tidy with the checks in .clang-tidy
+# and cppcheck, on the compile commands of the default build. Exits non-zero
+# on the first finding of either.
+#   tools/static-checks.sh          both
+set -euo pipefail
+cd "$(dirname "$0")/.."
+[ -f build/default/compile_commands.json ] || { cmake --preset default >/dev/null && cmake --build --preset default; }
+jobs=$(nproc)
+
+echo "=== clang-tidy ==="
+git ls-files 'src/*.cpp' 'tools/*.cpp' | xargs -P "$jobs" -n 4 clang-tidy -p build/default --quiet 2>/dev/null |
+  tee build/clang-tidy.log | grep -E "(warning|error):" && { echo "clang-tidy: findings above"; exit 1; }
+
+echo "=== cppcheck ==="
+cppcheck --project=build/default/compile_commands.json --enable=warning,performance,portability \
+  --inline-suppr --suppress=missingIncludeSystem --suppress='*:*/_deps/*' --suppress='*:/usr/*' \
+  --file-filter='*/src/*' --file-filter='*/tools/*' --error-exitcode=1 -j "$jobs" --quiet
+echo "static checks: clean"
