@@ -10,6 +10,7 @@
 #include "platform/text_ui.h"
 #include "shell/fatal.h"
 #include "shell/main_menu.h"
+#include "tasks/data_check.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ int RunProgram(WindEntry windEntry) {
       TextUi ui(*terminal);
       ShellSetup setup;
       setup.windEntry = windEntry;
+      CheckDataFile(setup.data);  // a FileIoError ends the run here, before the menu
       try {
         RunMainMenu(ui, setup);
       } catch (const ProgramHalt& halt) {

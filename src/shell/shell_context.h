@@ -24,6 +24,8 @@ struct Shell {
   ProtocolFile& protocol;
   HeldConditions held;  // set once when the run starts, never reset
   TakeoffResults takeoffResults;
+  LandingResults landingResults{};
+  NoiseResults noiseResults{};
   CalcError calcError = kCalcOk;
   MassLimitReason massLimitReason = kLimitStructural;
   int menuChoice = 1;  // the item entered at the menu prompt, kept between visits

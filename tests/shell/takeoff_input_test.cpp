@@ -91,8 +91,10 @@ TEST(TakeoffPresets, HeadingsWithTheirOwnRunwayLengths) {
       {"81.5", "2912", "150 ", "150 "},  // rounds to the even 82
       {"82.5", "2912", "150 ", "150 "},  // rounds to the even 82
       {"78", "2400", "150 ", "150 "},   {"258", "2400", "150 ", "150 "}, {"77.5", "2400", "150 ", "150 "},
-      {"78.5", "2400", "150 ", "150 "}, {"80", "2500", "200 ", "0   "},  {"83", "2500", "200 ", "0   "},
-      {"261.4", "2500", "200 ", "0   "},
+      // Without a preset the held clearway of 0 lies below the stopway: the
+      // field offers the stopway instead.
+      {"78.5", "2400", "150 ", "150 "}, {"80", "2500", "200 ", "200 "},  {"83", "2500", "200 ", "200 "},
+      {"261.4", "2500", "200 ", "200 "},
   };
   for (const Case& c : cases) {
     ShellOnScreen s;
