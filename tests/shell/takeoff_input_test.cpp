@@ -115,6 +115,16 @@ TEST_F(TakeoffInput, ClearwayLiesBetweenStopwayAndHalfTheRunway) {
   EXPECT_EQ(held.clearwayLength, 1250);
 }
 
+TEST_F(TakeoffInput, AStopwayLongerThanHalfTheRunwayLeavesTheClearwayAValue) {
+  // 1300 m of runway, 700 m of stopway: the clearway takes 650 only, and
+  // offers it.
+  keys.Type("0\r1300\r700\r\r");
+  EXPECT_THROW(Run(), ScriptExhausted);
+  EXPECT_EQ(keys.Beeps(), 0u);
+  EXPECT_EQ(held.clearwayLength, 650);
+  EXPECT_EQ(keys.shown.cursorRow, 6);  // on at the pressure
+}
+
 TEST_F(TakeoffInput, HighAirfieldShowsMessageAAndGoesToTheMenu) {
   keys.Type("\r\r\r200\r673\rx");  // x answers the message
   EXPECT_EQ(Run(), TakeoffInputEnd::kMenu);
