@@ -26,7 +26,9 @@ TemperatureBounds NoiseTemperatureBounds(bool setLevel, double pressureAltitude)
 struct DistanceBounds {
   double lower, upper;
 };
-DistanceBounds ReceiverDistanceBounds(bool setLevel) { return setLevel ? DistanceBounds{5000, 10000} : DistanceBounds{2000, 11000}; }
+DistanceBounds ReceiverDistanceBounds(bool setLevel) {
+  return setLevel ? DistanceBounds{5000, 10000} : DistanceBounds{2000, 11000};
+}
 
 constexpr double kOfferedNoiseLevel = 90;  // dBA, offered on every visit
 

@@ -140,8 +140,8 @@ TEST_F(NoiseScreen, AFlapAngleNotListedIsRefusedAndOfferedAgain) {
   EXPECT_EQ(Run(4), NoiseInputEnd::kStartOver);
   EXPECT_EQ(Centred(ScreenAtLastKey(keys), 7, " Такой угол отклонения закрылков не предусмотрен РЛЭ "),
             " Такой угол отклонения закрылков не предусмотрен РЛЭ ");
-  EXPECT_EQ(AttrAt(ScreenAtLastKey(keys), 7, CentredColumn(Cp(" Такой угол отклонения закрылков не предусмотрен РЛЭ "))),
-            0x1A);
+  const std::string message = Cp(" Такой угол отклонения закрылков не предусмотрен РЛЭ ");
+  EXPECT_EQ(AttrAt(ScreenAtLastKey(keys), 7, CentredColumn(message)), 0x1A);
   keys.Type("\r\r\r");
   EXPECT_THROW(Run(4), ScriptExhausted);
   EXPECT_EQ(TextAt(keys.shown, 6, kTakeoffFieldColumn, 4), "17  ");
@@ -212,7 +212,8 @@ TEST(NoiseLimitedResults, EnsuredAndNotEnsuredBlocksWithTheThrottleNotes) {
     const std::string heightRow = " Высота начала дросселирования, м        " + height;
     if (c.notes) {
       EXPECT_EQ(ShownRow(screen, 20), RowOf({{4, heightRow}, {55, " (по номограммам)"}})) << c.what;
-      EXPECT_EQ(ShownRow(screen, 21), RowOf({{4, " Минимальная высота дросселирования 210 м (РЛЭ,п.5.2.2.3)"}})) << c.what;
+      EXPECT_EQ(ShownRow(screen, 21), RowOf({{4, " Минимальная высота дросселирования 210 м (РЛЭ,п.5.2.2.3)"}}))
+          << c.what;
     } else {
       EXPECT_EQ(ShownRow(screen, 20), RowOf({{4, heightRow}})) << c.what;
       EXPECT_EQ(ShownRow(screen, 21), "") << c.what;
