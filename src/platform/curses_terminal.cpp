@@ -21,6 +21,7 @@ namespace {
 
 constexpr int kPollMilliseconds = 100;    // how often a key wait looks for a signal
 constexpr int kEscapeDelayMilliseconds = 25;  // Esc alone is told from a key's sequence this fast
+constexpr wint_t kCtrlL = 12;                 // redraw the screen, as terminal programs do
 
 volatile std::sig_atomic_t g_signal = 0;
 SCREEN* g_screen = nullptr;
@@ -181,6 +182,12 @@ struct CursesTerminal final : TextDevice {
       return LargeEnough() ? KeyOfCursesCode(static_cast<int>(input)) : kNoKey;
     }
     if (!LargeEnough()) return kNoKey;  // keys typed at the size message are not for the program
+    if (input == kCtrlL) {
+      // A screen garbled by another program's output is drawn anew whole;
+      // the key is not for the dialogue.
+      Redraw();
+      return kNoKey;
+    }
     if (input == 27) return AfterEscape();
     return KeyOfCharacter(static_cast<char32_t>(input));
   }

@@ -9,6 +9,9 @@
 // TerminalSignal, which the program's top level turns into a restored
 // terminal and the signal's exit status; a second signal before that ends
 // the program at once, also with the terminal restored.
+//
+// Ctrl-L at any key wait draws the whole screen anew from the virtual
+// screen and is not handed on as a key.
 #include <memory>
 #include <stdexcept>
 

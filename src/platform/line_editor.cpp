@@ -1,7 +1,9 @@
 #include "platform/line_editor.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <optional>
 
 #include "platform/number_text.h"
 
@@ -72,10 +74,22 @@ EditStep ApplyKey(TextUi& ui, EditField& field, KeyCode key) {
   return step;
 }
 
+// The refused value's explanation: the field's range in the bottom line of
+// the screen (the frame of every input screen), right-aligned, until the
+// next key.
+SavedWindow ShowRangeHint(TextUi& ui, const std::string& range, unsigned char attr) {
+  SavedWindow saved = SaveWindow(ui, 1, kScreenRows, kScreenColumns, kScreenRows);
+  const std::string text = " " + range + " ";
+  const int column = std::max(1, kScreenColumns - static_cast<int>(text.size()));  // the corner stays
+  WriteAt(ui, text, kScreenRows, column, attr);
+  return saved;
+}
+
 // Runs one field until Enter with an accepted text or Esc. Returns true
-// for Esc; on Enter the accepted text is left in field.text.
+// for Esc; on Enter the accepted text is left in field.text. A refusal
+// beeps and shows range (when it is not empty) until the next key.
 bool RunField(TextUi& ui, std::string_view prompt, int row, int column, unsigned char promptAttr, EditField& field,
-              const std::function<bool(const std::string&)>& accepts) {
+              const std::string& range, const std::function<bool(const std::string&)>& accepts) {
   const CursorShape shapeBefore = ui.screen.cursorShape;
   const bool visibleBefore = ui.screen.cursorVisible;
   WriteAt(ui, prompt, row, column, promptAttr);
@@ -85,9 +99,15 @@ bool RunField(TextUi& ui, std::string_view prompt, int row, int column, unsigned
   const std::string offered = field.text;
   ShowCursor(ui);
   bool escaped = false;
+  std::optional<SavedWindow> hidden;  // the bottom line under a range hint
   for (;;) {
     DrawField(ui, field);
-    const EditStep step = ApplyKey(ui, field, ReadKeyPress(ui));
+    const KeyCode key = ReadKeyPress(ui);
+    if (hidden) {
+      RestoreWindow(ui, *hidden);
+      hidden.reset();
+    }
+    const EditStep step = ApplyKey(ui, field, key);
     if (step == EditStep::kEsc) {
       escaped = true;
       break;
@@ -95,6 +115,7 @@ bool RunField(TextUi& ui, std::string_view prompt, int row, int column, unsigned
     if (step == EditStep::kEnter) {
       if (accepts(field.text)) break;
       Beep(ui);
+      if (!range.empty()) hidden = ShowRangeHint(ui, range, promptAttr);
       // Retyping is the usual answer to a refusal: the next character
       // replaces the refused text, an editing key corrects it.
       field.untouched = true;
@@ -106,6 +127,27 @@ bool RunField(TextUi& ui, std::string_view prompt, int row, int column, unsigned
   ui.screen.cursorShape = shapeBefore;
   ui.screen.cursorVisible = visibleBefore;
   return escaped;
+}
+
+// A value that the field shows and accepts: the value itself when its text
+// lies in the range, else the nearest value in the range that the field can
+// show with its decimals. A held value outside the range (one accepted on
+// another screen, or below a bound that has moved) is thus never offered
+// only to be refused.
+std::string OfferedInRange(double value, int decimals, double lowest, double highest) {
+  auto inRange = [&](const std::string& text) {
+    const auto number = ParseRealText(text);
+    return number && *number >= lowest && *number <= highest;
+  };
+  if (lowest > highest) return OfferedRealText(value, decimals);  // nothing would be accepted
+  std::string text = OfferedRealText(std::clamp(value, lowest, highest), decimals);
+  if (inRange(text)) return text;
+  // The bound shows rounded outside the range: the next value inwards that
+  // the field can show.
+  const double scale = std::pow(10.0, decimals);
+  const bool lowSide = ParseRealText(text).value_or(lowest - 1) < lowest;
+  text = OfferedRealText((lowSide ? std::ceil(lowest * scale) : std::floor(highest * scale)) / scale, decimals);
+  return inRange(text) ? text : OfferedRealText(lowSide ? lowest : highest, decimals + 3);
 }
 
 EditField FieldOf(int width, unsigned char fieldAttr, std::string text) {
@@ -120,9 +162,11 @@ EditField FieldOf(int width, unsigned char fieldAttr, std::string text) {
 
 void EditInteger(TextUi& ui, std::string_view prompt, int row, int column, int width, unsigned char promptAttr,
                  unsigned char fieldAttr, long lowest, long highest, bool& escaped, long& value) {
-  EditField field = FieldOf(width, fieldAttr, std::to_string(value));
+  const long offered = lowest <= highest ? std::clamp(value, lowest, highest) : value;
+  EditField field = FieldOf(width, fieldAttr, std::to_string(offered));
   long accepted = value;
-  escaped = RunField(ui, prompt, row, column, promptAttr, field, [&](const std::string& text) {
+  const std::string range = std::to_string(lowest) + ".." + std::to_string(highest);
+  escaped = RunField(ui, prompt, row, column, promptAttr, field, range, [&](const std::string& text) {
     const auto number = ParseIntegerText(text);
     if (!number || *number < lowest || *number > highest) return false;
     accepted = *number;
@@ -133,9 +177,12 @@ void EditInteger(TextUi& ui, std::string_view prompt, int row, int column, int w
 
 void EditReal(TextUi& ui, std::string_view prompt, int row, int column, int width, unsigned char promptAttr,
               unsigned char fieldAttr, int decimals, double lowest, double highest, bool& escaped, double& value) {
-  EditField field = FieldOf(width, fieldAttr, OfferedRealText(value, decimals));
+  EditField field = FieldOf(width, fieldAttr, OfferedInRange(value, decimals, lowest, highest));
   double accepted = value;
-  escaped = RunField(ui, prompt, row, column, promptAttr, field, [&](const std::string& text) {
+  // The bounds as the field can show them, rounded inwards.
+  const std::string range = OfferedInRange(lowest, decimals, lowest, highest) + ".." +
+                            OfferedInRange(highest, decimals, lowest, highest);
+  escaped = RunField(ui, prompt, row, column, promptAttr, field, range, [&](const std::string& text) {
     const auto number = ParseRealText(text);
     if (!number || *number < lowest || *number > highest) return false;
     accepted = *number;
@@ -147,6 +194,6 @@ void EditReal(TextUi& ui, std::string_view prompt, int row, int column, int widt
 void EditString(TextUi& ui, std::string_view prompt, int row, int column, int maxLength, unsigned char promptAttr,
                 unsigned char fieldAttr, bool& escaped, std::string& text) {
   EditField field = FieldOf(maxLength, fieldAttr, text);
-  escaped = RunField(ui, prompt, row, column, promptAttr, field, [](const std::string&) { return true; });
+  escaped = RunField(ui, prompt, row, column, promptAttr, field, "", [](const std::string&) { return true; });
   if (!escaped) text = field.text;
 }

@@ -11,9 +11,14 @@
 // before the cursor, Delete at it. Enter accepts: a text that is not a
 // number, or a number outside lowest..highest (both inclusive), is refused
 // with a beep and editing goes on, the refused text kept in the field for
-// correction (a character typed first replaces it, as at the start). Esc
-// leaves the value unchanged. The
-// escaped flag tells which of the two ended the editing.
+// correction (a character typed first replaces it, as at the start), and the
+// field's range ("1300..4000") is shown right-aligned in the bottom line of
+// the screen until the next key, which puts that line back. Esc leaves the
+// value unchanged. The escaped flag tells which of the two ended the editing.
+//
+// A value outside the field's range is not offered: the field shows the
+// nearest value of the range it can show with its decimals instead, and the
+// value changes only when a text is accepted.
 #include <string>
 #include <string_view>
 

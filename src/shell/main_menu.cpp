@@ -3,7 +3,8 @@
 #include "platform/cp866.h"
 #include "platform/line_editor.h"
 #include "shell/screen_attributes.h"
-#include "shell/screen_message.h"
+#include "shell/landing_item.h"
+#include "shell/noise_item.h"
 #include "shell/takeoff_item.h"
 
 void ShowMainMenu(Shell& shell) {
@@ -37,7 +38,8 @@ void RunMainMenu(TextUi& ui, const ShellSetup& setup) {
     ui.textAttr = kNormalAttr;
     ClearScreen(ui);
     if (shell.menuChoice == 1) RunTakeoffItem(shell);
-    else ShowSectionNotReady(ui);  // landing and noise: screens still to come
+    else if (shell.menuChoice == 2) RunLandingItem(shell);
+    else RunNoiseItem(shell);
   }
   protocol.Close();
   if (shell.menuChoice == 5) protocol.Delete();

@@ -11,6 +11,7 @@
 #include "shell/chart_show.h"
 #include "shell/fatal.h"
 #include "shell/main_menu.h"
+#include "tasks/data_check.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ int RunProgram(WindEntry windEntry) {
       ShellSetup setup;
       setup.windEntry = windEntry;
       setup.openChartShow = OpenChartShow;
+      CheckDataFile(setup.data);  // a FileIoError ends the run here, before the menu
       try {
         RunMainMenu(ui, setup);
       } catch (const ProgramHalt& halt) {

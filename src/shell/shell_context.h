@@ -32,6 +32,8 @@ struct Shell {
   ProtocolFile& protocol;
   HeldConditions held;  // set once when the run starts, never reset
   TakeoffResults takeoffResults;
+  LandingResults landingResults{};
+  NoiseResults noiseResults{};
   bool alternateAirfield = false;  // as entered on the last landing screen, for its table and chart
   CalcError calcError = kCalcOk;
   MassLimitReason massLimitReason = kLimitStructural;

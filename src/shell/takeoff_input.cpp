@@ -1,13 +1,14 @@
 #include "shell/takeoff_input.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "nomogram/atmosphere.h"
 #include "platform/cp866.h"
 #include "platform/fixed_format.h"
 #include "platform/numeric.h"
-#include "platform/line_editor.h"
 #include "shell/calc_error_message.h"
+#include "shell/field_ask.h"
 #include "shell/runway_state_pick.h"
 #include "shell/screen_attributes.h"
 #include "shell/screen_message.h"
@@ -16,30 +17,7 @@
 
 namespace {
 
-constexpr int kFieldColumn = 4;
 constexpr double kLowestTemperature = -45;
-
-// Asks one real at column 4; true when it was left with Esc.
-bool AskReal(Shell& shell, const char* promptUtf8, int row, int width, int decimals, double lowest, double highest,
-             double& value) {
-  bool escaped = false;
-  EditReal(shell.ui, Cp(promptUtf8), row, kFieldColumn, width, promptAttr, fieldAttr, decimals, lowest, highest,
-           escaped, value);
-  return escaped;
-}
-
-bool AskInteger(Shell& shell, const char* promptUtf8, int row, int width, long lowest, long highest, long& value) {
-  bool escaped = false;
-  EditInteger(shell.ui, Cp(promptUtf8), row, kFieldColumn, width, promptAttr, fieldAttr, lowest, highest, escaped,
-              value);
-  return escaped;
-}
-
-// Text in the normal attribute at a place.
-void WriteNote(Shell& shell, int column, int row, const char* utf8) {
-  MoveCursor(shell.ui, column, row);
-  WriteText(shell.ui, Cp(utf8));
-}
 
 // The runways whose heading brings their own lengths.
 void ApplyRunwayPresets(HeldConditions& c) {
@@ -125,7 +103,12 @@ TakeoffInputEnd RunTakeoffInput(Shell& shell) {
     return byDirection ? kStartOver : kMenu;
   if (AskReal(shell, " Длина КПБ,м                      ", 4, 4, 0, 0, 1000, c.stopwayLength)) return kStartOver;
   WriteNote(shell, 44, 5, "(включая КПБ)");
-  if (AskReal(shell, " Длина свободной зоны,м           ", 5, 4, 0, c.stopwayLength, c.runwayLength / 2,
+  // The calculation raises the clearway to the stopway and caps it at half
+  // the runway; a stopway longer than that half must not leave the field
+  // with no value it accepts.
+  const double longestClearway = c.runwayLength / 2;
+  const double shortestClearway = std::min(c.stopwayLength, longestClearway);
+  if (AskReal(shell, " Длина свободной зоны,м           ", 5, 4, 0, shortestClearway, longestClearway,
               c.clearwayLength))
     return kStartOver;
 

@@ -1,5 +1,7 @@
 #include "shell/takeoff_results.h"
 
+#include <string>
+
 #include "platform/cp866.h"
 #include "platform/fixed_format.h"
 #include "platform/line_editor.h"
@@ -17,6 +19,14 @@ const char* LimitText(MassLimitReason reason) {
     case kLimitParameterR: return "Масса ограничена по параметру \"R\" ";
     default: return nullptr;  // the structural limit is not named
   }
+}
+
+constexpr const char* kWaitingText = " Just  a  minute !  ";
+
+// Blanks where the waiting text stood, so that a failure does not look as
+// if the calculation were still running.
+void ClearWaitingText(TextUi& ui) {
+  WriteCentred(ui, std::string(Cp(kWaitingText).size(), ' '), 18, kNormalAttr);
 }
 
 TakeoffResultsEnd ShowFailure(Shell& shell, CalcError calcError) {
@@ -53,7 +63,7 @@ TakeoffResultsEnd RunTakeoffResults(Shell& shell) {
   const NomogramSource& data = shell.setup.data;
 
   HideCursor(ui);
-  WriteCentred(ui, Cp(" Just  a  minute !  "), 18, kWaitingAttr);
+  WriteCentred(ui, Cp(kWaitingText), 18, kWaitingAttr);
   UpdateScreen(ui);
   shell.protocol.Rewrite();
 
@@ -65,7 +75,10 @@ TakeoffResultsEnd RunTakeoffResults(Shell& shell) {
     t.packedX = mass.runway.packedX;
   }
   if (mass.obstacleFlapFault) HaltOnFlapFault(ui);
-  if (mass.calcError != kCalcOk) return ShowFailure(shell, mass.calcError);
+  if (mass.calcError != kCalcOk) {
+    ClearWaitingText(ui);
+    return ShowFailure(shell, mass.calcError);
+  }
   shell.calcError = kCalcOk;
   t.obstacleLimitedMass = mass.obstacleLimitedMass;
   const bool obstacle = mass.obstacleComputed;

@@ -191,4 +191,78 @@ TEST(LineEditor, StringEditorEditsText) {
   }
 }
 
+// A value outside the field's range is not offered: the nearest value of
+// the range that the field can show, and the value is kept until a text is
+// accepted.
+TEST(LineEditor, AValueOutsideTheRangeIsOfferedAsTheNearestValueInside) {
+  struct Case {
+    const char* what;
+    double value;
+    int decimals;
+    double lowest, highest;
+    const char* offered;
+  };
+  const Case cases[] = {
+      {"below", 0, 0, 200, 1250, "200 "},
+      {"above", 5000, 0, 1300, 4000, "4000"},
+      {"a bound shown rounded outside, low", -30, 0, -15.5, 35.5, "-15 "},
+      {"a value in range shown rounded outside", 35.5, 0, -15.5, 35.5, "35  "},
+      {"with decimals", 0.2, 1, 0.3, 1.0, "0.3 "},
+      {"inside stays as it is", 33.4, 0, -45, 40, "33  "},
+  };
+  for (const Case& c : cases) {
+    ScriptedKeys keys;
+    TextUi ui{keys};
+    keys.Type("\x1b\r");
+    double value = c.value;
+    bool escaped = false;
+    EditReal(ui, "", 5, 4, 4, 0x1F, 0x70, c.decimals, c.lowest, c.highest, escaped, value);
+    EXPECT_EQ(TextAt(keys.screenAtKey.at(0), 5, 4, 4), c.offered) << c.what;
+    EXPECT_TRUE(escaped);
+    EXPECT_EQ(value, c.value) << c.what;  // Esc: unchanged
+    EditReal(ui, "", 5, 4, 4, 0x1F, 0x70, c.decimals, c.lowest, c.highest, escaped, value);
+    EXPECT_EQ(keys.Beeps(), 0u) << c.what;  // Enter takes what is offered
+    EXPECT_EQ(value, std::stod(c.offered)) << c.what;
+  }
+  ScriptedKeys keys;
+  TextUi ui{keys};
+  keys.Type("\r");
+  long choice = 7;
+  bool escaped = true;
+  EditInteger(ui, "", 20, 30, 1, 0x1F, 0x70, 1, 6, escaped, choice);
+  EXPECT_EQ(choice, 6);
+  EXPECT_EQ(keys.Beeps(), 0u);
+}
+
+// A refused value shows the field's range in the bottom line until the next key.
+TEST(LineEditor, ARefusalShowsTheRangeInTheBottomLineUntilTheNextKey) {
+  struct Case {
+    int decimals;
+    double lowest, highest;
+    const char* typed;
+    const char* range;
+  };
+  const Case cases[] = {{0, 1300, 4000, "5000", " 1300..4000 "},
+                        {1, 0.3, 1.0, "0.2", " 0.3..1.0 "},
+                        {0, -45, 33.04, "34", " -45..33 "}};  // rounded inwards: every value shown is taken
+  for (const Case& c : cases) {
+    ScriptedKeys keys;
+    TextUi ui{keys};
+    DrawFramedBox(ui, 1, 1, 80, 25, 0x1F, 0x1F, "");
+    const std::string bottom = TextAt(ui.screen, 25, 1, 80);
+    keys.Type(c.typed).Type("\r").Press(kKeyEnd).Type("\x1b");
+    double value = c.lowest;
+    bool escaped = false;
+    EditReal(ui, "", 3, 4, 4, 0x1F, 0x70, c.decimals, c.lowest, c.highest, escaped, value);
+    const TextScreen& refused = keys.screenAtKey.at(std::string(c.typed).size() + 1);  // at the key after Enter
+    const int width = static_cast<int>(std::string(c.range).size());
+    EXPECT_EQ(TextAt(refused, 25, 80 - width, width), c.range);
+    EXPECT_EQ(AttrAt(refused, 25, 80 - width), 0x1F);
+    EXPECT_EQ(TextAt(refused, 25, 1, 79 - width), bottom.substr(0, 79 - width));
+    EXPECT_EQ(TextAt(refused, 25, 80, 1), bottom.substr(79));  // the corner stays
+    EXPECT_EQ(TextAt(keys.screenAtKey.back(), 25, 1, 80), bottom) << "put back after the next key";
+    EXPECT_EQ(TextAt(ui.screen, 25, 1, 80), bottom);
+  }
+}
+
 }  // namespace

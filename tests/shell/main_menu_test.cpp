@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "shell/chart_screen.h"
 #include "shell/main_menu.h"
 #include "shell_harness.h"
 
@@ -85,16 +84,29 @@ TEST(MainMenu, EscAtThePromptRunsTheLastChoice) {
   EXPECT_EQ(Utf8FromCp866(TextAt(h.keys.screenAtKey.at(2), 20, 30, 13)), " Ваш выбор: 1");
 }
 
-TEST(MainMenu, ItemsWithoutScreensYetShowANoticeAndReturn) {
-  for (const char* item : {"2", "3", "4"}) {
-    ShellHarness h;
-    h.keys.Type(item).Type("\r").Press(kKeyUp).Type("\x1b");
-    EXPECT_FALSE(h.RunMenu());
-    const TextScreen& notice = h.keys.screenAtKey.at(2);
-    EXPECT_EQ(ShownRow(notice, 12), CentredRow(" Этот раздел еще не готов. Нажмите любую клавишу "));
-    // The arrow was one key: the menu comes next, showing the item chosen.
-    const TextScreen& menu = h.keys.screenAtKey.at(3);
-    EXPECT_EQ(Utf8FromCp866(TextAt(menu, 20, 30, 13)), std::string(" Ваш выбор: ") + item);
+TEST(MainMenu, EachItemLeadsToItsScreenAndEscInItsFirstFieldBack) {
+  struct Case {
+    const char* item;
+    WindEntry windEntry;
+    int firstRow;
+    const char* header;  // centred in the top border
+  };
+  const Case cases[] = {
+      {"2", WindEntry::kHeadingAndSpeed, 2, " Посадочные характеристики Ил-86"},
+      {"2", WindEntry::kComponents, 3, " Посадочные характеристики Ил-86"},
+      {"3", WindEntry::kHeadingAndSpeed, 3, " Шум на местности, создаваемый Ил-86 на взлете "},
+      {"4", WindEntry::kComponents, 3, " Взлет Ил-86 при установленном уровне шума "},
+  };
+  for (const Case& c : cases) {
+    ShellHarness h(c.windEntry);
+    h.keys.Type(c.item).Type("\r\x1b").Type("5\r");
+    ASSERT_TRUE(h.RunMenu()) << c.item;
+    const TextScreen& screen = h.keys.screenAtKey.at(2);
+    EXPECT_EQ(screen.cursorRow, c.firstRow) << c.item;
+    EXPECT_EQ(screen.cursorColumn, kTakeoffFieldColumn) << c.item;
+    const std::string header = Cp(c.header);
+    EXPECT_EQ(TextAt(screen, 1, CentredColumn(header), static_cast<int>(header.size())), header) << c.item;
+    EXPECT_EQ(Utf8FromCp866(TextAt(h.keys.screenAtKey.at(3), 20, 30, 13)), std::string(" Ваш выбор: ") + c.item);
   }
 }
 
@@ -145,33 +157,12 @@ TEST(MainMenu, TabAtTheTakeoffPromptLeadsBackToTheMenu) {
   EXPECT_EQ(Utf8FromCp866(TextAt(h.keys.shown, 20, 30, 13)), " Ваш выбор: 1");  // waiting at the menu
 }
 
-// A chart shown beside the text screen, as a window is, whose keys wait
-// until the chart has been computed: the scripted keys are all pressed
-// ahead, and the chart would swallow them.
-struct WindowLikeShow final : ChartShow, CanvasDisplay, KeySource {
-  explicit WindowLikeShow(KeySource& keys) : keys(keys) {}
-  CanvasDisplay& Display() override { return *this; }
-  KeySource& Keys() override { return *this; }
-  bool TextScreenVisible() const override { return true; }
-  void Note(std::string_view) override {}
-  void Show(const Canvas&) override { ++*shows; }
-  void Close() override {}
-  KeyCode ReadKey() override { return keys.ReadKey(); }
-  bool KeyWaiting() override { return false; }
-  KeySource& keys;
-  int* shows = nullptr;
-};
-
 // The chart is computed, saved as an image and its progress told on the
 // text screen; a key then leads back to the menu.
 TEST(MainMenu, SpaceAtTheTakeoffPromptDrawsTheChartAndSavesIt) {
   ShellHarness h;
   int shows = 0;
-  h.setup.openChartShow = [&shows](TextUi& ui) {
-    auto show = std::make_unique<WindowLikeShow>(*ui.keys);
-    show->shows = &shows;
-    return std::unique_ptr<ChartShow>(std::move(show));
-  };
+  h.ShowChartsLikeAWindow(shows);
   TypeTakeoffToThePrompt(h.keys);
   h.keys.Press(kKeySpace).Type("x");  // the chart, then its final key
   EXPECT_FALSE(h.RunMenu());

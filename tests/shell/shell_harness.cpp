@@ -32,12 +32,53 @@ Calculations FakeTakeoff::Calculations() {
   return c;
 }
 
+void FakeLanding::Into(::Calculations& c) {
+  c.maxLandingMass = [this](const NomogramSource&, ProtocolSink& protocol, double runwayLength, double runwaySlope,
+                            double airTemperature, double headWind, double crossWind, double airfieldPressure,
+                            double frictionCoefficient, RunwayCategory runwayCategory, bool alternateAirfield,
+                            std::uint8_t depthCode) {
+    massCalls.push_back({runwayLength, runwaySlope, airTemperature, headWind, crossWind, airfieldPressure,
+                         frictionCoefficient, runwayCategory, alternateAirfield, depthCode});
+    protocol.Line(protocolLine);
+    return mass;
+  };
+  c.landingSpeeds = [this](const NomogramSource&, ProtocolSink&, double actualLandingMass, double airfieldPressure,
+                           double airTemperature, double headWind) {
+    speedsCalls.push_back({actualLandingMass, airfieldPressure, airTemperature, headWind});
+    return speeds;
+  };
+}
+
+void FakeNoise::Into(::Calculations& c) {
+  c.expectedTakeoffNoise = [this](const NomogramSource&, double mass, double pressure, double temperature,
+                                  double headWind, double distance, double offset, std::uint8_t flapAngle) {
+    expectedCalls.push_back({mass, pressure, temperature, headWind, distance, offset, flapAngle, 0});
+    return expected;
+  };
+  c.noiseLimitedTakeoff = [this](const NomogramSource&, double mass, double pressure, double temperature,
+                                 double headWind, double distance, double offset, std::uint8_t flapAngle,
+                                 double setNoiseLevel) {
+    limitedCalls.push_back({mass, pressure, temperature, headWind, distance, offset, flapAngle, setNoiseLevel});
+    return limited;
+  };
+}
+
 ShellHarness::ShellHarness(WindEntry windEntry) : dir(MakeTempDir()) {
   setup.windEntry = windEntry;
   setup.protocolPath = dir + "/text86";
   setup.chartImagePath = dir + "/chart86.png";
   setup.data.path = dir + "/kf86v.dat";  // no file: the fakes never read it
   setup.calculations = fake.Calculations();
+  landing.Into(setup.calculations);
+  noise.Into(setup.calculations);
+}
+
+void ShellHarness::ShowChartsLikeAWindow(int& shows) {
+  setup.openChartShow = [&shows](TextUi& ui) {
+    auto show = std::make_unique<WindowLikeShow>(*ui.keys);
+    show->shows = &shows;
+    return std::unique_ptr<ChartShow>(std::move(show));
+  };
 }
 
 bool ShellHarness::RunMenu() {
@@ -84,6 +125,34 @@ void TypeTakeoff(ScriptedKeys& keys, const TakeoffKeys& f, WindEntry windEntry) 
   field(f.obstacle);
   if (f.obstacleHeight) field(f.obstacleHeight);
   if (f.obstacleDistance) field(f.obstacleDistance);
+}
+
+void TypeLanding(ScriptedKeys& keys, const LandingKeys& f, WindEntry windEntry) {
+  auto field = [&keys](std::string_view text) { keys.Type(text).Type("\r"); };
+  if (windEntry == WindEntry::kHeadingAndSpeed) field(f.heading);
+  field(f.runway);
+  field(f.pressure);
+  field(f.temperature);
+  field(f.windDirection);
+  field(f.windSpeed);
+  for (int i = 0; i < f.runwayStateMoves; ++i) keys.Press(kKeyDown);
+  keys.Press(kKeyEnter);
+  if (f.depth) field(f.depth);
+  if (f.friction) field(f.friction);
+  field(f.slope);
+  field(f.alternate);
+}
+
+void TypeNoise(ScriptedKeys& keys, const NoiseKeys& f) {
+  auto field = [&keys](std::string_view text) { keys.Type(text).Type("\r"); };
+  field(f.pressure);
+  field(f.temperature);
+  field(f.headWind);
+  field(f.flap);
+  field(f.mass);
+  field(f.distance);
+  field(f.offset);
+  if (f.setLevel) field(f.setLevel);
 }
 
 const TextScreen& ScreenAtLastKey(const ScriptedKeys& keys) { return keys.screenAtKey.back(); }

@@ -7,6 +7,7 @@
 
 #include "platform/cp866.h"
 #include "platform/scripted_keys.h"
+#include "shell/chart_screen.h"
 #include "shell/shell_context.h"
 
 // What the fake calculations were called with.
@@ -37,6 +38,59 @@ struct FakeTakeoff {
   ::Calculations Calculations();
 };
 
+struct MaxLandingMassCall {
+  double runwayLength, runwaySlope, airTemperature, headWind, crossWind, airfieldPressure, frictionCoefficient;
+  RunwayCategory runwayCategory;
+  bool alternateAirfield;
+  std::uint8_t depthCode;
+};
+struct LandingSpeedsCall {
+  double actualLandingMass, airfieldPressure, airTemperature, headWind;
+};
+
+// Landing calculations with set results; the mass call writes one protocol line.
+struct FakeLanding {
+  MaxLandingMassResult mass{kCalcOk, 172.25};
+  LandingSpeedsResult speeds{kCalcOk, 255.4, 212.6};
+  std::vector<MaxLandingMassCall> massCalls;
+  std::vector<LandingSpeedsCall> speedsCalls;
+  std::string protocolLine = "line of the maximum landing mass";
+
+  void Into(::Calculations& c);
+};
+
+struct NoiseCall {
+  double noiseTakeoffMass, airfieldPressure, airTemperature, headWind, receiverDistance, receiverOffset;
+  std::uint8_t flapAngle;
+  double setNoiseLevel;  // item 4 only
+};
+
+struct FakeNoise {
+  ExpectedNoiseResult expected{kCalcOk, false, 468.4, 95.64};
+  NoiseLimitedResult limited{kCalcOk, 320.4, 0.844, 89.24, 88.96, 184.54, true};
+  std::vector<NoiseCall> expectedCalls;
+  std::vector<NoiseCall> limitedCalls;
+
+  void Into(::Calculations& c);
+};
+
+// A chart shown beside the text screen, as a window is, whose keys wait
+// until the chart has been computed: the scripted keys are all pressed
+// ahead, and the chart would swallow them.
+struct WindowLikeShow final : ChartShow, CanvasDisplay, KeySource {
+  explicit WindowLikeShow(KeySource& keys) : keys(keys) {}
+  CanvasDisplay& Display() override { return *this; }
+  KeySource& Keys() override { return *this; }
+  bool TextScreenVisible() const override { return true; }
+  void Note(std::string_view) override {}
+  void Show(const Canvas&) override { ++*shows; }
+  void Close() override {}
+  KeyCode ReadKey() override { return keys.ReadKey(); }
+  bool KeyWaiting() override { return false; }
+  KeySource& keys;
+  int* shows = nullptr;  // counts the pictures shown
+};
+
 struct ShellHarness {
   explicit ShellHarness(WindEntry windEntry = WindEntry::kHeadingAndSpeed);
 
@@ -44,10 +98,14 @@ struct ShellHarness {
   TextUi ui{keys};
   std::string dir;
   FakeTakeoff fake;
+  FakeLanding landing;
+  FakeNoise noise;
   ShellSetup setup;
 
   // Runs the whole menu until it returns; false when the script ran out first.
   bool RunMenu();
+  // Charts are then shown as in a window, counted in shows.
+  void ShowChartsLikeAWindow(int& shows);
   std::string ProtocolPath() const { return setup.protocolPath; }
   bool ProtocolExists() const;
   std::string ProtocolText() const;
@@ -75,6 +133,24 @@ struct TakeoffKeys {
 };
 void TypeTakeoff(ScriptedKeys& keys, const TakeoffKeys& fields, WindEntry windEntry = WindEntry::kHeadingAndSpeed);
 
+// The keys of one landing input screen, in the same way; in perfcalc_wc the
+// wind direction and speed are the head and cross wind.
+struct LandingKeys {
+  std::string heading, runway, pressure, temperature, windDirection, windSpeed;
+  int runwayStateMoves = 0;
+  const char* depth = nullptr;  // nullptr: not asked
+  const char* friction = nullptr;
+  std::string slope, alternate;
+};
+void TypeLanding(ScriptedKeys& keys, const LandingKeys& fields, WindEntry windEntry = WindEntry::kHeadingAndSpeed);
+
+// The keys of one noise input screen; the set level only for item 4.
+struct NoiseKeys {
+  std::string pressure, temperature, headWind, flap, mass, distance, offset;
+  const char* setLevel = nullptr;
+};
+void TypeNoise(ScriptedKeys& keys, const NoiseKeys& fields);
+
 // The screen as it was shown when the last key of the script was read.
 const TextScreen& ScreenAtLastKey(const ScriptedKeys& keys);
 
@@ -85,5 +161,6 @@ std::string RowOf(std::initializer_list<std::pair<int, std::string_view>> placed
 // The row of one text centred, in the same form.
 std::string CentredRow(std::string_view utf8);
 
-// Column 4 plus the 34 characters of a takeoff prompt.
+// Column 4 plus the 34 characters of a takeoff prompt (the landing and
+// noise prompts have the same length).
 inline constexpr int kTakeoffFieldColumn = 38;

@@ -91,8 +91,10 @@ TEST(TakeoffPresets, HeadingsWithTheirOwnRunwayLengths) {
       {"81.5", "2912", "150 ", "150 "},  // rounds to the even 82
       {"82.5", "2912", "150 ", "150 "},  // rounds to the even 82
       {"78", "2400", "150 ", "150 "},   {"258", "2400", "150 ", "150 "}, {"77.5", "2400", "150 ", "150 "},
-      {"78.5", "2400", "150 ", "150 "}, {"80", "2500", "200 ", "0   "},  {"83", "2500", "200 ", "0   "},
-      {"261.4", "2500", "200 ", "0   "},
+      // Without a preset the held clearway of 0 lies below the stopway: the
+      // field offers the stopway instead.
+      {"78.5", "2400", "150 ", "150 "}, {"80", "2500", "200 ", "200 "},  {"83", "2500", "200 ", "200 "},
+      {"261.4", "2500", "200 ", "200 "},
   };
   for (const Case& c : cases) {
     ShellOnScreen s;
@@ -111,6 +113,16 @@ TEST_F(TakeoffInput, ClearwayLiesBetweenStopwayAndHalfTheRunway) {
   EXPECT_THROW(Run(), ScriptExhausted);
   EXPECT_EQ(keys.Beeps(), 2u);  // 150 is below the stopway of 200, 1251 above 2500 / 2
   EXPECT_EQ(held.clearwayLength, 1250);
+}
+
+TEST_F(TakeoffInput, AStopwayLongerThanHalfTheRunwayLeavesTheClearwayAValue) {
+  // 1300 m of runway, 700 m of stopway: the clearway takes 650 only, and
+  // offers it.
+  keys.Type("0\r1300\r700\r\r");
+  EXPECT_THROW(Run(), ScriptExhausted);
+  EXPECT_EQ(keys.Beeps(), 0u);
+  EXPECT_EQ(held.clearwayLength, 650);
+  EXPECT_EQ(keys.shown.cursorRow, 6);  // on at the pressure
 }
 
 TEST_F(TakeoffInput, HighAirfieldShowsMessageAAndGoesToTheMenu) {

@@ -72,6 +72,16 @@ TEST_F(TakeoffResultsTest, TheWaitingTextIsShownBeforeTheCalculationRuns) {
   EXPECT_FALSE(keys.shown.cursorVisible);
 }
 
+TEST_F(TakeoffResultsTest, AFailureDoesNotLeaveTheWaitingTextStanding) {
+  for (CalcError code : {kCalcShortRunway, kCalcOutsideNomogram}) {
+    ShellOnScreen s;
+    s.h.fake.runway.calcError = code;
+    RunTakeoffResults(s.shell);
+    EXPECT_EQ(ShownRow(s.h.ui.screen, 18), "") << int(code);
+    EXPECT_EQ(AttrAt(s.h.ui.screen, 18, 31), 0x1F) << int(code);
+  }
+}
+
 TEST_F(TakeoffResultsTest, ObstacleMassIsShownAndTheSmallerIsOfferedRoundedToEven) {
   held.obstaclePresent = 1;
   held.obstacleHeight = 120;

@@ -1,0 +1,25 @@
+#include "shell/field_ask.h"
+
+#include "platform/cp866.h"
+#include "platform/line_editor.h"
+#include "shell/screen_attributes.h"
+
+bool AskReal(Shell& shell, const char* promptUtf8, int row, int width, int decimals, double lowest, double highest,
+             double& value) {
+  bool escaped = false;
+  EditReal(shell.ui, Cp(promptUtf8), row, kFieldColumn, width, promptAttr, fieldAttr, decimals, lowest, highest,
+           escaped, value);
+  return escaped;
+}
+
+bool AskInteger(Shell& shell, const char* promptUtf8, int row, int width, long lowest, long highest, long& value) {
+  bool escaped = false;
+  EditInteger(shell.ui, Cp(promptUtf8), row, kFieldColumn, width, promptAttr, fieldAttr, lowest, highest, escaped,
+              value);
+  return escaped;
+}
+
+void WriteNote(Shell& shell, int column, int row, const char* utf8) {
+  MoveCursor(shell.ui, column, row);
+  WriteText(shell.ui, Cp(utf8));
+}

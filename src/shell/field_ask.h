@@ -1,0 +1,17 @@
+#pragma once
+// How every input screen asks a field: a prompt at column 4 of its row in
+// promptAttr, the edit field after it in fieldAttr, the value checked
+// against its range by the line editor; and the notes written beside the
+// fields in the normal attribute.
+#include "shell/shell_context.h"
+
+inline constexpr int kFieldColumn = 4;
+
+// Asks one real; true when it was left with Esc (the value then unchanged).
+bool AskReal(Shell& shell, const char* promptUtf8, int row, int width, int decimals, double lowest, double highest,
+             double& value);
+
+bool AskInteger(Shell& shell, const char* promptUtf8, int row, int width, long lowest, long highest, long& value);
+
+// Text in the normal attribute at a place, the cursor left after it.
+void WriteNote(Shell& shell, int column, int row, const char* utf8);

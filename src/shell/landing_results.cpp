@@ -1,0 +1,67 @@
+#include "shell/landing_results.h"
+
+#include "platform/cp866.h"
+#include "platform/line_editor.h"
+#include "shell/calc_error_message.h"
+#include "shell/screen_attributes.h"
+#include "tasks/chains.h"
+
+namespace {
+
+constexpr double kLowestLandingMass = 120;  // t
+
+LandingResultsEnd ShowFailure(Shell& shell, CalcError calcError) {
+  shell.calcError = calcError;
+  ShowCalcError(shell.ui, shell.menuChoice, calcError);
+  return LandingResultsEnd::kKeyPrompt;
+}
+
+void WriteSpeed(TextUi& ui, int row, const char* labelUtf8, double speed) {
+  MoveCursor(ui, 11, row);
+  WriteText(ui, Cp(labelUtf8));
+  WriteNumber(ui, speed, 3, 0);
+  WriteText(ui, Cp(" км/ч"));
+  WriteLineEnd(ui);
+}
+
+}  // namespace
+
+LandingResultsEnd RunLandingResults(Shell& shell, bool alternateAirfield) {
+  TextUi& ui = shell.ui;
+  const HeldConditions& c = shell.held;
+  LandingResults& r = shell.landingResults;
+  const Calculations& calc = shell.setup.calculations;
+  const NomogramSource& data = shell.setup.data;
+
+  shell.protocol.Rewrite();
+  const LandingMassChain mass = RunLandingMassChain(c, alternateAirfield, data, shell.protocol, calc);
+  WriteCentred(ui, Cp(" Результаты расчета "), 14, kResultHeadingAttr);
+  if (mass.calcError != kCalcOk) return ShowFailure(shell, mass.calcError);
+  shell.calcError = kCalcOk;
+  r.maxLandingMass = mass.maxLandingMass;
+
+  MoveCursor(ui, 4, 16);
+  WriteText(ui, Cp(" Максимальная посадочная масса "));
+  WriteNumber(ui, r.maxLandingMass, 4, 1);
+  WriteText(ui, Cp(" т"));
+
+  double actual = mass.offeredMass;
+  bool escaped = false;
+  EditReal(ui, Cp(" Введите фактическую  "), 16, 47, 5, promptAttr, fieldAttr, 1, kLowestLandingMass,
+           mass.offeredMass, escaped, actual);
+  if (escaped) return LandingResultsEnd::kStartOver;
+  r.actualLandingMass = actual;
+
+  // After a successful maximum mass the speeds' charts cover the
+  // conditions; should they fail anyway, the failure is shown rather than
+  // speeds that were never computed.
+  const LandingSpeedsResult speeds = RunLandingSpeedsChain(c, r.actualLandingMass, data, shell.protocol, calc);
+  if (speeds.calcError != kCalcOk) return ShowFailure(shell, speeds.calcError);
+  r.approachSpeed = speeds.approachSpeed;
+  r.maxBrakingSpeed = speeds.maxBrakingSpeed;
+
+  WriteSpeed(ui, 18, " Скорость захода на посадку               ", r.approachSpeed);
+  WriteSpeed(ui, 19, " Максимальная скорость начала торможения  ", r.maxBrakingSpeed);
+  WriteCentred(ui, Cp(" ( Закрылки 40 гр., предкрылки 35 гр.)"), 21, 0x1B);
+  return LandingResultsEnd::kKeyPrompt;
+}

@@ -1,0 +1,18 @@
+#include "shell/noise_item.h"
+
+#include "shell/noise_input.h"
+#include "shell/noise_results.h"
+#include "shell/result_key_prompt.h"
+#include "shell/screen_attributes.h"
+
+void RunNoiseItem(Shell& shell) {
+  for (;;) {
+    shell.ui.textAttr = kNormalAttr;
+    ClearScreen(shell.ui);
+    const NoiseInputEnd input = RunNoiseInput(shell);
+    if (input == NoiseInputEnd::kMenu) return;
+    if (input == NoiseInputEnd::kStartOver) continue;
+    RunNoiseResults(shell);
+    if (RunResultKeyPrompt(shell) == PromptChoice::kMenu) return;
+  }
+}
