@@ -3,7 +3,7 @@
 // the screens' numbers must be known in advance).
 #include <cstdio>
 
-#include "../takeoff/takeoff_fixture.h"
+#include "takeoff_fixture.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

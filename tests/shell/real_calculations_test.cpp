@@ -3,7 +3,7 @@
 // calculation, and the protocol is the calculation's.
 #include <gtest/gtest.h>
 
-#include "../takeoff/takeoff_fixture.h"
+#include "takeoff_fixture.h"
 #include "shell/main_menu.h"
 #include "shell_harness.h"
 
