@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -16,9 +17,13 @@
 
 namespace {
 
+// The more serious outcome wins: a write error or an input that cannot be
+// read ends the run at once; otherwise a fatal answer outweighs an error.
 constexpr int kExitOk = 0;
 constexpr int kExitLineErrors = 1;
 constexpr int kExitBadArgumentsOrInput = 2;
+constexpr int kExitDataFileFailed = 3;
+constexpr int kExitWriteFailed = 4;
 
 constexpr const char* kHelp = R"(Usage: perfcalc_batch [--jobs N] [FILE]...
        perfcalc_batch --help | --version
@@ -67,9 +72,14 @@ Answers:
   missing (2), too short (100) or cannot be read (5); the run goes on.
   {"error":"line N: ..."}: the line is not a valid request; the run goes on.
 
-Exit status: 0 all lines were valid requests; 1 some line was not;
-2 a bad option or a FILE that cannot be opened (nothing is answered), or a
-read error.
+Exit status (the first that applies, from the top):
+  4  the answers could not be written (a full disk, a closed output): the
+     run stops at once with a message on standard error
+  2  a bad option or a FILE that cannot be opened (nothing is answered), or
+     a read error (the run stops there)
+  3  some request was answered with "fatal" (its data file)
+  1  some line was answered with "error"
+  0  every request was computed (a "calcError" other than 0 included)
 )";
 
 // The number of threads: a whole number from 1 to 256.
@@ -103,6 +113,20 @@ bool OpenInput(const std::string& path, std::ifstream& in) {
   return true;
 }
 
+// Flushes standard output and tells whether everything went out; says why
+// not on standard error.
+bool OutputWritten(int knownErrno = 0) {
+  errno = 0;
+  std::cout.flush();
+  const bool written = std::cout.good() && std::fflush(stdout) == 0 && !std::ferror(stdout);
+  if (!written) {
+    const int cause = knownErrno != 0 ? knownErrno : errno;
+    std::cerr << "perfcalc_batch: cannot write the answers to standard output"
+              << (cause != 0 ? std::string(": ") + std::strerror(cause) : std::string()) << "\n";
+  }
+  return written;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -122,11 +146,11 @@ int main(int argc, char** argv) {
     }
     if (!optionsEnded && arg == "--help") {
       std::cout << kHelp;
-      return kExitOk;
+      return OutputWritten() ? kExitOk : kExitWriteFailed;
     }
     if (!optionsEnded && arg == "--version") {
       std::cout << "perfcalc_batch " << PERFCALC_VERSION << "\n";
-      return kExitOk;
+      return OutputWritten() ? kExitOk : kExitWriteFailed;
     }
     if (!optionsEnded && arg == "--") {
       optionsEnded = true;
@@ -157,10 +181,16 @@ int main(int argc, char** argv) {
       if (!OpenInput(path, in)) return kExitBadArgumentsOrInput;
       RunBatchStream(handler, in, path, std::cout, status, jobs);
     }
+    if (status.writeFailed) {
+      OutputWritten(status.writeErrno);
+      return kExitWriteFailed;
+    }
     if (status.readFailed) {
       std::cerr << "perfcalc_batch: read error in " << (path == "-" ? "standard input" : path) << "\n";
       return kExitBadArgumentsOrInput;
     }
   }
+  if (!OutputWritten()) return kExitWriteFailed;
+  if (status.anyFatal) return kExitDataFileFailed;
   return status.anyLineError ? kExitLineErrors : kExitOk;
 }

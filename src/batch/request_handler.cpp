@@ -31,7 +31,7 @@ LineAnswer AnswerPreparedLine(const Calculations& calculations, const PreparedLi
   try {
     return {AnswerJson(RunBatchTask(*prepared.request, prepared.data, calculations)), false};
   } catch (const FileIoError& error) {
-    return {FatalJson(prepared.request->task, error), false};
+    return {FatalJson(prepared.request->task, error), false, true};
   } catch (const std::exception& error) {
     // Not a failure any calculation reports; one request must still not
     // end the run for all the others.

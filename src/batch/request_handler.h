@@ -21,7 +21,8 @@ struct BatchHandler {
 
 struct LineAnswer {
   std::string json;    // one JSON object, no line end; empty for a blank line
-  bool error = false;  // the line was not a valid request
+  bool error = false;  // answered with "error": the line was not a valid request
+  bool fatal = false;  // answered with "fatal": the data file could not be used
 };
 
 // A line ready to be computed, or already answered (a blank or bad line).

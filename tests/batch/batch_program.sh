@@ -1,32 +1,58 @@
 #!/usr/bin/env bash
 # The program as scripts run it: standard input or files in order, blank
-# lines skipped, exit codes 0 (all valid), 1 (a bad line), 2 (a file that
-# cannot be read or a bad option), --help and --version.
+# lines skipped, the exit statuses (0 all computed, 1 a bad line, 2 a file
+# that cannot be read or a bad option, 3 a data file that cannot be used, 4
+# answers that cannot be written), --help and --version.
 set -u
 program=$1
+data=$2  # the bundled data file
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 cd "$dir"
 fail() { echo "FAIL: $*"; exit 1; }
 
-# No data file here: every request is answered with fatal 2.
+# No data file here: every request is answered with fatal 2, and the status
+# says so.
 printf '{"task":"noise"}\n\n{"task":"landing"}\r\n' >a.jsonl
 printf '{"task":"takeoff"}\n' >b.jsonl
 "$program" a.jsonl b.jsonl >out 2>err; code=$?
-[ "$code" -eq 0 ] || fail "valid requests: exit code $code, expected 0"
-[ ! -s err ] || fail "valid requests: something on standard error: $(cat err)"
+[ "$code" -eq 3 ] || fail "missing data file: exit code $code, expected 3"
+[ ! -s err ] || fail "missing data file: something on standard error: $(cat err)"
 [ "$(wc -l <out)" -eq 3 ] || fail "three requests, $(wc -l <out) answers: $(cat out)"
 sed -n 1p out | grep -q '^{"task":"noise","fatal":2,' || fail "first answer: $(sed -n 1p out)"
 sed -n 2p out | grep -q '^{"task":"landing","fatal":2,' || fail "second answer: $(sed -n 2p out)"
 sed -n 3p out | grep -q '^{"task":"takeoff","fatal":2,' || fail "third answer: $(sed -n 3p out)"
 
-# A bad line is answered and the run goes on; the exit code tells.
+# With the data file every request is computed: 0, also for a failed
+# calculation (a temperature above the nomograms).
+cp "$data" kf86v.dat
+printf '{"task":"takeoff"}\n{"task":"landing"}\n{"task":"takeoff","airTemperature":60}\n' >good.jsonl
+"$program" good.jsonl >out 2>err; code=$?
+[ "$code" -eq 0 ] && [ ! -s err ] || fail "computed requests: exit code $code, $(cat err)"
+[ "$(grep -c '"calcError":0' out)" -eq 2 ] && sed -n 3p out | grep -q '"calcError":[1-9]' ||
+  fail "computed requests: $(cat out)"
+
+# A bad line is answered and the run goes on; the exit status tells, and a
+# fatal answer outweighs it.
 printf '{"task":"noise"}\n{"task":"glide"}\nnot json\n{"task":"noise"}\n' | "$program" >out 2>err; code=$?
 [ "$code" -eq 1 ] || fail "bad lines: exit code $code, expected 1"
 [ "$(wc -l <out)" -eq 4 ] || fail "bad lines: $(wc -l <out) answers, expected 4"
 sed -n 2p out | grep -q '^{"error":"line 2: field \\"task\\"' || fail "bad task: $(sed -n 2p out)"
 sed -n 3p out | grep -q '^{"error":"line 3: not valid JSON' || fail "not JSON: $(sed -n 3p out)"
-sed -n 4p out | grep -q '"fatal":2' || fail "the line after the bad ones: $(sed -n 4p out)"
+sed -n 4p out | grep -q '"calcError":0' || fail "the line after the bad ones: $(sed -n 4p out)"
+printf '{"task":"glide"}\n{"task":"noise","dataFile":"none.dat"}\n' | "$program" >out 2>err; code=$?
+[ "$code" -eq 3 ] || fail "a bad line and a fatal answer: exit code $code, expected 3"
+
+# Answers that cannot be written: one line on standard error, status 4, also
+# for a single short answer and for --help.
+for input in good.jsonl a.jsonl; do
+  "$program" "$input" >/dev/full 2>err; code=$?
+  [ "$code" -eq 4 ] || fail "$input to /dev/full: exit code $code, expected 4"
+  [ "$(wc -l <err)" -eq 1 ] && grep -q 'cannot write' err || fail "$input to /dev/full: $(cat err)"
+done
+"$program" --help >/dev/full 2>err; code=$?
+[ "$code" -eq 4 ] && grep -q 'cannot write' err || fail "--help to /dev/full: exit code $code, $(cat err)"
+rm kf86v.dat
 
 # Errors in a named file name the file.
 printf '\n{"task":"noise","noiseLevel":90}\n' >c.jsonl
@@ -46,7 +72,7 @@ for jobs in 0 x 1000; do
   "$program" --jobs "$jobs" a.jsonl >out 2>err; code=$?
   [ "$code" -eq 2 ] && [ ! -s out ] || fail "--jobs $jobs: exit code $code"
 done
-"$program" --jobs=1 a.jsonl b.jsonl >one && "$program" --jobs 3 a.jsonl b.jsonl >three && cmp -s one three ||
+"$program" --jobs=1 a.jsonl b.jsonl >one; "$program" --jobs 3 a.jsonl b.jsonl >three; cmp -s one three ||
   fail "answers differ with the number of threads"
 
 "$program" --help >out; code=$?
@@ -54,7 +80,7 @@ done
 "$program" --version | grep -Eq '^perfcalc_batch [0-9]+\.[0-9]+\.[0-9]+$' || fail "--version: $("$program" --version)"
 # "-" names standard input among the files.
 printf '{"task":"noise"}\n' | "$program" - b.jsonl >out; code=$?
-[ "$code" -eq 0 ] && [ "$(wc -l <out)" -eq 2 ] || fail "standard input and a file: $(cat out)"
+[ "$code" -eq 3 ] && [ "$(wc -l <out)" -eq 2 ] || fail "standard input and a file: $(cat out)"
 
 # An answer comes as soon as its request is in, before the input ends.
 mkfifo requests
