@@ -315,6 +315,10 @@ std::optional<std::uint8_t> DerivedDepthCode(BatchTask task, int runwayState, do
 ParsedRequest ParseBatchRequest(std::string_view line) {
   RequestEvents events;
   RequestJson::sax_parse(line.begin(), line.end(), &events);
+  // The JSON reader takes a NUL for the end of the text, so that whatever
+  // follows one would pass unseen.
+  if (const std::size_t nul = line.find('\0'); nul != std::string_view::npos)
+    return {std::nullopt, "not valid JSON (a NUL character at column " + std::to_string(nul + 1) + ")"};
   if (!events.syntaxProblem.empty()) return {std::nullopt, events.syntaxProblem};
   if (!events.problem.empty()) return {std::nullopt, events.problem};
   ParseState& state = events.state;

@@ -54,6 +54,11 @@ done
 [ "$code" -eq 4 ] && grep -q 'cannot write' err || fail "--help to /dev/full: exit code $code, $(cat err)"
 rm kf86v.dat
 
+# A NUL in a line makes it a bad line, named by its number.
+printf '\n{"task":"noise"}\0junk\n' | "$program" >out 2>err; code=$?
+[ "$code" -eq 1 ] || fail "a NUL: exit code $code, expected 1"
+grep -q '^{"error":"line 2: not valid JSON (a NUL character at column 17)"' out || fail "a NUL: $(cat out)"
+
 # Errors in a named file name the file.
 printf '\n{"task":"noise","noiseLevel":90}\n' >c.jsonl
 "$program" c.jsonl >out 2>&1

@@ -153,6 +153,22 @@ TEST(BatchRequest, BadLinesAreRefusedNamingTheField) {
   }
 }
 
+// The JSON reader alone would end the text at a NUL and take the line.
+TEST(BatchRequest, ANulAnywhereMakesTheLineBad) {
+  using namespace std::string_literals;
+  const std::pair<std::string, const char*> cases[] = {
+      {"{\"task\":\"takeoff\"}\0junk"s, "column 19"},
+      {"{\"task\":\"takeoff\"}\0"s, "column 19"},
+      {"{\"task\":\"take\0off\"}"s, "column 14"},
+      {"\0{\"task\":\"takeoff\"}"s, "column 1"},
+  };
+  for (const auto& [line, column] : cases) {
+    const ParsedRequest parsed = ParseBatchRequest(line);
+    EXPECT_FALSE(parsed.request.has_value()) << line;
+    EXPECT_EQ(parsed.error, "not valid JSON (a NUL character at " + std::string(column) + ")");
+  }
+}
+
 TEST(BatchRequest, LongValuesAreCutShortInTheMessage) {
   const std::string line = R"({"task":"takeoff","runwayLength":")" + std::string(500, 'x') + R"("})";
   const ParsedRequest parsed = ParseBatchRequest(line);
