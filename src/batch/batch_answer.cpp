@@ -34,8 +34,11 @@ std::string FatalJson(BatchTask task, const FileIoError& error) {
   return Finish(object);
 }
 
-std::string ErrorJson(std::string_view message) {
+std::string ErrorJson(std::string_view message, long line, std::string_view input, std::string_view field) {
   JsonObjectText object;
   AddString(object, "error", message);
+  AddInteger(object, "line", line);
+  if (!input.empty()) AddString(object, "input", input);
+  if (!field.empty()) AddString(object, "field", field);
   return Finish(object);
 }

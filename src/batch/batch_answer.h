@@ -13,5 +13,6 @@ std::string AnswerJson(const BatchAnswer& answer);
 // {"task", "fatal": the input/output error number, "message", "file"}.
 std::string FatalJson(BatchTask task, const FileIoError& error);
 
-// {"error": message}.
-std::string ErrorJson(std::string_view message);
+// {"error": message, "line": its number, "input": the file it is in (when
+// named), "field": the field at fault (when one is)}.
+std::string ErrorJson(std::string_view message, long line, std::string_view input, std::string_view field);

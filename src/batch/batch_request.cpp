@@ -213,21 +213,24 @@ struct RequestEvents {
 
   ParseState state;
   std::string problem;        // the first bad field or top-level value
+  std::string problemField;   // its name, when a field is at fault
   std::string syntaxProblem;  // the text is not JSON
   int depth = 0;              // 1 inside the request object
   const FieldRule* field = nullptr;  // of the value that follows; null after an unknown key
   std::uint64_t fieldsSeen = 0;  // one bit per entry of kFieldRules
   std::string precipitationDepthShown;
 
-  void Report(std::string text) {
-    if (problem.empty()) problem = std::move(text);
+  void Report(std::string text, std::string_view name = {}) {
+    if (!problem.empty()) return;
+    problem = std::move(text);
+    problemField = name;
   }
 
   bool Value(const RequestJson& value) {
     if (depth == 0) Report("a request must be a JSON object, got " + KindOf(value));
     if (depth != 1 || field == nullptr) return true;
     if (FieldProblem bad = field->set(state, value); !bad.empty())
-      Report("field " + Quoted(field->name) + " " + bad + ", got " + ShownValue(value));
+      Report("field " + Quoted(field->name) + " " + bad + ", got " + ShownValue(value), field->name);
     else if (field->name == "precipitationDepth")
       precipitationDepthShown = ShownValue(value);
     return true;
@@ -237,7 +240,8 @@ struct RequestEvents {
   void Nested(std::string_view kind) {
     if (depth == 0 && kind == "an array") Report("a request must be a JSON object, got an array");
     if (depth == 1 && field != nullptr)
-      Report("field " + Quoted(field->name) + " " + field->set(state, RequestJson::array()) + ", got " + std::string(kind));
+      Report("field " + Quoted(field->name) + " " + field->set(state, RequestJson::array()) + ", got " + std::string(kind),
+             field->name);
     ++depth;
   }
 
@@ -275,12 +279,12 @@ struct RequestEvents {
     if (depth != 1) return true;
     field = FindFieldRule(name);
     if (field == nullptr) {
-      Report("unknown field " + Quoted(name));
+      Report("unknown field " + Quoted(name), name);
       return true;
     }
     // The parser alone would keep the last of two values without a word.
     const std::uint64_t bit = std::uint64_t{1} << (field - kFieldRules.data());
-    if (fieldsSeen & bit) Report("field " + Quoted(name) + " is given twice");
+    if (fieldsSeen & bit) Report("field " + Quoted(name) + " is given twice", name);
     fieldsSeen |= bit;
     return true;
   }
@@ -315,14 +319,20 @@ std::optional<std::uint8_t> DerivedDepthCode(BatchTask task, int runwayState, do
 ParsedRequest ParseBatchRequest(std::string_view line) {
   RequestEvents events;
   RequestJson::sax_parse(line.begin(), line.end(), &events);
+  ParsedRequest parsed;
+  const auto refused = [&](std::string error, std::string_view field = {}) {
+    parsed.error = std::move(error);
+    parsed.field = field;
+    return std::move(parsed);
+  };
   // The JSON reader takes a NUL for the end of the text, so that whatever
   // follows one would pass unseen.
   if (const std::size_t nul = line.find('\0'); nul != std::string_view::npos)
-    return {std::nullopt, "not valid JSON (a NUL character at column " + std::to_string(nul + 1) + ")"};
-  if (!events.syntaxProblem.empty()) return {std::nullopt, events.syntaxProblem};
-  if (!events.problem.empty()) return {std::nullopt, events.problem};
+    return refused("not valid JSON (a NUL character at column " + std::to_string(nul + 1) + ")");
+  if (!events.syntaxProblem.empty()) return refused(events.syntaxProblem);
+  if (!events.problem.empty()) return refused(events.problem, events.problemField);
   ParseState& state = events.state;
-  if (!state.taskGiven) return {std::nullopt, "field \"task\" is missing: it must be " + std::string(kTaskChoices)};
+  if (!state.taskGiven) return refused("field \"task\" is missing: it must be " + std::string(kTaskChoices), "task");
 
   BatchRequest& request = state.request;
   HeldConditions& c = request.conditions;
@@ -333,11 +343,13 @@ ParsedRequest ParseBatchRequest(std::string_view line) {
     const std::optional<std::uint8_t> code =
         DerivedDepthCode(request.task, c.runwayState, request.precipitationDepth, c.airConditioningOn != 0);
     if (!code)
-      return {std::nullopt,
-              "field \"precipitationDepth\" gives a depth code outside 0 to 255 (whole millimetres, plus 100 on a "
-              "takeoff with the air conditioning on); give \"depthCode\" to set it, got " +
-                  events.precipitationDepthShown};
+      return refused(
+          "field \"precipitationDepth\" gives a depth code outside 0 to 255 (whole millimetres, plus 100 on a "
+          "takeoff with the air conditioning on); give \"depthCode\" to set it, got " +
+              events.precipitationDepthShown,
+          "precipitationDepth");
     c.depthCode = *code;
   }
-  return {std::move(request), {}};
+  parsed.request = std::move(request);
+  return parsed;
 }

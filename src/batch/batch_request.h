@@ -43,6 +43,7 @@ struct BatchRequest {
 struct ParsedRequest {
   std::optional<BatchRequest> request;
   std::string error;
+  std::string field;  // the field at fault, when one is (not for a line that is not JSON)
 };
 
 // Parses one line of JSON text into a request. The error, when there is one,

@@ -58,7 +58,6 @@ bool FlushedWell(std::ostream& out, BatchRunStatus& status) {
 
 void RunBatchStream(BatchHandler& handler, std::istream& in, std::string_view sourceName, std::ostream& out,
                     BatchRunStatus& status, int jobs) {
-  const std::string prefix = sourceName.empty() ? "line " : std::string(sourceName) + " line ";
   std::vector<std::string> lines;
   std::vector<PreparedLine> prepared;
   std::vector<LineAnswer> answers;
@@ -72,7 +71,7 @@ void RunBatchStream(BatchHandler& handler, std::istream& in, std::string_view so
     prepared.resize(lines.size());
     answers.resize(lines.size());
     ForEachLine(lines.size(), jobs, [&](std::size_t i) {
-      prepared[i] = ParseRequestLine(lines[i], prefix + std::to_string(firstNumber + static_cast<long>(i)));
+      prepared[i] = ParseRequestLine(lines[i], {sourceName, firstNumber + static_cast<long>(i)});
     });
     for (PreparedLine& line : prepared) AttachDataFile(handler, line);
     ForEachLine(lines.size(), jobs,

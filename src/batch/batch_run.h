@@ -19,8 +19,8 @@ struct BatchRunStatus {
 // and computed on up to `jobs` threads; answers still go out in input order.
 inline constexpr int kLinesPerGroup = 1024;
 
-// sourceName is put before the line number in error messages; empty for
-// standard input. The output is flushed whenever the input has nothing more
+// sourceName names the input in error answers (before the line number in
+// the message, and as "input"); empty for standard input alone. The output is flushed whenever the input has nothing more
 // waiting, so that a program holding both ends of a pipe gets each answer
 // as soon as it is computed. The output is checked after every group and
 // every flush: when it has failed, the run stops with writeFailed set.

@@ -7,18 +7,30 @@ namespace {
 
 bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t\r\n") == std::string_view::npos; }
 
+// "line 12" or "requests.jsonl line 12", put before an error's message.
+std::string Where(std::string_view input, long number) {
+  std::string where(input);
+  if (!where.empty()) where += ' ';
+  return where + "line " + std::to_string(number);
+}
+
+LineAnswer LineError(std::string_view input, long number, const std::string& message, std::string_view field) {
+  return {ErrorJson(Where(input, number) + ": " + message, number, input, field), true};
+}
+
 }  // namespace
 
-PreparedLine ParseRequestLine(std::string_view line, std::string_view where) {
+PreparedLine ParseRequestLine(std::string_view line, const LinePlace& place) {
   PreparedLine prepared;
   if (IsBlank(line)) return prepared;
   ParsedRequest parsed = ParseBatchRequest(line);
   if (!parsed.request) {
-    prepared.answer = {ErrorJson(std::string(where) + ": " + parsed.error), true};
+    prepared.answer = LineError(place.input, place.number, parsed.error, parsed.field);
     return prepared;
   }
   prepared.request = std::move(parsed.request);
-  prepared.where = where;
+  prepared.input = place.input;
+  prepared.lineNumber = place.number;
   return prepared;
 }
 
@@ -35,12 +47,12 @@ LineAnswer AnswerPreparedLine(const Calculations& calculations, const PreparedLi
   } catch (const std::exception& error) {
     // Not a failure any calculation reports; one request must still not
     // end the run for all the others.
-    return {ErrorJson(prepared.where + ": the calculation failed: " + error.what()), true};
+    return LineError(prepared.input, prepared.lineNumber, std::string("the calculation failed: ") + error.what(), {});
   }
 }
 
-LineAnswer HandleRequestLine(BatchHandler& handler, std::string_view line, std::string_view where) {
-  PreparedLine prepared = ParseRequestLine(line, where);
+LineAnswer HandleRequestLine(BatchHandler& handler, std::string_view line, const LinePlace& place) {
+  PreparedLine prepared = ParseRequestLine(line, place);
   AttachDataFile(handler, prepared);
   return AnswerPreparedLine(handler.calculations, prepared);
 }

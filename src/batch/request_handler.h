@@ -25,17 +25,26 @@ struct LineAnswer {
   bool fatal = false;  // answered with "fatal": the data file could not be used
 };
 
+// Where a line is: its number, and the input it is in when that is named
+// (a file, or standard input among files); empty for standard input alone.
+struct LinePlace {
+  std::string_view input;
+  long number = 0;
+};
+
 // A line ready to be computed, or already answered (a blank or bad line).
 struct PreparedLine {
   std::optional<BatchRequest> request;
   NomogramSource data;
   LineAnswer answer;
-  std::string where;
+  std::string input;
+  long lineNumber = 0;
 };
 
-// where names the line in an error message, as "line 12" or
-// "requests.jsonl line 12". A line holding only blanks gets no answer.
-PreparedLine ParseRequestLine(std::string_view line, std::string_view where);
+// An error names the line in its message, as "line 12" or "requests.jsonl
+// line 12", and in fields of its own. A line holding only blanks gets no
+// answer.
+PreparedLine ParseRequestLine(std::string_view line, const LinePlace& place);
 
 // Finds the data of a parsed request.
 void AttachDataFile(BatchHandler& handler, PreparedLine& prepared);
@@ -44,4 +53,4 @@ void AttachDataFile(BatchHandler& handler, PreparedLine& prepared);
 LineAnswer AnswerPreparedLine(const Calculations& calculations, const PreparedLine& prepared);
 
 // All three at once.
-LineAnswer HandleRequestLine(BatchHandler& handler, std::string_view line, std::string_view where);
+LineAnswer HandleRequestLine(BatchHandler& handler, std::string_view line, const LinePlace& place);

@@ -62,7 +62,8 @@ grep -q '^{"error":"line 2: not valid JSON (a NUL character at column 17)"' out 
 # Errors in a named file name the file.
 printf '\n{"task":"noise","noiseLevel":90}\n' >c.jsonl
 "$program" c.jsonl >out 2>&1
-grep -q '^{"error":"c.jsonl line 2: unknown field \\"noiseLevel\\""}$' out || fail "error in a file: $(cat out)"
+grep -qx '{"error":"c.jsonl line 2: unknown field \\"noiseLevel\\"","line":2,"input":"c.jsonl","field":"noiseLevel"}' out ||
+  fail "error in a file: $(cat out)"
 
 # A file that cannot be read: a message, exit code 2, nothing answered.
 "$program" a.jsonl missing.jsonl >out 2>err; code=$?

@@ -150,6 +150,13 @@ TEST(BatchRequest, BadLinesAreRefusedNamingTheField) {
     const ParsedRequest parsed = ParseBatchRequest(c.line);
     EXPECT_FALSE(parsed.request.has_value()) << c.line;
     EXPECT_NE(parsed.error.find(c.expected), std::string::npos) << c.line << "\n  gave: " << parsed.error;
+    // The field at fault is the one the message names first; none when the
+    // line is no JSON object.
+    const std::size_t quote = parsed.error.find('"');
+    const bool namesField = parsed.error.starts_with("field ") || parsed.error.starts_with("unknown field ");
+    const std::string named =
+        namesField ? parsed.error.substr(quote + 1, parsed.error.find('"', quote + 1) - quote - 1) : "";
+    EXPECT_EQ(parsed.field, named) << c.line;
   }
 }
 

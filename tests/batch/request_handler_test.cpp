@@ -9,7 +9,7 @@
 namespace {
 
 nlohmann::json Answer(BatchHandler& handler, const std::string& line, bool expectError = false) {
-  const LineAnswer answer = HandleRequestLine(handler, line, "line 7");
+  const LineAnswer answer = HandleRequestLine(handler, line, {"", 7});
   EXPECT_EQ(answer.error, expectError) << line << " -> " << answer.json;
   return nlohmann::json::parse(answer.json);
 }
@@ -107,10 +107,14 @@ TEST(RequestHandler, DataFileFailuresAnswerTheRequestAndTheRunGoesOn) {
 TEST(RequestHandler, BadLinesAndBlankLines) {
   BatchHandler handler;
   const nlohmann::json bad = Answer(handler, R"({"task":"takeoff","flapAngle":"30"})", true);
-  EXPECT_EQ(bad.size(), 1u);
-  EXPECT_EQ(bad.at("error"), R"(line 7: field "flapAngle" must be a whole number from 0 to 255, got "30")");
+  EXPECT_EQ(bad, (nlohmann::json{{"error", R"(line 7: field "flapAngle" must be a whole number from 0 to 255, got "30")"},
+                                 {"line", 7},
+                                 {"field", "flapAngle"}}));
+  const LineAnswer named = HandleRequestLine(handler, R"({"task":"noise","noiseLevel":1})", {"a.jsonl", 3});
+  EXPECT_EQ(named.json,
+            R"({"error":"a.jsonl line 3: unknown field \"noiseLevel\"","line":3,"input":"a.jsonl","field":"noiseLevel"})");
 
-  const LineAnswer blank = HandleRequestLine(handler, " \t\r", "line 8");
+  const LineAnswer blank = HandleRequestLine(handler, " \t\r", {"", 8});
   EXPECT_TRUE(blank.json.empty());
   EXPECT_FALSE(blank.error);
 }
@@ -123,7 +127,7 @@ TEST(RequestHandler, ACalculationThatThrowsFailsOnlyItsOwnLine) {
   };
   const std::string path = AllTasksFixture().Source().path;
   const nlohmann::json failed = Answer(handler, WithData(R"("task":"noiseLimit")", path), true);
-  EXPECT_EQ(failed.at("error"), "line 7: the calculation failed: grid row 12");
+  EXPECT_EQ(failed, (nlohmann::json{{"error", "line 7: the calculation failed: grid row 12"}, {"line", 7}}));
   EXPECT_EQ(Answer(handler, WithData(R"("task":"noise")", path)).at("calcError"), 0);
 }
 
