@@ -42,3 +42,15 @@ std::string ErrorJson(std::string_view message, long line, std::string_view inpu
   if (!field.empty()) AddString(object, "field", field);
   return Finish(object);
 }
+
+std::string WithId(std::string answer, std::string_view id) {
+  if (id.empty()) return answer;
+  // Every answer is an object with at least one field.
+  std::string field;
+  field.reserve(id.size() + 6);
+  field += "\"id\":";
+  field += id;
+  field += ',';
+  answer.insert(1, field);
+  return answer;
+}

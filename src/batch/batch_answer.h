@@ -16,3 +16,7 @@ std::string FatalJson(BatchTask task, const FileIoError& error);
 // {"error": message, "line": its number, "input": the file it is in (when
 // named), "field": the field at fault (when one is)}.
 std::string ErrorJson(std::string_view message, long line, std::string_view input, std::string_view field);
+
+// The answer with the request's id (its JSON text) put first; unchanged
+// when the id is empty.
+std::string WithId(std::string answer, std::string_view id);

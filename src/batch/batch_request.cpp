@@ -130,6 +130,9 @@ FieldProblem SetPressureAltitude(ParseState& state, const RequestJson& value) {
 
 // The path is handed to the operating system as a C string: a NUL inside
 // would silently cut it and open some other file.
+// The id is only handed back: any JSON value will do.
+FieldProblem TakeId(ParseState&, const RequestJson&) { return {}; }
+
 FieldProblem SetDataFile(ParseState& state, const RequestJson& value) {
   if (!value.is_string()) return "must be a string (a file path)";
   const auto& path = value.get_ref<const std::string&>();
@@ -145,6 +148,7 @@ struct FieldRule {
 
 constexpr std::array kFieldRules{
     FieldRule{"task", SetTask},
+    FieldRule{"id", TakeId},
     FieldRule{"runwayLength", SetReal<&HeldConditions::runwayLength>},
     FieldRule{"stopwayLength", SetReal<&HeldConditions::stopwayLength>},
     FieldRule{"clearwayLength", SetReal<&HeldConditions::clearwayLength>},
@@ -173,6 +177,9 @@ constexpr std::array kFieldRules{
     FieldRule{"depthCode", SetDepthCode},
     FieldRule{"dataFile", SetDataFile},
 };
+
+constexpr std::size_t kIdRule = 1;
+static_assert(kFieldRules[kIdRule].name == "id");
 
 const FieldRule* FindFieldRule(std::string_view name) {
   static const std::unordered_map<std::string_view, const FieldRule*> byName = [] {
@@ -219,6 +226,10 @@ struct RequestEvents {
   const FieldRule* field = nullptr;  // of the value that follows; null after an unknown key
   std::uint64_t fieldsSeen = 0;  // one bit per entry of kFieldRules
   std::string precipitationDepthShown;
+  std::size_t members = 0;      // of the request object, so far
+  std::size_t idMember = 0;     // the place of "id" among them
+  bool idGiven = false;
+  bool idComplete = false;      // the id's value was read to its end
 
   void Report(std::string text, std::string_view name = {}) {
     if (!problem.empty()) return;
@@ -226,9 +237,15 @@ struct RequestEvents {
     problemField = name;
   }
 
+  bool IsId() const { return field == &kFieldRules[kIdRule]; }
+
   bool Value(const RequestJson& value) {
     if (depth == 0) Report("a request must be a JSON object, got " + KindOf(value));
     if (depth != 1 || field == nullptr) return true;
+    if (IsId()) {
+      idComplete = true;
+      return true;
+    }
     if (FieldProblem bad = field->set(state, value); !bad.empty())
       Report("field " + Quoted(field->name) + " " + bad + ", got " + ShownValue(value), field->name);
     else if (field->name == "precipitationDepth")
@@ -239,7 +256,7 @@ struct RequestEvents {
   // An object or an array: never a request field's value.
   void Nested(std::string_view kind) {
     if (depth == 0 && kind == "an array") Report("a request must be a JSON object, got an array");
-    if (depth == 1 && field != nullptr)
+    if (depth == 1 && field != nullptr && !IsId())
       Report("field " + Quoted(field->name) + " " + field->set(state, RequestJson::array()) + ", got " + std::string(kind),
              field->name);
     ++depth;
@@ -267,17 +284,21 @@ struct RequestEvents {
     Nested("an array");
     return true;
   }
-  bool end_object() {
+  bool end_object() { return Ended(); }
+  bool end_array() { return Ended(); }
+  bool Ended() {
     --depth;
-    return true;
-  }
-  bool end_array() {
-    --depth;
+    if (depth == 1 && IsId()) idComplete = true;
     return true;
   }
   bool key(string_t& name) {
     if (depth != 1) return true;
+    ++members;
     field = FindFieldRule(name);
+    if (IsId() && !idGiven) {
+      idGiven = true;
+      idMember = members - 1;
+    }
     if (field == nullptr) {
       Report("unknown field " + Quoted(name), name);
       return true;
@@ -296,6 +317,84 @@ struct RequestEvents {
 };
 
 static_assert(kFieldRules.size() <= 64, "one bit per field in RequestEvents::fieldsSeen");
+
+// Finding a value's text again in a line that is valid JSON up to the end
+// of that value (the parser has seen it); positions past the end read as 0.
+struct JsonScan {
+  std::string_view text;
+  std::size_t at = 0;
+
+  char Peek() const { return at < text.size() ? text[at] : '\0'; }
+  void SkipBlanks() {
+    while (Peek() == ' ' || Peek() == '\t' || Peek() == '\n' || Peek() == '\r') ++at;
+  }
+  void SkipDigits() {
+    while (Peek() >= '0' && Peek() <= '9') ++at;
+  }
+  void SkipString() {
+    for (++at; at < text.size() && text[at] != '"'; ++at)
+      if (text[at] == '\\') ++at;
+    ++at;
+  }
+  void SkipNumber() {
+    if (Peek() == '-') ++at;
+    SkipDigits();
+    if (Peek() == '.') {
+      ++at;
+      SkipDigits();
+    }
+    if (Peek() == 'e' || Peek() == 'E') {
+      ++at;
+      if (Peek() == '+' || Peek() == '-') ++at;
+      SkipDigits();
+    }
+  }
+  // An object or an array, to its closing bracket.
+  void SkipNested() {
+    int open = 0;
+    do {
+      const char c = Peek();
+      if (c == '"') {
+        SkipString();
+        continue;
+      }
+      if (c == '{' || c == '[') ++open;
+      if (c == '}' || c == ']') --open;
+      ++at;
+    } while (open > 0 && at < text.size());
+  }
+  void SkipValue() {
+    switch (Peek()) {
+      case '"': SkipString(); break;
+      case '{':
+      case '[': SkipNested(); break;
+      case 't':
+      case 'n': at += 4; break;
+      case 'f': at += 5; break;
+      default: SkipNumber(); break;
+    }
+  }
+};
+
+// The text of the value of the object's member at `index`, exactly as the
+// line writes it.
+std::string_view MemberValueText(std::string_view line, std::size_t index) {
+  JsonScan scan{line};
+  scan.SkipBlanks();
+  ++scan.at;  // {
+  for (std::size_t member = 0;; ++member) {
+    scan.SkipBlanks();
+    scan.SkipString();  // the key
+    scan.SkipBlanks();
+    ++scan.at;  // :
+    scan.SkipBlanks();
+    const std::size_t start = scan.at;
+    scan.SkipValue();
+    if (member == index || scan.at >= line.size()) return line.substr(start, scan.at - start);
+    scan.SkipBlanks();
+    ++scan.at;  // ,
+  }
+}
 
 }  // namespace
 
@@ -320,6 +419,7 @@ ParsedRequest ParseBatchRequest(std::string_view line) {
   RequestEvents events;
   RequestJson::sax_parse(line.begin(), line.end(), &events);
   ParsedRequest parsed;
+  if (events.idComplete) parsed.id = MemberValueText(line, events.idMember);
   const auto refused = [&](std::string error, std::string_view field = {}) {
     parsed.error = std::move(error);
     parsed.field = field;

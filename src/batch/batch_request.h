@@ -44,6 +44,10 @@ struct ParsedRequest {
   std::optional<BatchRequest> request;
   std::string error;
   std::string field;  // the field at fault, when one is (not for a line that is not JSON)
+  // The text of the request's "id" exactly as the line gives it, to be put
+  // back into the answer; empty when there is none, or when the line broke
+  // off before its value ended.
+  std::string id;
 };
 
 // Parses one line of JSON text into a request. The error, when there is one,

@@ -18,6 +18,19 @@ LineAnswer LineError(std::string_view input, long number, const std::string& mes
   return {ErrorJson(Where(input, number) + ": " + message, number, input, field), true};
 }
 
+// The answer of a parsed request, without its id.
+LineAnswer AnswerRequest(const Calculations& calculations, const PreparedLine& prepared) {
+  try {
+    return {AnswerJson(RunBatchTask(*prepared.request, prepared.data, calculations)), false};
+  } catch (const FileIoError& error) {
+    return {FatalJson(prepared.request->task, error), false, true};
+  } catch (const std::exception& error) {
+    // Not a failure any calculation reports; one request must still not
+    // end the run for all the others.
+    return LineError(prepared.input, prepared.lineNumber, std::string("the calculation failed: ") + error.what(), {});
+  }
+}
+
 }  // namespace
 
 PreparedLine ParseRequestLine(std::string_view line, const LinePlace& place) {
@@ -26,8 +39,10 @@ PreparedLine ParseRequestLine(std::string_view line, const LinePlace& place) {
   ParsedRequest parsed = ParseBatchRequest(line);
   if (!parsed.request) {
     prepared.answer = LineError(place.input, place.number, parsed.error, parsed.field);
+    prepared.answer.json = WithId(std::move(prepared.answer.json), parsed.id);
     return prepared;
   }
+  prepared.id = std::move(parsed.id);
   prepared.request = std::move(parsed.request);
   prepared.input = place.input;
   prepared.lineNumber = place.number;
@@ -40,15 +55,9 @@ void AttachDataFile(BatchHandler& handler, PreparedLine& prepared) {
 
 LineAnswer AnswerPreparedLine(const Calculations& calculations, const PreparedLine& prepared) {
   if (!prepared.request) return prepared.answer;
-  try {
-    return {AnswerJson(RunBatchTask(*prepared.request, prepared.data, calculations)), false};
-  } catch (const FileIoError& error) {
-    return {FatalJson(prepared.request->task, error), false, true};
-  } catch (const std::exception& error) {
-    // Not a failure any calculation reports; one request must still not
-    // end the run for all the others.
-    return LineError(prepared.input, prepared.lineNumber, std::string("the calculation failed: ") + error.what(), {});
-  }
+  LineAnswer answer = AnswerRequest(calculations, prepared);
+  answer.json = WithId(std::move(answer.json), prepared.id);
+  return answer;
 }
 
 LineAnswer HandleRequestLine(BatchHandler& handler, std::string_view line, const LinePlace& place) {

@@ -39,6 +39,7 @@ struct PreparedLine {
   LineAnswer answer;
   std::string input;
   long lineNumber = 0;
+  std::string id;  // the JSON text of the request's id, put first in its answer
 };
 
 // An error names the line in its message, as "line 12" or "requests.jsonl

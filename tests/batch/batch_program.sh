@@ -43,6 +43,13 @@ sed -n 4p out | grep -q '"calcError":0' || fail "the line after the bad ones: $(
 printf '{"task":"glide"}\n{"task":"noise","dataFile":"none.dat"}\n' | "$program" >out 2>err; code=$?
 [ "$code" -eq 3 ] || fail "a bad line and a fatal answer: exit code $code, expected 3"
 
+# The id comes back first, as written, on computed, fatal and error lines.
+printf '%s\n' '{"id":{"batch":"b7","n":[1,2]},"task":"noise"}' '{"task":"noise","id":"r2","dataFile":"none.dat"}' \
+  '{"id":3,"task":"noise","flapAngle":"x"}' | "$program" >out 2>err
+sed -n 1p out | grep -q '^{"id":{"batch":"b7","n":\[1,2\]},"task":"noise","calcError":0,' || fail "id object: $(sed -n 1p out)"
+sed -n 2p out | grep -q '^{"id":"r2","task":"noise","fatal":2,' || fail "id string: $(sed -n 2p out)"
+sed -n 3p out | grep -q '^{"id":3,"error":"line 3: field' || fail "id on an error line: $(sed -n 3p out)"
+
 # Answers that cannot be written: one line on standard error, status 4, also
 # for a single short answer and for --help.
 for input in good.jsonl a.jsonl; do

@@ -176,6 +176,47 @@ TEST(BatchRequest, ANulAnywhereMakesTheLineBad) {
   }
 }
 
+// Any JSON value is an id, handed back as the line writes it; also from a
+// bad line, when the line reached the id's end.
+TEST(BatchRequest, TheIdIsTakenAsWritten) {
+  struct Case {
+    const char* line;
+    const char* id;
+    bool valid;
+  };
+  const Case cases[] = {
+      {R"({"id":7,"task":"noise"})", "7", true},
+      {R"({"task":"noise", "id" : -0 })", "-0", true},
+      {R"({"task":"noise","id":1.50E+3})", "1.50E+3", true},
+      {R"({"task":"noise","id":123456789012345678901234567890})", "123456789012345678901234567890", true},
+      {R"({"task":"noise","id":"a\"b\u00e9\\ }],"})", R"("a\"b\u00e9\\ }],")", true},
+      {R"({"task":"noise","id":true})", "true", true},
+      {R"({"task":"noise","id":null})", "null", true},
+      {R"({"task":"noise","id":false,"flapAngle":30})", "false", true},
+      {R"({"task":"noise","id":{ "run" : [1, {"b":"}]"}], "n":2 },"flapAngle":30})",
+       R"({ "run" : [1, {"b":"}]"}], "n":2 })", true},
+      {R"({"task":"noise","id":[],"flapAngle":30})", "[]", true},
+      {R"({"task":"noise","zeta":{"id":3}})", "", false},
+      // Bad lines.
+      {R"({"id":"r1","task":"glide"})", R"("r1")", false},
+      {R"({"task":"glide","id":{"r":1}})", R"({"r":1})", false},
+      {R"({"id":[1,2],"task":"takeoff",)", "[1,2]", false},
+      {R"({"id":12)", "12", false},
+      {R"({"id":12x})", "12", false},
+      {R"({"id":{"r":1)", "", false},
+      {R"({"task":"takeoff",,"id":1})", "", false},
+      {R"({"id":1,"id":2,"task":"noise"})", "1", false},
+  };
+  for (const Case& c : cases) {
+    const ParsedRequest parsed = ParseBatchRequest(c.line);
+    EXPECT_EQ(parsed.request.has_value(), c.valid) << c.line << " -> " << parsed.error;
+    EXPECT_EQ(parsed.id, c.id) << c.line;
+  }
+  using namespace std::string_literals;
+  EXPECT_EQ(ParseBatchRequest("{\"id\":\"r2\",\"task\":\"noise\"}\0"s).id, R"("r2")");
+  EXPECT_EQ(ParseBatchRequest(R"({"id":1,"id":2,"task":"noise"})").field, "id");
+}
+
 TEST(BatchRequest, LongValuesAreCutShortInTheMessage) {
   const std::string line = R"({"task":"takeoff","runwayLength":")" + std::string(500, 'x') + R"("})";
   const ParsedRequest parsed = ParseBatchRequest(line);

@@ -119,6 +119,29 @@ TEST(RequestHandler, BadLinesAndBlankLines) {
   EXPECT_FALSE(blank.error);
 }
 
+// The id goes first, as the request wrote it, whatever the answer.
+TEST(RequestHandler, TheIdComesFirstInEveryKindOfAnswer) {
+  BatchHandler handler;
+  const std::string path = AllTasksFixture().Source().path;
+  const std::string missing = MakeTempDir() + "/none.dat";
+  struct Case {
+    std::string line;
+    std::string start;  // of the answer
+  };
+  const Case cases[] = {
+      {WithData(R"("id":{"run": [1,"x"]},"task":"noise")", path), R"({"id":{"run": [1,"x"]},"task":"noise","calcError":0,)"},
+      {WithData(R"("task":"noise","id":"r-17")", missing), R"({"id":"r-17","task":"noise","fatal":2,)"},
+      {R"({"id":3.50,"task":"takeoff","flapAngle":"30"})", R"({"id":3.50,"error":"line 7: field \"flapAngle\")"},
+      {R"({"id":null,"task":"glide"})", R"({"id":null,"error":"line 7: field \"task\")"},
+      {R"({"task":"noise"})", R"({"task":"noise",)"},
+  };
+  for (const Case& c : cases) {
+    const LineAnswer answer = HandleRequestLine(handler, c.line, {"", 7});
+    EXPECT_TRUE(answer.json.starts_with(c.start)) << c.line << "\n  gave: " << answer.json;
+    EXPECT_TRUE(nlohmann::json::accept(answer.json)) << answer.json;
+  }
+}
+
 TEST(RequestHandler, ACalculationThatThrowsFailsOnlyItsOwnLine) {
   BatchHandler handler;
   handler.calculations.noiseLimitedTakeoff = [](const NomogramSource&, double, double, double, double, double,
@@ -128,6 +151,8 @@ TEST(RequestHandler, ACalculationThatThrowsFailsOnlyItsOwnLine) {
   const std::string path = AllTasksFixture().Source().path;
   const nlohmann::json failed = Answer(handler, WithData(R"("task":"noiseLimit")", path), true);
   EXPECT_EQ(failed, (nlohmann::json{{"error", "line 7: the calculation failed: grid row 12"}, {"line", 7}}));
+  const LineAnswer withId = HandleRequestLine(handler, WithData(R"("id":"n1","task":"noiseLimit")", path), {"", 7});
+  EXPECT_TRUE(withId.json.starts_with(R"({"id":"n1","error":)")) << withId.json;
   EXPECT_EQ(Answer(handler, WithData(R"("task":"noise")", path)).at("calcError"), 0);
 }
 
