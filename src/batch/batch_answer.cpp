@@ -21,7 +21,7 @@ std::string AnswerJson(const BatchAnswer& answer) {
       case AnswerValue::kBool: AddBool(object, result.name, result.value != 0); break;
     }
   }
-  AddCp866Strings(object, "protocol", answer.protocol);
+  if (answer.withProtocol) AddCp866Strings(object, "protocol", answer.protocol);
   return Finish(object);
 }
 

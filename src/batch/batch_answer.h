@@ -7,7 +7,7 @@
 #include "batch/batch_chains.h"
 #include "platform/file_error.h"
 
-// {"task", "calcError", "message"?, "fault"?, results..., "protocol"}.
+// {"task", "calcError", "message"?, "fault"?, results..., "protocol"?}.
 std::string AnswerJson(const BatchAnswer& answer);
 
 // {"task", "fatal": the input/output error number, "message", "file"}.

@@ -176,6 +176,7 @@ constexpr std::array kFieldRules{
     FieldRule{"runwayCategory", SetRunwayCategory},
     FieldRule{"depthCode", SetDepthCode},
     FieldRule{"dataFile", SetDataFile},
+    FieldRule{"protocol", SetFlag<&BatchRequest::protocol>},
 };
 
 constexpr std::size_t kIdRule = 1;
@@ -415,8 +416,9 @@ std::optional<std::uint8_t> DerivedDepthCode(BatchTask task, int runwayState, do
   return static_cast<std::uint8_t>(code);
 }
 
-ParsedRequest ParseBatchRequest(std::string_view line) {
+ParsedRequest ParseBatchRequest(std::string_view line, bool protocolByDefault) {
   RequestEvents events;
+  events.state.request.protocol = protocolByDefault;
   RequestJson::sax_parse(line.begin(), line.end(), &events);
   ParsedRequest parsed;
   if (events.idComplete) parsed.id = MemberValueText(line, events.idMember);

@@ -71,7 +71,7 @@ void RunBatchStream(BatchHandler& handler, std::istream& in, std::string_view so
     prepared.resize(lines.size());
     answers.resize(lines.size());
     ForEachLine(lines.size(), jobs, [&](std::size_t i) {
-      prepared[i] = ParseRequestLine(lines[i], {sourceName, firstNumber + static_cast<long>(i)});
+      prepared[i] = ParseRequestLine(lines[i], {sourceName, firstNumber + static_cast<long>(i)}, handler.protocol);
     });
     for (PreparedLine& line : prepared) AttachDataFile(handler, line);
     ForEachLine(lines.size(), jobs,

@@ -25,7 +25,7 @@ constexpr int kExitBadArgumentsOrInput = 2;
 constexpr int kExitDataFileFailed = 3;
 constexpr int kExitWriteFailed = 4;
 
-constexpr const char* kHelp = R"(Usage: perfcalc_batch [--jobs N] [FILE]...
+constexpr const char* kHelp = R"(Usage: perfcalc_batch [--jobs N] [--no-protocol] [FILE]...
        perfcalc_batch --help | --version
 
 Computes Il-86 takeoff, landing and noise performance for scripts. Reads
@@ -133,6 +133,7 @@ int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   std::vector<std::string> inputs;
   int jobs = DefaultJobs();
+  bool protocol = true;
   bool optionsEnded = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -142,6 +143,10 @@ int main(int argc, char** argv) {
         std::cerr << "perfcalc_batch: --jobs needs a whole number from 1 to 256\n";
         return kExitBadArgumentsOrInput;
       }
+      continue;
+    }
+    if (!optionsEnded && arg == "--no-protocol") {
+      protocol = false;
       continue;
     }
     if (!optionsEnded && arg == "--help") {
@@ -172,6 +177,7 @@ int main(int argc, char** argv) {
   }
 
   BatchHandler handler;
+  handler.protocol = protocol;
   BatchRunStatus status;
   for (const std::string& path : inputs) {
     if (path == "-") {

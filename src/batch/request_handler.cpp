@@ -33,10 +33,10 @@ LineAnswer AnswerRequest(const Calculations& calculations, const PreparedLine& p
 
 }  // namespace
 
-PreparedLine ParseRequestLine(std::string_view line, const LinePlace& place) {
+PreparedLine ParseRequestLine(std::string_view line, const LinePlace& place, bool protocolByDefault) {
   PreparedLine prepared;
   if (IsBlank(line)) return prepared;
-  ParsedRequest parsed = ParseBatchRequest(line);
+  ParsedRequest parsed = ParseBatchRequest(line, protocolByDefault);
   if (!parsed.request) {
     prepared.answer = LineError(place.input, place.number, parsed.error, parsed.field);
     prepared.answer.json = WithId(std::move(prepared.answer.json), parsed.id);
@@ -61,7 +61,7 @@ LineAnswer AnswerPreparedLine(const Calculations& calculations, const PreparedLi
 }
 
 LineAnswer HandleRequestLine(BatchHandler& handler, std::string_view line, const LinePlace& place) {
-  PreparedLine prepared = ParseRequestLine(line, place);
+  PreparedLine prepared = ParseRequestLine(line, place, handler.protocol);
   AttachDataFile(handler, prepared);
   return AnswerPreparedLine(handler.calculations, prepared);
 }

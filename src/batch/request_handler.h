@@ -17,6 +17,7 @@
 struct BatchHandler {
   DataFileCache dataFiles;
   Calculations calculations;
+  bool protocol = true;  // what a request that does not say "protocol" gets (--no-protocol)
 };
 
 struct LineAnswer {
@@ -45,7 +46,7 @@ struct PreparedLine {
 // An error names the line in its message, as "line 12" or "requests.jsonl
 // line 12", and in fields of its own. A line holding only blanks gets no
 // answer.
-PreparedLine ParseRequestLine(std::string_view line, const LinePlace& place);
+PreparedLine ParseRequestLine(std::string_view line, const LinePlace& place, bool protocolByDefault = true);
 
 // Finds the data of a parsed request.
 void AttachDataFile(BatchHandler& handler, PreparedLine& prepared);

@@ -50,6 +50,15 @@ sed -n 1p out | grep -q '^{"id":{"batch":"b7","n":\[1,2\]},"task":"noise","calcE
 sed -n 2p out | grep -q '^{"id":"r2","task":"noise","fatal":2,' || fail "id string: $(sed -n 2p out)"
 sed -n 3p out | grep -q '^{"id":3,"error":"line 3: field' || fail "id on an error line: $(sed -n 3p out)"
 
+# --no-protocol leaves the protocol out of every answer unless a request asks
+# for it; the results stay as they are.
+printf '{"task":"takeoff"}\n{"task":"takeoff","protocol":true}\n' >p.jsonl
+"$program" p.jsonl >with; "$program" --no-protocol p.jsonl >without; code=$?
+[ "$code" -eq 0 ] || fail "--no-protocol: exit code $code"
+sed -n 1p without | grep -q '"protocol"' && fail "--no-protocol: $(sed -n 1p without)"
+sed -n 1p with | sed 's/,"protocol":.*/}/' | cmp -s - <(sed -n 1p without) || fail "--no-protocol changed the results"
+sed -n 2p without | grep -q '"protocol":\[" ' || fail "--no-protocol and a request asking: $(sed -n 2p without)"
+
 # Answers that cannot be written: one line on standard error, status 4, also
 # for a single short answer and for --help.
 for input in good.jsonl a.jsonl; do

@@ -138,6 +138,7 @@ TEST(BatchRequest, BadLinesAreRefusedNamingTheField) {
       {R"({"task":"takeoff","obstaclePresent":2})", R"(field "obstaclePresent" must be 0 or 1 (or false or true))"},
       {R"({"task":"landing","alternateAirfield":"yes"})", R"(field "alternateAirfield" must be 0 or 1)"},
       {R"({"task":"takeoff","dataFile":7})", R"(field "dataFile" must be a string)"},
+      {R"({"task":"takeoff","protocol":"no"})", R"(field "protocol" must be 0 or 1 (or false or true))"},
       {R"({"task":"takeoff","dataFile":""})", R"(field "dataFile" must be a file path)"},
       {R"({"task":"takeoff","dataFile":"kf86v.dat\u0000.txt"})", R"(field "dataFile" must be a file path)"},
       {R"({"task":"takeoff","headWind":5,"headWind":6})", R"(field "headWind" is given twice)"},

@@ -142,6 +142,27 @@ TEST(RequestHandler, TheIdComesFirstInEveryKindOfAnswer) {
   }
 }
 
+// Without the protocol an answer is the same but for the protocol; the run's
+// default gives way to what a request says.
+TEST(RequestHandler, TheProtocolIsLeftOutWhenAskedTo) {
+  const std::string path = AllTasksFixture().Source().path;
+  const std::string takeoff = R"("task":"takeoff","runwayLength":3000,"clearwayLength":400,"frictionCoefficient":0.6)";
+  BatchHandler handler;
+  nlohmann::json full = Answer(handler, WithData(takeoff, path));
+  ASSERT_FALSE(full.at("protocol").empty());
+  const nlohmann::json without = Answer(handler, WithData(takeoff + R"(,"protocol":false)", path));
+  EXPECT_FALSE(without.contains("protocol"));
+  full.erase("protocol");
+  EXPECT_EQ(without, full);
+  EXPECT_EQ(Answer(handler, WithData(R"("task":"noise","protocol":true)", path)).at("protocol"), nlohmann::json::array());
+
+  BatchHandler quiet;
+  quiet.protocol = false;
+  EXPECT_FALSE(Answer(quiet, WithData(takeoff, path)).contains("protocol"));
+  EXPECT_FALSE(Answer(quiet, WithData(R"("task":"landing","runwayLength":3000)", path)).contains("protocol"));
+  EXPECT_FALSE(Answer(quiet, WithData(takeoff + R"(,"protocol":1)", path)).at("protocol").empty());
+}
+
 TEST(RequestHandler, ACalculationThatThrowsFailsOnlyItsOwnLine) {
   BatchHandler handler;
   handler.calculations.noiseLimitedTakeoff = [](const NomogramSource&, double, double, double, double, double,
