@@ -1,13 +1,16 @@
 #include "batch/batch_request.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
+#include <initializer_list>
 #include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
 #include "nomogram/atmosphere.h"
 #include "tasks/runway_rules.h"
+#include "tasks/wind_components.h"
 
 namespace {
 
@@ -156,6 +159,9 @@ constexpr std::array kFieldRules{
     FieldRule{"airTemperature", SetReal<&HeldConditions::airTemperature>},
     FieldRule{"headWind", SetReal<&HeldConditions::headWind>},
     FieldRule{"crossWind", SetReal<&HeldConditions::crossWind>},
+    FieldRule{"runwayHeading", SetReal<&HeldConditions::runwayHeading>},
+    FieldRule{"windDirection", SetReal<&HeldConditions::windDirection>},
+    FieldRule{"windSpeed", SetReal<&HeldConditions::windSpeed>},
     FieldRule{"runwayState", SetRunwayState},
     FieldRule{"precipitationDepth", SetReal<&BatchRequest::precipitationDepth>},
     FieldRule{"frictionCoefficient", SetReal<&HeldConditions::frictionCoefficient>},
@@ -181,6 +187,23 @@ constexpr std::array kFieldRules{
 
 constexpr std::size_t kIdRule = 1;
 static_assert(kFieldRules[kIdRule].name == "id");
+
+// The two ways to give the wind, as bits of RequestEvents::fieldsSeen: as
+// components (perfcalc_wc), or as the runway heading and the wind's
+// direction and speed (perfcalc).
+constexpr std::uint64_t FieldBits(std::initializer_list<std::string_view> names) {
+  std::uint64_t bits = 0;
+  for (std::string_view name : names)
+    for (std::size_t i = 0; i < kFieldRules.size(); ++i)
+      if (kFieldRules[i].name == name) bits |= std::uint64_t{1} << i;
+  return bits;
+}
+constexpr std::uint64_t kWindComponentFields = FieldBits({"headWind", "crossWind"});
+constexpr std::uint64_t kWindHeadingFields = FieldBits({"runwayHeading", "windDirection", "windSpeed"});
+static_assert(std::popcount(kWindComponentFields) == 2 && std::popcount(kWindHeadingFields) == 3);
+
+constexpr std::string_view kWindForms =
+    "the wind is given either as runwayHeading, windDirection and windSpeed or as headWind and crossWind";
 
 const FieldRule* FindFieldRule(std::string_view name) {
   static const std::unordered_map<std::string_view, const FieldRule*> byName = [] {
@@ -307,6 +330,13 @@ struct RequestEvents {
     // The parser alone would keep the last of two values without a word.
     const std::uint64_t bit = std::uint64_t{1} << (field - kFieldRules.data());
     if (fieldsSeen & bit) Report("field " + Quoted(name) + " is given twice", name);
+    const std::uint64_t otherWindForm = (bit & kWindComponentFields)  ? kWindHeadingFields
+                                        : (bit & kWindHeadingFields) ? kWindComponentFields
+                                                                      : 0;
+    if (const std::uint64_t clash = fieldsSeen & otherWindForm; clash != 0)
+      Report("field " + Quoted(name) + " cannot be given with " + Quoted(kFieldRules[std::countr_zero(clash)].name) +
+                 ": " + std::string(kWindForms),
+             name);
     fieldsSeen |= bit;
     return true;
   }
@@ -438,6 +468,14 @@ ParsedRequest ParseBatchRequest(std::string_view line, bool protocolByDefault) {
 
   BatchRequest& request = state.request;
   HeldConditions& c = request.conditions;
+  // As perfcalc's takeoff screen derives them; its runway presets (lengths
+  // that come with some headings) are a convenience of the screen and are
+  // not applied.
+  if (events.fieldsSeen & kWindHeadingFields) {
+    const WindComponents wind = ResolveWind(c.runwayHeading, c.windDirection, c.windSpeed);
+    c.headWind = wind.headWind;
+    c.crossWind = wind.crossWind;
+  }
   if (!state.pressureAltitudeGiven) c.pressureAltitude = PressureAltitude(c.airfieldPressure);
   if (!state.runwayCategoryGiven) c.runwayCategory = DeriveRunwayCategory(c.runwayState, request.precipitationDepth);
   const bool usesDepthCode = request.task == BatchTask::kTakeoff || request.task == BatchTask::kLanding;

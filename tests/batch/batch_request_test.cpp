@@ -4,6 +4,7 @@
 
 #include "batch/batch_request.h"
 #include "nomogram/atmosphere.h"
+#include "tasks/wind_components.h"
 
 namespace {
 
@@ -105,6 +106,32 @@ TEST(BatchRequest, DerivedValuesFollowTheScreensUnlessGiven) {
   EXPECT_EQ(Parsed(R"({"task":"noise","airfieldPressure":700})").conditions.pressureAltitude, PressureAltitude(700));
 }
 
+// The wind as perfcalc takes it: the components are derived as its takeoff
+// screen derives them, a part left out takes its initial value (0), and the
+// runway lengths some headings bring on that screen are not applied.
+TEST(BatchRequest, TheWindByHeadingDirectionAndSpeedGivesItsComponents) {
+  struct Case {
+    const char* line;
+    double heading, direction, speed;
+  };
+  const Case cases[] = {
+      {R"({"task":"takeoff","runwayHeading":82,"windDirection":130,"windSpeed":9})", 82, 130, 9},
+      {R"({"task":"landing","windSpeed":6.5,"windDirection":200,"runwayHeading":258})", 258, 200, 6.5},
+      {R"({"task":"takeoff","windSpeed":4})", 0, 0, 4},
+      {R"({"task":"takeoff","runwayHeading":262,"windDirection":82,"windSpeed":5})", 262, 82, 5},
+  };
+  for (const Case& c : cases) {
+    const BatchRequest r = Parsed(c.line);
+    const WindComponents wind = ResolveWind(c.heading, c.direction, c.speed);
+    EXPECT_EQ(r.conditions.headWind, wind.headWind) << c.line;
+    EXPECT_EQ(r.conditions.crossWind, wind.crossWind) << c.line;
+    EXPECT_EQ(r.conditions.runwayHeading, c.heading) << c.line;
+    EXPECT_EQ(r.conditions.runwayLength, 2500) << c.line;
+    EXPECT_EQ(r.conditions.stopwayLength, 200) << c.line;
+    EXPECT_EQ(r.conditions.clearwayLength, 0) << c.line;
+  }
+}
+
 // Each kind of bad line: the message names what is wrong and where.
 TEST(BatchRequest, BadLinesAreRefusedNamingTheField) {
   struct Case {
@@ -122,7 +149,11 @@ TEST(BatchRequest, BadLinesAreRefusedNamingTheField) {
       {R"({"task":"Takeoff"})", R"(field "task" must be "takeoff", "landing", "noise" or "noiseLimit", got "Takeoff")"},
       {R"({"task":1})", R"(field "task" must be)"},
       {R"({"task":"takeoff","runwayLenght":2500})", R"(unknown field "runwayLenght")"},
-      {R"({"task":"takeoff","windSpeed":5})", R"(unknown field "windSpeed")"},
+      {R"({"task":"takeoff","headWind":1,"windSpeed":5})",
+       R"(field "windSpeed" cannot be given with "headWind": the wind is given either as runwayHeading, windDirection and windSpeed or as headWind and crossWind)"},
+      {R"({"task":"landing","runwayHeading":90,"windDirection":120,"crossWind":0})",
+       R"(field "crossWind" cannot be given with "runwayHeading")"},
+      {R"({"task":"takeoff","windSpeed":"5"})", R"(field "windSpeed" must be a number)"},
       {R"({"task":"takeoff","runwayLength":"2500"})", R"(field "runwayLength" must be a number, got "2500")"},
       {R"({"task":"takeoff","runwayLength":null})", R"(field "runwayLength" must be a number, got null)"},
       {R"({"task":"takeoff","headWind":[5]})", R"(field "headWind" must be a number, got an array)"},

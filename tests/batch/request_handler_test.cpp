@@ -3,8 +3,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "batch/json_text.h"
 #include "batch/request_handler.h"
 #include "batch_fixture.h"
+#include "tasks/wind_components.h"
 
 namespace {
 
@@ -161,6 +163,33 @@ TEST(RequestHandler, TheProtocolIsLeftOutWhenAskedTo) {
   EXPECT_FALSE(Answer(quiet, WithData(takeoff, path)).contains("protocol"));
   EXPECT_FALSE(Answer(quiet, WithData(R"("task":"landing","runwayLength":3000)", path)).contains("protocol"));
   EXPECT_FALSE(Answer(quiet, WithData(takeoff + R"(,"protocol":1)", path)).at("protocol").empty());
+}
+
+// The same conditions with the wind given either way give the same answer,
+// protocol included.
+TEST(RequestHandler, TheWindByHeadingEqualsTheWindByComponents) {
+  BatchHandler handler;
+  const std::string path = AllTasksFixture().Source().path;
+  const std::string runway = R"("runwayLength":3000,"clearwayLength":400,"frictionCoefficient":0.6,"airConditioningOn":0)";
+  struct Wind {
+    double heading, direction, speed;
+  };
+  for (const Wind w : {Wind{82, 130, 9}, Wind{258, 20, 4}, Wind{0, 90, 6}, Wind{180, 0, 3}}) {
+    const WindComponents components = ResolveWind(w.heading, w.direction, w.speed);
+    for (const char* task : {"takeoff", "landing"}) {
+      const std::string common = std::string(R"("task":")") + task + R"(",)" + runway;
+      const nlohmann::json byHeading = Answer(
+          handler, WithData(common + R"(,"runwayHeading":)" + JsonNumber(w.heading) + R"(,"windDirection":)" +
+                                JsonNumber(w.direction) + R"(,"windSpeed":)" + JsonNumber(w.speed),
+                            path));
+      const nlohmann::json byComponents =
+          Answer(handler, WithData(common + R"(,"headWind":)" + JsonNumber(components.headWind) + R"(,"crossWind":)" +
+                                       JsonNumber(components.crossWind),
+                                   path));
+      EXPECT_EQ(byHeading, byComponents) << task << " " << w.heading << " " << w.direction << " " << w.speed;
+      EXPECT_TRUE(byHeading.contains("protocol")) << byHeading.dump();
+    }
+  }
 }
 
 TEST(RequestHandler, ACalculationThatThrowsFailsOnlyItsOwnLine) {
