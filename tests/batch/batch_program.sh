@@ -6,6 +6,7 @@
 set -u
 program=$1
 data=$2  # the bundled data file
+docs=$3  # docs/batch.md
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 cd "$dir"
@@ -58,6 +59,23 @@ printf '{"task":"takeoff"}\n{"task":"takeoff","protocol":true}\n' >p.jsonl
 sed -n 1p without | grep -q '"protocol"' && fail "--no-protocol: $(sed -n 1p without)"
 sed -n 1p with | sed 's/,"protocol":.*/}/' | cmp -s - <(sed -n 1p without) || fail "--no-protocol changed the results"
 sed -n 2p without | grep -q '"protocol":\[" ' || fail "--no-protocol and a request asking: $(sed -n 2p without)"
+
+# --help and the documentation name every field an answer can carry.
+printf '%s\n' '{"id":1,"task":"takeoff","obstaclePresent":1}' '{"task":"landing"}' '{"task":"noise"}' \
+  '{"task":"noiseLimit"}' '{"task":"takeoff","airTemperature":60}' '{"task":"noise","dataFile":"none.dat"}' \
+  '{"task":"noise","zeta":1}' | "$program" --no-protocol >out
+printf '{"task":"noise","flapAngle":28}\n' | "$program" >>out
+"$program" --help >help
+keys=$(grep -o '"[A-Za-z0-9]*":' out | tr -d '":' | sort -u)
+[ "$(echo "$keys" | wc -l)" -ge 30 ] || fail "too few answer fields seen: $keys"
+for key in $keys; do
+  grep -qw -- "$key" help || fail "--help does not name the answer field $key"
+  grep -q -- "\`$key\`" "$docs" || fail "docs/batch.md does not name the answer field $key"
+done
+for text in 'ограничена по градиенту набора' 'ограничена по путевой скорости' 'по параметру "D"' 'по параметру "R"' \
+  'Мала располагаемая длина ВПП' 'Недопустимое состояние ВПП'; do
+  grep -qF -- "$text" help && grep -qF -- "$text" "$docs" || fail "--help or docs/batch.md lack: $text"
+done
 
 # Answers that cannot be written: one line on standard error, status 4, also
 # for a single short answer and for --help.
