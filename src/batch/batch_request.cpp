@@ -131,11 +131,11 @@ FieldProblem SetPressureAltitude(ParseState& state, const RequestJson& value) {
   return problem;
 }
 
-// The path is handed to the operating system as a C string: a NUL inside
-// would silently cut it and open some other file.
 // The id is only handed back: any JSON value will do.
 FieldProblem TakeId(ParseState&, const RequestJson&) { return {}; }
 
+// The path is handed to the operating system as a C string: a NUL inside
+// would silently cut it and open some other file.
 FieldProblem SetDataFile(ParseState& state, const RequestJson& value) {
   if (!value.is_string()) return "must be a string (a file path)";
   const auto& path = value.get_ref<const std::string&>();
