@@ -1,7 +1,8 @@
 // 10,000 takeoff requests through the reading loop of perfcalc_batch: each
 // line parsed, computed (runway-limited mass, obstacle mass for one in four,
-// speeds) and its answer written, protocol included. Streams are in memory,
-// so the figure leaves out only the operating system's pipe or file.
+// speeds) and its answer written, with the protocol and without it
+// (--no-protocol). Streams are in memory, so the figure leaves out only the
+// operating system's pipe or file.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -64,12 +65,14 @@ void AgeFile(const std::string& path) {
   utimensat(AT_FDCWD, path.c_str(), times, 0);
 }
 
-void Run(benchmark::State& state, bool settledFile, int jobs) {
+void Run(benchmark::State& state, bool settledFile, int jobs, bool protocol = true) {
   const std::string path = TakeoffFixture().Source().path;
   if (settledFile) AgeFile(path);
   const std::string requests = TakeoffRequests(path);
   BatchHandler handler;
+  handler.protocol = protocol;
   std::size_t computed = 0;
+  std::size_t bytes = 0;
   for (auto _ : state) {
     std::istringstream in(requests);
     std::ostringstream out;
@@ -77,6 +80,7 @@ void Run(benchmark::State& state, bool settledFile, int jobs) {
     RunBatchStream(handler, in, "", out, status, jobs);
     const std::string answers = out.str();
     benchmark::DoNotOptimize(answers.data());
+    bytes = answers.size();
     computed = 0;
     for (std::size_t at = answers.find("\"speedV4\""); at != std::string::npos; at = answers.find("\"speedV4\"", at + 1))
       ++computed;
@@ -84,6 +88,7 @@ void Run(benchmark::State& state, bool settledFile, int jobs) {
   state.counters["requests/s"] =
       benchmark::Counter(static_cast<double>(state.iterations()) * kRequestCount, benchmark::Counter::kIsRate);
   state.counters["withSpeeds%"] = 100.0 * static_cast<double>(computed) / kRequestCount;
+  state.counters["bytes/answer"] = static_cast<double>(bytes) / kRequestCount;
 }
 
 // For comparison: the calculations of the same requests alone, parsed
@@ -110,11 +115,16 @@ int Processors() { return std::max(1, static_cast<int>(std::thread::hardware_con
 // one thread per processor as the program runs by default.
 void TakeoffRequestsOnAKeptDataFile(benchmark::State& state) { Run(state, true, 1); }
 void TakeoffRequestsOnAKeptDataFileAllProcessors(benchmark::State& state) { Run(state, true, Processors()); }
+// The same without the protocol in the answers.
+void TakeoffRequestsWithoutProtocol(benchmark::State& state) { Run(state, true, 1, false); }
+void TakeoffRequestsWithoutProtocolAllProcessors(benchmark::State& state) { Run(state, true, Processors(), false); }
 // A data file written moments ago is read again for every request.
 void TakeoffRequestsOnAFreshDataFile(benchmark::State& state) { Run(state, false, 1); }
 
 BENCHMARK(TakeoffRequestsOnAKeptDataFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(TakeoffRequestsOnAKeptDataFileAllProcessors)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(TakeoffRequestsWithoutProtocol)->Unit(benchmark::kMillisecond);
+BENCHMARK(TakeoffRequestsWithoutProtocolAllProcessors)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(TakeoffRequestsOnAFreshDataFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(TakeoffCalculationsAlone)->Unit(benchmark::kMillisecond);
 

@@ -21,7 +21,7 @@ std::string AnswerJson(const BatchAnswer& answer) {
       case AnswerValue::kBool: AddBool(object, result.name, result.value != 0); break;
     }
   }
-  AddCp866Strings(object, "protocol", answer.protocol);
+  if (answer.withProtocol) AddCp866Strings(object, "protocol", answer.protocol);
   return Finish(object);
 }
 
@@ -34,8 +34,23 @@ std::string FatalJson(BatchTask task, const FileIoError& error) {
   return Finish(object);
 }
 
-std::string ErrorJson(std::string_view message) {
+std::string ErrorJson(std::string_view message, long line, std::string_view input, std::string_view field) {
   JsonObjectText object;
   AddString(object, "error", message);
+  AddInteger(object, "line", line);
+  if (!input.empty()) AddString(object, "input", input);
+  if (!field.empty()) AddString(object, "field", field);
   return Finish(object);
+}
+
+std::string WithId(std::string answer, std::string_view id) {
+  if (id.empty()) return answer;
+  // Every answer is an object with at least one field.
+  std::string field;
+  field.reserve(id.size() + 6);
+  field += "\"id\":";
+  field += id;
+  field += ',';
+  answer.insert(1, field);
+  return answer;
 }

@@ -7,11 +7,16 @@
 #include "batch/batch_chains.h"
 #include "platform/file_error.h"
 
-// {"task", "calcError", "message"?, "fault"?, results..., "protocol"}.
+// {"task", "calcError", "message"?, "fault"?, results..., "protocol"?}.
 std::string AnswerJson(const BatchAnswer& answer);
 
 // {"task", "fatal": the input/output error number, "message", "file"}.
 std::string FatalJson(BatchTask task, const FileIoError& error);
 
-// {"error": message}.
-std::string ErrorJson(std::string_view message);
+// {"error": message, "line": its number, "input": the file it is in (when
+// named), "field": the field at fault (when one is)}.
+std::string ErrorJson(std::string_view message, long line, std::string_view input, std::string_view field);
+
+// The answer with the request's id (its JSON text) put first; unchanged
+// when the id is empty.
+std::string WithId(std::string answer, std::string_view id);

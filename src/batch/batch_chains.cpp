@@ -80,9 +80,12 @@ BatchAnswer RunBatchTask(const BatchRequest& request, const NomogramSource& data
   BatchAnswer answer;
   answer.task = request.task;
   MemoryProtocol protocol;
+  NullProtocol noProtocol;
+  ProtocolSink& sink = request.protocol ? static_cast<ProtocolSink&>(protocol) : noProtocol;
+  answer.withProtocol = request.protocol;
   switch (request.task) {
-    case BatchTask::kTakeoff: RunTakeoff(request, data, calculations, protocol, answer); break;
-    case BatchTask::kLanding: RunLanding(request, data, calculations, protocol, answer); break;
+    case BatchTask::kTakeoff: RunTakeoff(request, data, calculations, sink, answer); break;
+    case BatchTask::kLanding: RunLanding(request, data, calculations, sink, answer); break;
     case BatchTask::kNoise: RunNoise(request, data, calculations, answer); break;
     case BatchTask::kNoiseLimit: RunNoiseLimit(request, data, calculations, answer); break;
   }

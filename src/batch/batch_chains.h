@@ -25,6 +25,7 @@ struct BatchAnswer {
   std::string_view fault;  // UTF-8 text of an internal flap fault, else empty
   std::vector<AnswerValue> results;
   std::vector<std::string> protocol;  // CP866 lines, as the calculations wrote them
+  bool withProtocol = true;           // false: the request asked for no protocol
 };
 
 // Runs the request's task on the given data. A failure of the data file

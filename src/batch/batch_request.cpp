@@ -1,13 +1,16 @@
 #include "batch/batch_request.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
+#include <initializer_list>
 #include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
 #include "nomogram/atmosphere.h"
 #include "tasks/runway_rules.h"
+#include "tasks/wind_components.h"
 
 namespace {
 
@@ -128,6 +131,9 @@ FieldProblem SetPressureAltitude(ParseState& state, const RequestJson& value) {
   return problem;
 }
 
+// The id is only handed back: any JSON value will do.
+FieldProblem TakeId(ParseState&, const RequestJson&) { return {}; }
+
 // The path is handed to the operating system as a C string: a NUL inside
 // would silently cut it and open some other file.
 FieldProblem SetDataFile(ParseState& state, const RequestJson& value) {
@@ -145,6 +151,7 @@ struct FieldRule {
 
 constexpr std::array kFieldRules{
     FieldRule{"task", SetTask},
+    FieldRule{"id", TakeId},
     FieldRule{"runwayLength", SetReal<&HeldConditions::runwayLength>},
     FieldRule{"stopwayLength", SetReal<&HeldConditions::stopwayLength>},
     FieldRule{"clearwayLength", SetReal<&HeldConditions::clearwayLength>},
@@ -152,6 +159,9 @@ constexpr std::array kFieldRules{
     FieldRule{"airTemperature", SetReal<&HeldConditions::airTemperature>},
     FieldRule{"headWind", SetReal<&HeldConditions::headWind>},
     FieldRule{"crossWind", SetReal<&HeldConditions::crossWind>},
+    FieldRule{"runwayHeading", SetReal<&HeldConditions::runwayHeading>},
+    FieldRule{"windDirection", SetReal<&HeldConditions::windDirection>},
+    FieldRule{"windSpeed", SetReal<&HeldConditions::windSpeed>},
     FieldRule{"runwayState", SetRunwayState},
     FieldRule{"precipitationDepth", SetReal<&BatchRequest::precipitationDepth>},
     FieldRule{"frictionCoefficient", SetReal<&HeldConditions::frictionCoefficient>},
@@ -172,7 +182,28 @@ constexpr std::array kFieldRules{
     FieldRule{"runwayCategory", SetRunwayCategory},
     FieldRule{"depthCode", SetDepthCode},
     FieldRule{"dataFile", SetDataFile},
+    FieldRule{"protocol", SetFlag<&BatchRequest::protocol>},
 };
+
+constexpr std::size_t kIdRule = 1;
+static_assert(kFieldRules[kIdRule].name == "id");
+
+// The two ways to give the wind, as bits of RequestEvents::fieldsSeen: as
+// components (perfcalc_wc), or as the runway heading and the wind's
+// direction and speed (perfcalc).
+constexpr std::uint64_t FieldBits(std::initializer_list<std::string_view> names) {
+  std::uint64_t bits = 0;
+  for (std::string_view name : names)
+    for (std::size_t i = 0; i < kFieldRules.size(); ++i)
+      if (kFieldRules[i].name == name) bits |= std::uint64_t{1} << i;
+  return bits;
+}
+constexpr std::uint64_t kWindComponentFields = FieldBits({"headWind", "crossWind"});
+constexpr std::uint64_t kWindHeadingFields = FieldBits({"runwayHeading", "windDirection", "windSpeed"});
+static_assert(std::popcount(kWindComponentFields) == 2 && std::popcount(kWindHeadingFields) == 3);
+
+constexpr std::string_view kWindForms =
+    "the wind is given either as runwayHeading, windDirection and windSpeed or as headWind and crossWind";
 
 const FieldRule* FindFieldRule(std::string_view name) {
   static const std::unordered_map<std::string_view, const FieldRule*> byName = [] {
@@ -213,21 +244,34 @@ struct RequestEvents {
 
   ParseState state;
   std::string problem;        // the first bad field or top-level value
+  std::string problemField;   // its name, when a field is at fault
   std::string syntaxProblem;  // the text is not JSON
   int depth = 0;              // 1 inside the request object
   const FieldRule* field = nullptr;  // of the value that follows; null after an unknown key
   std::uint64_t fieldsSeen = 0;  // one bit per entry of kFieldRules
   std::string precipitationDepthShown;
+  std::size_t members = 0;      // of the request object, so far
+  std::size_t idMember = 0;     // the place of "id" among them
+  bool idGiven = false;
+  bool idComplete = false;      // the id's value was read to its end
 
-  void Report(std::string text) {
-    if (problem.empty()) problem = std::move(text);
+  void Report(std::string text, std::string_view name = {}) {
+    if (!problem.empty()) return;
+    problem = std::move(text);
+    problemField = name;
   }
+
+  bool IsId() const { return field == &kFieldRules[kIdRule]; }
 
   bool Value(const RequestJson& value) {
     if (depth == 0) Report("a request must be a JSON object, got " + KindOf(value));
     if (depth != 1 || field == nullptr) return true;
+    if (IsId()) {
+      idComplete = true;
+      return true;
+    }
     if (FieldProblem bad = field->set(state, value); !bad.empty())
-      Report("field " + Quoted(field->name) + " " + bad + ", got " + ShownValue(value));
+      Report("field " + Quoted(field->name) + " " + bad + ", got " + ShownValue(value), field->name);
     else if (field->name == "precipitationDepth")
       precipitationDepthShown = ShownValue(value);
     return true;
@@ -236,8 +280,9 @@ struct RequestEvents {
   // An object or an array: never a request field's value.
   void Nested(std::string_view kind) {
     if (depth == 0 && kind == "an array") Report("a request must be a JSON object, got an array");
-    if (depth == 1 && field != nullptr)
-      Report("field " + Quoted(field->name) + " " + field->set(state, RequestJson::array()) + ", got " + std::string(kind));
+    if (depth == 1 && field != nullptr && !IsId())
+      Report("field " + Quoted(field->name) + " " + field->set(state, RequestJson::array()) + ", got " + std::string(kind),
+             field->name);
     ++depth;
   }
 
@@ -263,24 +308,35 @@ struct RequestEvents {
     Nested("an array");
     return true;
   }
-  bool end_object() {
+  bool end_object() { return Ended(); }
+  bool end_array() { return Ended(); }
+  bool Ended() {
     --depth;
-    return true;
-  }
-  bool end_array() {
-    --depth;
+    if (depth == 1 && IsId()) idComplete = true;
     return true;
   }
   bool key(string_t& name) {
     if (depth != 1) return true;
+    ++members;
     field = FindFieldRule(name);
+    if (IsId() && !idGiven) {
+      idGiven = true;
+      idMember = members - 1;
+    }
     if (field == nullptr) {
-      Report("unknown field " + Quoted(name));
+      Report("unknown field " + Quoted(name), name);
       return true;
     }
     // The parser alone would keep the last of two values without a word.
     const std::uint64_t bit = std::uint64_t{1} << (field - kFieldRules.data());
-    if (fieldsSeen & bit) Report("field " + Quoted(name) + " is given twice");
+    if (fieldsSeen & bit) Report("field " + Quoted(name) + " is given twice", name);
+    const std::uint64_t otherWindForm = (bit & kWindComponentFields)  ? kWindHeadingFields
+                                        : (bit & kWindHeadingFields) ? kWindComponentFields
+                                                                      : 0;
+    if (const std::uint64_t clash = fieldsSeen & otherWindForm; clash != 0)
+      Report("field " + Quoted(name) + " cannot be given with " + Quoted(kFieldRules[std::countr_zero(clash)].name) +
+                 ": " + std::string(kWindForms),
+             name);
     fieldsSeen |= bit;
     return true;
   }
@@ -292,6 +348,84 @@ struct RequestEvents {
 };
 
 static_assert(kFieldRules.size() <= 64, "one bit per field in RequestEvents::fieldsSeen");
+
+// Finding a value's text again in a line that is valid JSON up to the end
+// of that value (the parser has seen it); positions past the end read as 0.
+struct JsonScan {
+  std::string_view text;
+  std::size_t at = 0;
+
+  char Peek() const { return at < text.size() ? text[at] : '\0'; }
+  void SkipBlanks() {
+    while (Peek() == ' ' || Peek() == '\t' || Peek() == '\n' || Peek() == '\r') ++at;
+  }
+  void SkipDigits() {
+    while (Peek() >= '0' && Peek() <= '9') ++at;
+  }
+  void SkipString() {
+    for (++at; at < text.size() && text[at] != '"'; ++at)
+      if (text[at] == '\\') ++at;
+    ++at;
+  }
+  void SkipNumber() {
+    if (Peek() == '-') ++at;
+    SkipDigits();
+    if (Peek() == '.') {
+      ++at;
+      SkipDigits();
+    }
+    if (Peek() == 'e' || Peek() == 'E') {
+      ++at;
+      if (Peek() == '+' || Peek() == '-') ++at;
+      SkipDigits();
+    }
+  }
+  // An object or an array, to its closing bracket.
+  void SkipNested() {
+    int open = 0;
+    do {
+      const char c = Peek();
+      if (c == '"') {
+        SkipString();
+        continue;
+      }
+      if (c == '{' || c == '[') ++open;
+      if (c == '}' || c == ']') --open;
+      ++at;
+    } while (open > 0 && at < text.size());
+  }
+  void SkipValue() {
+    switch (Peek()) {
+      case '"': SkipString(); break;
+      case '{':
+      case '[': SkipNested(); break;
+      case 't':
+      case 'n': at += 4; break;
+      case 'f': at += 5; break;
+      default: SkipNumber(); break;
+    }
+  }
+};
+
+// The text of the value of the object's member at `index`, exactly as the
+// line writes it.
+std::string_view MemberValueText(std::string_view line, std::size_t index) {
+  JsonScan scan{line};
+  scan.SkipBlanks();
+  ++scan.at;  // {
+  for (std::size_t member = 0;; ++member) {
+    scan.SkipBlanks();
+    scan.SkipString();  // the key
+    scan.SkipBlanks();
+    ++scan.at;  // :
+    scan.SkipBlanks();
+    const std::size_t start = scan.at;
+    scan.SkipValue();
+    if (member == index || scan.at >= line.size()) return line.substr(start, scan.at - start);
+    scan.SkipBlanks();
+    ++scan.at;  // ,
+  }
+}
 
 }  // namespace
 
@@ -312,16 +446,36 @@ std::optional<std::uint8_t> DerivedDepthCode(BatchTask task, int runwayState, do
   return static_cast<std::uint8_t>(code);
 }
 
-ParsedRequest ParseBatchRequest(std::string_view line) {
+ParsedRequest ParseBatchRequest(std::string_view line, bool protocolByDefault) {
   RequestEvents events;
+  events.state.request.protocol = protocolByDefault;
   RequestJson::sax_parse(line.begin(), line.end(), &events);
-  if (!events.syntaxProblem.empty()) return {std::nullopt, events.syntaxProblem};
-  if (!events.problem.empty()) return {std::nullopt, events.problem};
+  ParsedRequest parsed;
+  if (events.idComplete) parsed.id = MemberValueText(line, events.idMember);
+  const auto refused = [&](std::string error, std::string_view field = {}) {
+    parsed.error = std::move(error);
+    parsed.field = field;
+    return std::move(parsed);
+  };
+  // The JSON reader takes a NUL for the end of the text, so that whatever
+  // follows one would pass unseen.
+  if (const std::size_t nul = line.find('\0'); nul != std::string_view::npos)
+    return refused("not valid JSON (a NUL character at column " + std::to_string(nul + 1) + ")");
+  if (!events.syntaxProblem.empty()) return refused(events.syntaxProblem);
+  if (!events.problem.empty()) return refused(events.problem, events.problemField);
   ParseState& state = events.state;
-  if (!state.taskGiven) return {std::nullopt, "field \"task\" is missing: it must be " + std::string(kTaskChoices)};
+  if (!state.taskGiven) return refused("field \"task\" is missing: it must be " + std::string(kTaskChoices), "task");
 
   BatchRequest& request = state.request;
   HeldConditions& c = request.conditions;
+  // As perfcalc's takeoff screen derives them; its runway presets (lengths
+  // that come with some headings) are a convenience of the screen and are
+  // not applied.
+  if (events.fieldsSeen & kWindHeadingFields) {
+    const WindComponents wind = ResolveWind(c.runwayHeading, c.windDirection, c.windSpeed);
+    c.headWind = wind.headWind;
+    c.crossWind = wind.crossWind;
+  }
   if (!state.pressureAltitudeGiven) c.pressureAltitude = PressureAltitude(c.airfieldPressure);
   if (!state.runwayCategoryGiven) c.runwayCategory = DeriveRunwayCategory(c.runwayState, request.precipitationDepth);
   const bool usesDepthCode = request.task == BatchTask::kTakeoff || request.task == BatchTask::kLanding;
@@ -329,11 +483,13 @@ ParsedRequest ParseBatchRequest(std::string_view line) {
     const std::optional<std::uint8_t> code =
         DerivedDepthCode(request.task, c.runwayState, request.precipitationDepth, c.airConditioningOn != 0);
     if (!code)
-      return {std::nullopt,
-              "field \"precipitationDepth\" gives a depth code outside 0 to 255 (whole millimetres, plus 100 on a "
-              "takeoff with the air conditioning on); give \"depthCode\" to set it, got " +
-                  events.precipitationDepthShown};
+      return refused(
+          "field \"precipitationDepth\" gives a depth code outside 0 to 255 (whole millimetres, plus 100 on a "
+          "takeoff with the air conditioning on); give \"depthCode\" to set it, got " +
+              events.precipitationDepthShown,
+          "precipitationDepth");
     c.depthCode = *code;
   }
-  return {std::move(request), {}};
+  parsed.request = std::move(request);
+  return parsed;
 }

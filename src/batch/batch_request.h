@@ -37,18 +37,25 @@ struct BatchRequest {
   std::optional<double> actualLandingMass;
 
   std::string dataFile = kNomogramFileName;
+  bool protocol = true;  // the intermediate-result lines go into the answer
 };
 
 // Either a request or what is wrong with the line, naming the field.
 struct ParsedRequest {
   std::optional<BatchRequest> request;
   std::string error;
+  std::string field;  // the field at fault, when one is (not for a line that is not JSON)
+  // The text of the request's "id" exactly as the line gives it, to be put
+  // back into the answer; empty when there is none, or when the line broke
+  // off before its value ended.
+  std::string id;
 };
 
 // Parses one line of JSON text into a request. The error, when there is one,
 // names the first bad field of the line (a syntax error anywhere wins); it
 // does not carry the line number (the caller adds it).
-ParsedRequest ParseBatchRequest(std::string_view line);
+// protocolByDefault is what a request that does not say "protocol" gets.
+ParsedRequest ParseBatchRequest(std::string_view line, bool protocolByDefault = true);
 
 // The depth code the input screens form: the integer part of the depth for
 // the states that ask for it (5 to 7), else 0; plus 100 for a takeoff with the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <string>
 #include <thread>
 #include <vector>
@@ -41,17 +42,28 @@ void ForEachLine(std::size_t count, int jobs, const Work& work) {
   for (std::thread& thread : pool) thread.join();
 }
 
+// Flushes the output and tells whether everything written so far went out.
+bool FlushedWell(std::ostream& out, BatchRunStatus& status) {
+  if (out) {
+    errno = 0;
+    out.flush();
+  }
+  if (out) return true;
+  status.writeFailed = true;
+  if (status.writeErrno == 0) status.writeErrno = errno;
+  return false;
+}
+
 }  // namespace
 
 void RunBatchStream(BatchHandler& handler, std::istream& in, std::string_view sourceName, std::ostream& out,
                     BatchRunStatus& status, int jobs) {
-  const std::string prefix = sourceName.empty() ? "line " : std::string(sourceName) + " line ";
   std::vector<std::string> lines;
   std::vector<PreparedLine> prepared;
   std::vector<LineAnswer> answers;
   long lineNumber = 0;
   for (;;) {
-    if (!InputWaiting(in)) out.flush();
+    if (!InputWaiting(in) && !FlushedWell(out, status)) return;
     ReadGroup(in, lines);
     if (lines.empty()) break;
     const long firstNumber = lineNumber + 1;
@@ -59,16 +71,25 @@ void RunBatchStream(BatchHandler& handler, std::istream& in, std::string_view so
     prepared.resize(lines.size());
     answers.resize(lines.size());
     ForEachLine(lines.size(), jobs, [&](std::size_t i) {
-      prepared[i] = ParseRequestLine(lines[i], prefix + std::to_string(firstNumber + static_cast<long>(i)));
+      prepared[i] = ParseRequestLine(lines[i], {sourceName, firstNumber + static_cast<long>(i)}, handler.protocol);
     });
     for (PreparedLine& line : prepared) AttachDataFile(handler, line);
     ForEachLine(lines.size(), jobs,
                 [&](std::size_t i) { answers[i] = AnswerPreparedLine(handler.calculations, prepared[i]); });
+    errno = 0;
     for (const LineAnswer& answer : answers) {
       if (answer.error) status.anyLineError = true;
+      if (answer.fatal) status.anyFatal = true;
       if (!answer.json.empty()) out << answer.json << '\n';
+    }
+    // A full buffer is written out while the answers go in; a failure
+    // there shows in the stream's state.
+    if (!out) {
+      status.writeFailed = true;
+      status.writeErrno = errno;
+      return;
     }
   }
   if (in.bad()) status.readFailed = true;
-  out.flush();
+  FlushedWell(out, status);
 }

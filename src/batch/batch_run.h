@@ -8,17 +8,21 @@
 #include "batch/request_handler.h"
 
 struct BatchRunStatus {
-  bool anyLineError = false;  // some line was not a valid request
+  bool anyLineError = false;  // some line was answered with "error"
+  bool anyFatal = false;      // some request was answered with "fatal" (its data file)
   bool readFailed = false;    // the stream broke off with a read error
+  bool writeFailed = false;   // an answer could not be written: the run stops
+  int writeErrno = 0;         // errno right after the failed write, 0 when unknown
 };
 
 // Lines already waiting in the input are taken in groups of up to this many
 // and computed on up to `jobs` threads; answers still go out in input order.
 inline constexpr int kLinesPerGroup = 1024;
 
-// sourceName is put before the line number in error messages; empty for
-// standard input. The output is flushed whenever the input has nothing more
+// sourceName names the input in error answers (before the line number in
+// the message, and as "input"); empty for standard input alone. The output is flushed whenever the input has nothing more
 // waiting, so that a program holding both ends of a pipe gets each answer
-// as soon as it is computed.
+// as soon as it is computed. The output is checked after every group and
+// every flush: when it has failed, the run stops with writeFailed set.
 void RunBatchStream(BatchHandler& handler, std::istream& in, std::string_view sourceName, std::ostream& out,
                     BatchRunStatus& status, int jobs = 1);

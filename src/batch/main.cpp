@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -13,14 +14,19 @@
 #include <vector>
 
 #include "batch/batch_run.h"
+#include "tasks/calc_error_text.h"
 
 namespace {
 
+// The more serious outcome wins: a write error or an input that cannot be
+// read ends the run at once; otherwise a fatal answer outweighs an error.
 constexpr int kExitOk = 0;
 constexpr int kExitLineErrors = 1;
 constexpr int kExitBadArgumentsOrInput = 2;
+constexpr int kExitDataFileFailed = 3;
+constexpr int kExitWriteFailed = 4;
 
-constexpr const char* kHelp = R"(Usage: perfcalc_batch [--jobs N] [FILE]...
+constexpr const char* kHelp = R"(Usage: perfcalc_batch [--jobs N] [--no-protocol] [FILE]...
        perfcalc_batch --help | --version
 
 Computes Il-86 takeoff, landing and noise performance for scripts. Reads
@@ -30,47 +36,121 @@ writes one JSON object per request to standard output, in order, in UTF-8.
 Lines holding only blanks are skipped and get no answer. Requests already
 waiting in the input are computed on N threads at once (default: one per
 processor); the answers keep the order of the requests either way.
+--no-protocol leaves the protocol out of every answer whose request does not
+ask for it with "protocol":true.
 
 Request fields (all optional except "task"; a missing condition takes the
 interactive program's initial value, shown in brackets):
   task                 "takeoff", "landing", "noise" or "noiseLimit"
+  id                   any JSON value, handed back unchanged first in the answer
   runwayLength [2500] stopwayLength [200] clearwayLength [0]        m
   airfieldPressure [760] mm Hg    airTemperature [15] deg C
-  headWind [0] crossWind [0] m/s (tail wind negative)
+  the wind, either as components (as perfcalc_wc takes it):
+    headWind [0] m/s (tail wind negative)   crossWind [0] m/s
+  or as perfcalc takes it (the components are derived as its screen does;
+  the runway lengths its screen fills in for some headings are not applied):
+    runwayHeading [0] deg   windDirection [0] deg (blowing from)
+    windSpeed [0] m/s
   runwayState [1] 1..7     precipitationDepth [0] mm
   frictionCoefficient [0.7]       airConditioningOn [1] 0/1
   runwaySlope [0] %        flapAngle [30] deg
   obstaclePresent [0] 0/1  obstacleHeight [100] m  obstacleDistance [5000] m
   noiseTakeoffMass [210] t receiverDistance [10000] m  receiverOffset [0] m
   setNoiseLevel [90] dBA   alternateAirfield [0] 0/1
-  actualTakeoffMass, actualLandingMass   t; default: the maximum to 0.1 t
+  actualTakeoffMass    t; default: startLimitedMass to 0.1 t
+  actualLandingMass    t; default: maxLandingMass to 0.1 t
   pressureAltitude     m; default: from airfieldPressure
   runwayCategory       0..11; default: from runwayState and precipitationDepth
   depthCode            0..255; default: whole mm of depth for states 5-7,
                        plus 100 on a takeoff with the air conditioning on
   dataFile             data file path; default "kf86v.dat" here
+  protocol [true]      false leaves the protocol out of the answer
 Flags take 0, 1, false or true. No input-screen range check is made: the
 calculations report what they cannot compute.
 
-Answers:
-  {"task":..., "calcError":0 or the failure code, "message":text of the code,
-   "fault":internal flap fault text, results by name..., "protocol":[lines]}
-  takeoff:    maxMass massLimitReason correctedAsda packedX obstacleLimitedMass
-              startLimitedMass actualTakeoffMass speedV1 speedVR speedV2 speedV4
-  landing:    maxLandingMass actualLandingMass approachSpeed maxBrakingSpeed
-  noise:      flyoverHeight noiseLevel
-  noiseLimit: noiseEnsured engineMode rotorSpeed noiseLevel throttleHeight
-              maxNoiseMass
-  A result is present only when its step was computed. Numbers are written in
-  the shortest form that reads back as the same double.
-  {"task":..., "fatal":N, "message":..., "file":...}: the data file is
-  missing (2), too short (100) or cannot be read (5); the run goes on.
-  {"error":"line N: ..."}: the line is not a valid request; the run goes on.
+Answer to a computed request, fields in this order (a result is present only
+when its step was computed):
+  id                   the request's id, when it has one
+  task                 the task
+  calcError            0, or the code of the calculation that failed (below)
+  message              the text of that code, when it has one
+  fault                an internal flap fault (the code is then 7)
+  takeoff:
+    maxMass            t, runway-limited takeoff mass (by the start
+                       conditions): the least of the climb gradient, tyre
+                       ground speed, parameter D and parameter R masses,
+                       at most 215 t
+    massLimitReason    which limit gives maxMass:
+                       0 the structural limit of 215 t (the screen names none)
+                       1 "Масса ограничена по градиенту набора"
+                       2 "Масса ограничена по путевой скорости"
+                       3 "Масса ограничена по параметру "D" "
+                       4 "Масса ограничена по параметру "R" "
+    correctedAsda      m, accelerate-stop distance available after the
+                       surface, flap, slope and wind corrections
+    packedX            the chart values X of parameters D and R as one
+                       number, round(10 Xd) + round(10 Xr) 0.0001
+    obstacleLimitedMass  t, mass by the obstacle (300 without one)
+    startLimitedMass   t, the smaller of maxMass and obstacleLimitedMass (a
+                       tie keeps maxMass): the mass the takeoff screen offers
+    actualTakeoffMass  t, the mass the speeds are for (given or offered)
+    speedV1            km/h, decision speed
+    speedVR            km/h, rotation speed
+    speedV2            km/h, takeoff safety speed
+    speedV4            km/h, speed with the high-lift devices retracted
+  landing:
+    maxLandingMass     t, maximum landing mass
+    actualLandingMass  t, the mass the speeds are for (given or offered)
+    approachSpeed      km/h, approach speed
+    maxBrakingSpeed    km/h, highest speed at the start of braking
+  noise:
+    flyoverHeight      m, height of the aircraft over the receiver
+    noiseLevel         dBA, expected noise level at the receiver
+  noiseLimit:
+    noiseEnsured       true when the set noise level is kept at that mass
+    engineMode         engine power, a fraction of nominal
+    rotorSpeed         %, rotor speed
+    noiseLevel         dBA, expected noise level
+    throttleHeight     m, height at which the throttling begins
+    maxNoiseMass       t, maximum takeoff mass for the set noise level
+  protocol             the intermediate-result lines (as in "text86"), unless
+                       left out; empty for the noise tasks
+Numbers are written in the shortest form that reads back as the same double.
 
-Exit status: 0 all lines were valid requests; 1 some line was not;
-2 a bad option or a FILE that cannot be opened (nothing is answered), or a
-read error.
+A data file that cannot be used, the run goes on:
+  {"id"?, "task", "fatal": 2 missing, 100 too short, 5 cannot be read,
+   "message", "file": the data file}
+A line that is not a valid request, the run goes on:
+  {"id"? (when the line was read that far), "error": "line N: ...",
+   "line": N, "input": the FILE (when named), "field": the field at fault
+   (when one is)}
+
+calcError codes (the texts the result screens show):
 )";
+
+constexpr const char* kHelpExitStatus = R"(
+Exit status (the first that applies, from the top):
+  4  the answers could not be written (a full disk, a closed output): the
+     run stops at once with a message on standard error
+  2  a bad option or a FILE that cannot be opened (nothing is answered), or
+     a read error (the run stops there)
+  3  some request was answered with "fatal" (its data file)
+  1  some line was answered with "error"
+  0  every request was computed (a "calcError" other than 0 included)
+)";
+
+// The failure codes with their texts, from the texts the answers carry.
+std::string CalcErrorList() {
+  std::string list;
+  for (int code = 1; code <= 255; ++code) {
+    const std::string_view text = CalcErrorText(static_cast<CalcError>(code));
+    if (text.empty()) continue;
+    list += (code < 10 ? "  " : " ") + std::to_string(code) + "  " + std::string(text);
+    if (code == kCalcObstacle) list += " (the takeoff screen's own check: not given here)";
+    list += '\n';
+  }
+  return list;
+}
 
 // The number of threads: a whole number from 1 to 256.
 bool ParseJobs(const std::string& text, int& jobs) {
@@ -103,12 +183,27 @@ bool OpenInput(const std::string& path, std::ifstream& in) {
   return true;
 }
 
+// Flushes standard output and tells whether everything went out; says why
+// not on standard error.
+bool OutputWritten(int knownErrno = 0) {
+  errno = 0;
+  std::cout.flush();
+  const bool written = std::cout.good() && std::fflush(stdout) == 0 && !std::ferror(stdout);
+  if (!written) {
+    const int cause = knownErrno != 0 ? knownErrno : errno;
+    std::cerr << "perfcalc_batch: cannot write the answers to standard output"
+              << (cause != 0 ? std::string(": ") + std::strerror(cause) : std::string()) << "\n";
+  }
+  return written;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   std::vector<std::string> inputs;
   int jobs = DefaultJobs();
+  bool protocol = true;
   bool optionsEnded = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -120,13 +215,17 @@ int main(int argc, char** argv) {
       }
       continue;
     }
+    if (!optionsEnded && arg == "--no-protocol") {
+      protocol = false;
+      continue;
+    }
     if (!optionsEnded && arg == "--help") {
-      std::cout << kHelp;
-      return kExitOk;
+      std::cout << kHelp << CalcErrorList() << kHelpExitStatus;
+      return OutputWritten() ? kExitOk : kExitWriteFailed;
     }
     if (!optionsEnded && arg == "--version") {
       std::cout << "perfcalc_batch " << PERFCALC_VERSION << "\n";
-      return kExitOk;
+      return OutputWritten() ? kExitOk : kExitWriteFailed;
     }
     if (!optionsEnded && arg == "--") {
       optionsEnded = true;
@@ -148,6 +247,7 @@ int main(int argc, char** argv) {
   }
 
   BatchHandler handler;
+  handler.protocol = protocol;
   BatchRunStatus status;
   for (const std::string& path : inputs) {
     if (path == "-") {
@@ -157,10 +257,16 @@ int main(int argc, char** argv) {
       if (!OpenInput(path, in)) return kExitBadArgumentsOrInput;
       RunBatchStream(handler, in, path, std::cout, status, jobs);
     }
+    if (status.writeFailed) {
+      OutputWritten(status.writeErrno);
+      return kExitWriteFailed;
+    }
     if (status.readFailed) {
       std::cerr << "perfcalc_batch: read error in " << (path == "-" ? "standard input" : path) << "\n";
       return kExitBadArgumentsOrInput;
     }
   }
+  if (!OutputWritten()) return kExitWriteFailed;
+  if (status.anyFatal) return kExitDataFileFailed;
   return status.anyLineError ? kExitLineErrors : kExitOk;
 }

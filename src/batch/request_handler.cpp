@@ -7,18 +7,45 @@ namespace {
 
 bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t\r\n") == std::string_view::npos; }
 
+// "line 12" or "requests.jsonl line 12", put before an error's message.
+std::string Where(std::string_view input, long number) {
+  std::string where(input);
+  if (!where.empty()) where += ' ';
+  return where + "line " + std::to_string(number);
+}
+
+LineAnswer LineError(std::string_view input, long number, const std::string& message, std::string_view field) {
+  return {ErrorJson(Where(input, number) + ": " + message, number, input, field), true};
+}
+
+// The answer of a parsed request, without its id.
+LineAnswer AnswerRequest(const Calculations& calculations, const PreparedLine& prepared) {
+  try {
+    return {AnswerJson(RunBatchTask(*prepared.request, prepared.data, calculations)), false};
+  } catch (const FileIoError& error) {
+    return {FatalJson(prepared.request->task, error), false, true};
+  } catch (const std::exception& error) {
+    // Not a failure any calculation reports; one request must still not
+    // end the run for all the others.
+    return LineError(prepared.input, prepared.lineNumber, std::string("the calculation failed: ") + error.what(), {});
+  }
+}
+
 }  // namespace
 
-PreparedLine ParseRequestLine(std::string_view line, std::string_view where) {
+PreparedLine ParseRequestLine(std::string_view line, const LinePlace& place, bool protocolByDefault) {
   PreparedLine prepared;
   if (IsBlank(line)) return prepared;
-  ParsedRequest parsed = ParseBatchRequest(line);
+  ParsedRequest parsed = ParseBatchRequest(line, protocolByDefault);
   if (!parsed.request) {
-    prepared.answer = {ErrorJson(std::string(where) + ": " + parsed.error), true};
+    prepared.answer = LineError(place.input, place.number, parsed.error, parsed.field);
+    prepared.answer.json = WithId(std::move(prepared.answer.json), parsed.id);
     return prepared;
   }
+  prepared.id = std::move(parsed.id);
   prepared.request = std::move(parsed.request);
-  prepared.where = where;
+  prepared.input = place.input;
+  prepared.lineNumber = place.number;
   return prepared;
 }
 
@@ -28,19 +55,13 @@ void AttachDataFile(BatchHandler& handler, PreparedLine& prepared) {
 
 LineAnswer AnswerPreparedLine(const Calculations& calculations, const PreparedLine& prepared) {
   if (!prepared.request) return prepared.answer;
-  try {
-    return {AnswerJson(RunBatchTask(*prepared.request, prepared.data, calculations)), false};
-  } catch (const FileIoError& error) {
-    return {FatalJson(prepared.request->task, error), false};
-  } catch (const std::exception& error) {
-    // Not a failure any calculation reports; one request must still not
-    // end the run for all the others.
-    return {ErrorJson(prepared.where + ": the calculation failed: " + error.what()), true};
-  }
+  LineAnswer answer = AnswerRequest(calculations, prepared);
+  answer.json = WithId(std::move(answer.json), prepared.id);
+  return answer;
 }
 
-LineAnswer HandleRequestLine(BatchHandler& handler, std::string_view line, std::string_view where) {
-  PreparedLine prepared = ParseRequestLine(line, where);
+LineAnswer HandleRequestLine(BatchHandler& handler, std::string_view line, const LinePlace& place) {
+  PreparedLine prepared = ParseRequestLine(line, place, handler.protocol);
   AttachDataFile(handler, prepared);
   return AnswerPreparedLine(handler.calculations, prepared);
 }

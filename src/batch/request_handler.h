@@ -17,11 +17,20 @@
 struct BatchHandler {
   DataFileCache dataFiles;
   Calculations calculations;
+  bool protocol = true;  // what a request that does not say "protocol" gets (--no-protocol)
 };
 
 struct LineAnswer {
   std::string json;    // one JSON object, no line end; empty for a blank line
-  bool error = false;  // the line was not a valid request
+  bool error = false;  // answered with "error": the line was not a valid request
+  bool fatal = false;  // answered with "fatal": the data file could not be used
+};
+
+// Where a line is: its number, and the input it is in when that is named
+// (a file, or standard input among files); empty for standard input alone.
+struct LinePlace {
+  std::string_view input;
+  long number = 0;
 };
 
 // A line ready to be computed, or already answered (a blank or bad line).
@@ -29,12 +38,15 @@ struct PreparedLine {
   std::optional<BatchRequest> request;
   NomogramSource data;
   LineAnswer answer;
-  std::string where;
+  std::string input;
+  long lineNumber = 0;
+  std::string id;  // the JSON text of the request's id, put first in its answer
 };
 
-// where names the line in an error message, as "line 12" or
-// "requests.jsonl line 12". A line holding only blanks gets no answer.
-PreparedLine ParseRequestLine(std::string_view line, std::string_view where);
+// An error names the line in its message, as "line 12" or "requests.jsonl
+// line 12", and in fields of its own. A line holding only blanks gets no
+// answer.
+PreparedLine ParseRequestLine(std::string_view line, const LinePlace& place, bool protocolByDefault = true);
 
 // Finds the data of a parsed request.
 void AttachDataFile(BatchHandler& handler, PreparedLine& prepared);
@@ -43,4 +55,4 @@ void AttachDataFile(BatchHandler& handler, PreparedLine& prepared);
 LineAnswer AnswerPreparedLine(const Calculations& calculations, const PreparedLine& prepared);
 
 // All three at once.
-LineAnswer HandleRequestLine(BatchHandler& handler, std::string_view line, std::string_view where);
+LineAnswer HandleRequestLine(BatchHandler& handler, std::string_view line, const LinePlace& place);

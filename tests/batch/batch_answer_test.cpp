@@ -86,7 +86,13 @@ TEST(BatchAnswer, FatalAndErrorLinesAreValidJsonWhateverTheyQuote) {
   // A path of bytes that are not UTF-8 still gives a line that parses.
   const FileIoError odd(kIoFileNotFound, "\xff\xfe.dat", "файл \xff\xfe.dat не найден");
   EXPECT_NO_THROW(nlohmann::json::parse(FatalJson(BatchTask::kTakeoff, odd)));
-  EXPECT_EQ(nlohmann::json::parse(ErrorJson("line 3: \"x\"\t")).at("error"), "line 3: \"x\"\t");
+  EXPECT_EQ(nlohmann::json::parse(ErrorJson("line 3: \"x\"\t", 3, "", "")).at("error"), "line 3: \"x\"\t");
+}
+
+TEST(BatchAnswer, AnErrorCarriesItsLineInputAndField) {
+  EXPECT_EQ(ErrorJson("a.jsonl line 3: unknown field \"zeta\"", 3, "a.jsonl", "zeta"),
+            R"({"error":"a.jsonl line 3: unknown field \"zeta\"","line":3,"input":"a.jsonl","field":"zeta"})");
+  EXPECT_EQ(ErrorJson("line 12: not valid JSON", 12, "", ""), R"({"error":"line 12: not valid JSON","line":12})");
 }
 
 }  // namespace

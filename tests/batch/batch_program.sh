@@ -1,37 +1,103 @@
 #!/usr/bin/env bash
 # The program as scripts run it: standard input or files in order, blank
-# lines skipped, exit codes 0 (all valid), 1 (a bad line), 2 (a file that
-# cannot be read or a bad option), --help and --version.
+# lines skipped, the exit statuses (0 all computed, 1 a bad line, 2 a file
+# that cannot be read or a bad option, 3 a data file that cannot be used, 4
+# answers that cannot be written), --help and --version.
 set -u
 program=$1
+data=$2  # the bundled data file
+docs=$3  # docs/batch.md
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 cd "$dir"
 fail() { echo "FAIL: $*"; exit 1; }
 
-# No data file here: every request is answered with fatal 2.
+# No data file here: every request is answered with fatal 2, and the status
+# says so.
 printf '{"task":"noise"}\n\n{"task":"landing"}\r\n' >a.jsonl
 printf '{"task":"takeoff"}\n' >b.jsonl
 "$program" a.jsonl b.jsonl >out 2>err; code=$?
-[ "$code" -eq 0 ] || fail "valid requests: exit code $code, expected 0"
-[ ! -s err ] || fail "valid requests: something on standard error: $(cat err)"
+[ "$code" -eq 3 ] || fail "missing data file: exit code $code, expected 3"
+[ ! -s err ] || fail "missing data file: something on standard error: $(cat err)"
 [ "$(wc -l <out)" -eq 3 ] || fail "three requests, $(wc -l <out) answers: $(cat out)"
 sed -n 1p out | grep -q '^{"task":"noise","fatal":2,' || fail "first answer: $(sed -n 1p out)"
 sed -n 2p out | grep -q '^{"task":"landing","fatal":2,' || fail "second answer: $(sed -n 2p out)"
 sed -n 3p out | grep -q '^{"task":"takeoff","fatal":2,' || fail "third answer: $(sed -n 3p out)"
 
-# A bad line is answered and the run goes on; the exit code tells.
+# With the data file every request is computed: 0, also for a failed
+# calculation (a temperature above the nomograms).
+cp "$data" kf86v.dat
+printf '{"task":"takeoff"}\n{"task":"landing"}\n{"task":"takeoff","airTemperature":60}\n' >good.jsonl
+"$program" good.jsonl >out 2>err; code=$?
+[ "$code" -eq 0 ] && [ ! -s err ] || fail "computed requests: exit code $code, $(cat err)"
+[ "$(grep -c '"calcError":0' out)" -eq 2 ] && sed -n 3p out | grep -q '"calcError":[1-9]' ||
+  fail "computed requests: $(cat out)"
+
+# A bad line is answered and the run goes on; the exit status tells, and a
+# fatal answer outweighs it.
 printf '{"task":"noise"}\n{"task":"glide"}\nnot json\n{"task":"noise"}\n' | "$program" >out 2>err; code=$?
 [ "$code" -eq 1 ] || fail "bad lines: exit code $code, expected 1"
 [ "$(wc -l <out)" -eq 4 ] || fail "bad lines: $(wc -l <out) answers, expected 4"
 sed -n 2p out | grep -q '^{"error":"line 2: field \\"task\\"' || fail "bad task: $(sed -n 2p out)"
 sed -n 3p out | grep -q '^{"error":"line 3: not valid JSON' || fail "not JSON: $(sed -n 3p out)"
-sed -n 4p out | grep -q '"fatal":2' || fail "the line after the bad ones: $(sed -n 4p out)"
+sed -n 4p out | grep -q '"calcError":0' || fail "the line after the bad ones: $(sed -n 4p out)"
+printf '{"task":"glide"}\n{"task":"noise","dataFile":"none.dat"}\n' | "$program" >out 2>err; code=$?
+[ "$code" -eq 3 ] || fail "a bad line and a fatal answer: exit code $code, expected 3"
+
+# The id comes back first, as written, on computed, fatal and error lines.
+printf '%s\n' '{"id":{"batch":"b7","n":[1,2]},"task":"noise"}' '{"task":"noise","id":"r2","dataFile":"none.dat"}' \
+  '{"id":3,"task":"noise","flapAngle":"x"}' | "$program" >out 2>err
+sed -n 1p out | grep -q '^{"id":{"batch":"b7","n":\[1,2\]},"task":"noise","calcError":0,' || fail "id object: $(sed -n 1p out)"
+sed -n 2p out | grep -q '^{"id":"r2","task":"noise","fatal":2,' || fail "id string: $(sed -n 2p out)"
+sed -n 3p out | grep -q '^{"id":3,"error":"line 3: field' || fail "id on an error line: $(sed -n 3p out)"
+
+# --no-protocol leaves the protocol out of every answer unless a request asks
+# for it; the results stay as they are.
+printf '{"task":"takeoff"}\n{"task":"takeoff","protocol":true}\n' >p.jsonl
+"$program" p.jsonl >with; "$program" --no-protocol p.jsonl >without; code=$?
+[ "$code" -eq 0 ] || fail "--no-protocol: exit code $code"
+sed -n 1p without | grep -q '"protocol"' && fail "--no-protocol: $(sed -n 1p without)"
+sed -n 1p with | sed 's/,"protocol":.*/}/' | cmp -s - <(sed -n 1p without) || fail "--no-protocol changed the results"
+sed -n 2p without | grep -q '"protocol":\[" ' || fail "--no-protocol and a request asking: $(sed -n 2p without)"
+
+# --help and the documentation name every field an answer can carry.
+printf '%s\n' '{"id":1,"task":"takeoff","obstaclePresent":1}' '{"task":"landing"}' '{"task":"noise"}' \
+  '{"task":"noiseLimit"}' '{"task":"takeoff","airTemperature":60}' '{"task":"noise","dataFile":"none.dat"}' \
+  '{"task":"noise","zeta":1}' | "$program" --no-protocol >out
+printf '{"task":"noise","flapAngle":28}\n' | "$program" >>out
+"$program" --help >help
+keys=$(grep -o '"[A-Za-z0-9]*":' out | tr -d '":' | sort -u)
+[ "$(echo "$keys" | wc -l)" -ge 30 ] || fail "too few answer fields seen: $keys"
+for key in $keys; do
+  grep -qw -- "$key" help || fail "--help does not name the answer field $key"
+  grep -q -- "\`$key\`" "$docs" || fail "docs/batch.md does not name the answer field $key"
+done
+for text in 'ограничена по градиенту набора' 'ограничена по путевой скорости' 'по параметру "D"' 'по параметру "R"' \
+  'Мала располагаемая длина ВПП' 'Недопустимое состояние ВПП'; do
+  grep -qF -- "$text" help && grep -qF -- "$text" "$docs" || fail "--help or docs/batch.md lack: $text"
+done
+
+# Answers that cannot be written: one line on standard error, status 4, also
+# for a single short answer and for --help.
+for input in good.jsonl a.jsonl; do
+  "$program" "$input" >/dev/full 2>err; code=$?
+  [ "$code" -eq 4 ] || fail "$input to /dev/full: exit code $code, expected 4"
+  [ "$(wc -l <err)" -eq 1 ] && grep -q 'cannot write' err || fail "$input to /dev/full: $(cat err)"
+done
+"$program" --help >/dev/full 2>err; code=$?
+[ "$code" -eq 4 ] && grep -q 'cannot write' err || fail "--help to /dev/full: exit code $code, $(cat err)"
+rm kf86v.dat
+
+# A NUL in a line makes it a bad line, named by its number.
+printf '\n{"task":"noise"}\0junk\n' | "$program" >out 2>err; code=$?
+[ "$code" -eq 1 ] || fail "a NUL: exit code $code, expected 1"
+grep -q '^{"error":"line 2: not valid JSON (a NUL character at column 17)"' out || fail "a NUL: $(cat out)"
 
 # Errors in a named file name the file.
 printf '\n{"task":"noise","noiseLevel":90}\n' >c.jsonl
 "$program" c.jsonl >out 2>&1
-grep -q '^{"error":"c.jsonl line 2: unknown field \\"noiseLevel\\""}$' out || fail "error in a file: $(cat out)"
+grep -qx '{"error":"c.jsonl line 2: unknown field \\"noiseLevel\\"","line":2,"input":"c.jsonl","field":"noiseLevel"}' out ||
+  fail "error in a file: $(cat out)"
 
 # A file that cannot be read: a message, exit code 2, nothing answered.
 "$program" a.jsonl missing.jsonl >out 2>err; code=$?
@@ -46,7 +112,7 @@ for jobs in 0 x 1000; do
   "$program" --jobs "$jobs" a.jsonl >out 2>err; code=$?
   [ "$code" -eq 2 ] && [ ! -s out ] || fail "--jobs $jobs: exit code $code"
 done
-"$program" --jobs=1 a.jsonl b.jsonl >one && "$program" --jobs 3 a.jsonl b.jsonl >three && cmp -s one three ||
+"$program" --jobs=1 a.jsonl b.jsonl >one; "$program" --jobs 3 a.jsonl b.jsonl >three; cmp -s one three ||
   fail "answers differ with the number of threads"
 
 "$program" --help >out; code=$?
@@ -54,7 +120,7 @@ done
 "$program" --version | grep -Eq '^perfcalc_batch [0-9]+\.[0-9]+\.[0-9]+$' || fail "--version: $("$program" --version)"
 # "-" names standard input among the files.
 printf '{"task":"noise"}\n' | "$program" - b.jsonl >out; code=$?
-[ "$code" -eq 0 ] && [ "$(wc -l <out)" -eq 2 ] || fail "standard input and a file: $(cat out)"
+[ "$code" -eq 3 ] && [ "$(wc -l <out)" -eq 2 ] || fail "standard input and a file: $(cat out)"
 
 # An answer comes as soon as its request is in, before the input ends.
 mkfifo requests

@@ -4,6 +4,7 @@
 
 #include "batch/batch_request.h"
 #include "nomogram/atmosphere.h"
+#include "tasks/wind_components.h"
 
 namespace {
 
@@ -105,6 +106,32 @@ TEST(BatchRequest, DerivedValuesFollowTheScreensUnlessGiven) {
   EXPECT_EQ(Parsed(R"({"task":"noise","airfieldPressure":700})").conditions.pressureAltitude, PressureAltitude(700));
 }
 
+// The wind as perfcalc takes it: the components are derived as its takeoff
+// screen derives them, a part left out takes its initial value (0), and the
+// runway lengths some headings bring on that screen are not applied.
+TEST(BatchRequest, TheWindByHeadingDirectionAndSpeedGivesItsComponents) {
+  struct Case {
+    const char* line;
+    double heading, direction, speed;
+  };
+  const Case cases[] = {
+      {R"({"task":"takeoff","runwayHeading":82,"windDirection":130,"windSpeed":9})", 82, 130, 9},
+      {R"({"task":"landing","windSpeed":6.5,"windDirection":200,"runwayHeading":258})", 258, 200, 6.5},
+      {R"({"task":"takeoff","windSpeed":4})", 0, 0, 4},
+      {R"({"task":"takeoff","runwayHeading":262,"windDirection":82,"windSpeed":5})", 262, 82, 5},
+  };
+  for (const Case& c : cases) {
+    const BatchRequest r = Parsed(c.line);
+    const WindComponents wind = ResolveWind(c.heading, c.direction, c.speed);
+    EXPECT_EQ(r.conditions.headWind, wind.headWind) << c.line;
+    EXPECT_EQ(r.conditions.crossWind, wind.crossWind) << c.line;
+    EXPECT_EQ(r.conditions.runwayHeading, c.heading) << c.line;
+    EXPECT_EQ(r.conditions.runwayLength, 2500) << c.line;
+    EXPECT_EQ(r.conditions.stopwayLength, 200) << c.line;
+    EXPECT_EQ(r.conditions.clearwayLength, 0) << c.line;
+  }
+}
+
 // Each kind of bad line: the message names what is wrong and where.
 TEST(BatchRequest, BadLinesAreRefusedNamingTheField) {
   struct Case {
@@ -122,7 +149,11 @@ TEST(BatchRequest, BadLinesAreRefusedNamingTheField) {
       {R"({"task":"Takeoff"})", R"(field "task" must be "takeoff", "landing", "noise" or "noiseLimit", got "Takeoff")"},
       {R"({"task":1})", R"(field "task" must be)"},
       {R"({"task":"takeoff","runwayLenght":2500})", R"(unknown field "runwayLenght")"},
-      {R"({"task":"takeoff","windSpeed":5})", R"(unknown field "windSpeed")"},
+      {R"({"task":"takeoff","headWind":1,"windSpeed":5})",
+       R"(field "windSpeed" cannot be given with "headWind": the wind is given either as runwayHeading, windDirection and windSpeed or as headWind and crossWind)"},
+      {R"({"task":"landing","runwayHeading":90,"windDirection":120,"crossWind":0})",
+       R"(field "crossWind" cannot be given with "runwayHeading")"},
+      {R"({"task":"takeoff","windSpeed":"5"})", R"(field "windSpeed" must be a number)"},
       {R"({"task":"takeoff","runwayLength":"2500"})", R"(field "runwayLength" must be a number, got "2500")"},
       {R"({"task":"takeoff","runwayLength":null})", R"(field "runwayLength" must be a number, got null)"},
       {R"({"task":"takeoff","headWind":[5]})", R"(field "headWind" must be a number, got an array)"},
@@ -138,6 +169,7 @@ TEST(BatchRequest, BadLinesAreRefusedNamingTheField) {
       {R"({"task":"takeoff","obstaclePresent":2})", R"(field "obstaclePresent" must be 0 or 1 (or false or true))"},
       {R"({"task":"landing","alternateAirfield":"yes"})", R"(field "alternateAirfield" must be 0 or 1)"},
       {R"({"task":"takeoff","dataFile":7})", R"(field "dataFile" must be a string)"},
+      {R"({"task":"takeoff","protocol":"no"})", R"(field "protocol" must be 0 or 1 (or false or true))"},
       {R"({"task":"takeoff","dataFile":""})", R"(field "dataFile" must be a file path)"},
       {R"({"task":"takeoff","dataFile":"kf86v.dat\u0000.txt"})", R"(field "dataFile" must be a file path)"},
       {R"({"task":"takeoff","headWind":5,"headWind":6})", R"(field "headWind" is given twice)"},
@@ -150,7 +182,71 @@ TEST(BatchRequest, BadLinesAreRefusedNamingTheField) {
     const ParsedRequest parsed = ParseBatchRequest(c.line);
     EXPECT_FALSE(parsed.request.has_value()) << c.line;
     EXPECT_NE(parsed.error.find(c.expected), std::string::npos) << c.line << "\n  gave: " << parsed.error;
+    // The field at fault is the one the message names first; none when the
+    // line is no JSON object.
+    const std::size_t quote = parsed.error.find('"');
+    const bool namesField = parsed.error.starts_with("field ") || parsed.error.starts_with("unknown field ");
+    const std::string named =
+        namesField ? parsed.error.substr(quote + 1, parsed.error.find('"', quote + 1) - quote - 1) : "";
+    EXPECT_EQ(parsed.field, named) << c.line;
   }
+}
+
+// The JSON reader alone would end the text at a NUL and take the line.
+TEST(BatchRequest, ANulAnywhereMakesTheLineBad) {
+  using namespace std::string_literals;
+  const std::pair<std::string, const char*> cases[] = {
+      {"{\"task\":\"takeoff\"}\0junk"s, "column 19"},
+      {"{\"task\":\"takeoff\"}\0"s, "column 19"},
+      {"{\"task\":\"take\0off\"}"s, "column 14"},
+      {"\0{\"task\":\"takeoff\"}"s, "column 1"},
+  };
+  for (const auto& [line, column] : cases) {
+    const ParsedRequest parsed = ParseBatchRequest(line);
+    EXPECT_FALSE(parsed.request.has_value()) << line;
+    EXPECT_EQ(parsed.error, "not valid JSON (a NUL character at " + std::string(column) + ")");
+  }
+}
+
+// Any JSON value is an id, handed back as the line writes it; also from a
+// bad line, when the line reached the id's end.
+TEST(BatchRequest, TheIdIsTakenAsWritten) {
+  struct Case {
+    const char* line;
+    const char* id;
+    bool valid;
+  };
+  const Case cases[] = {
+      {R"({"id":7,"task":"noise"})", "7", true},
+      {R"({"task":"noise", "id" : -0 })", "-0", true},
+      {R"({"task":"noise","id":1.50E+3})", "1.50E+3", true},
+      {R"({"task":"noise","id":123456789012345678901234567890})", "123456789012345678901234567890", true},
+      {R"({"task":"noise","id":"a\"b\u00e9\\ }],"})", R"("a\"b\u00e9\\ }],")", true},
+      {R"({"task":"noise","id":true})", "true", true},
+      {R"({"task":"noise","id":null})", "null", true},
+      {R"({"task":"noise","id":false,"flapAngle":30})", "false", true},
+      {R"({"task":"noise","id":{ "run" : [1, {"b":"}]"}], "n":2 },"flapAngle":30})",
+       R"({ "run" : [1, {"b":"}]"}], "n":2 })", true},
+      {R"({"task":"noise","id":[],"flapAngle":30})", "[]", true},
+      {R"({"task":"noise","zeta":{"id":3}})", "", false},
+      // Bad lines.
+      {R"({"id":"r1","task":"glide"})", R"("r1")", false},
+      {R"({"task":"glide","id":{"r":1}})", R"({"r":1})", false},
+      {R"({"id":[1,2],"task":"takeoff",)", "[1,2]", false},
+      {R"({"id":12)", "12", false},
+      {R"({"id":12x})", "12", false},
+      {R"({"id":{"r":1)", "", false},
+      {R"({"task":"takeoff",,"id":1})", "", false},
+      {R"({"id":1,"id":2,"task":"noise"})", "1", false},
+  };
+  for (const Case& c : cases) {
+    const ParsedRequest parsed = ParseBatchRequest(c.line);
+    EXPECT_EQ(parsed.request.has_value(), c.valid) << c.line << " -> " << parsed.error;
+    EXPECT_EQ(parsed.id, c.id) << c.line;
+  }
+  using namespace std::string_literals;
+  EXPECT_EQ(ParseBatchRequest("{\"id\":\"r2\",\"task\":\"noise\"}\0"s).id, R"("r2")");
+  EXPECT_EQ(ParseBatchRequest(R"({"id":1,"id":2,"task":"noise"})").field, "id");
 }
 
 TEST(BatchRequest, LongValuesAreCutShortInTheMessage) {

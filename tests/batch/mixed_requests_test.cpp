@@ -259,7 +259,10 @@ TEST(MixedRequests, TenThousandAnswersMatchTheCalculationsCalledDirectly) {
       if (i % 500 == 250) {
         requests << R"({"task":"takeoff","flapAngle":"thirty"})" << "\n";
         expected.push_back({{"error", "mixed.jsonl line " + std::to_string(lineNumber) +
-                                          R"(: field "flapAngle" must be a whole number from 0 to 255, got "thirty")"}});
+                                          R"(: field "flapAngle" must be a whole number from 0 to 255, got "thirty")"},
+                            {"line", lineNumber},
+                            {"input", "mixed.jsonl"},
+                            {"field", "flapAngle"}});
         continue;
       }
       const Request r = MakeRequest(draw, dataFiles);

@@ -3,13 +3,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "batch/json_text.h"
 #include "batch/request_handler.h"
 #include "batch_fixture.h"
+#include "tasks/wind_components.h"
 
 namespace {
 
 nlohmann::json Answer(BatchHandler& handler, const std::string& line, bool expectError = false) {
-  const LineAnswer answer = HandleRequestLine(handler, line, "line 7");
+  const LineAnswer answer = HandleRequestLine(handler, line, {"", 7});
   EXPECT_EQ(answer.error, expectError) << line << " -> " << answer.json;
   return nlohmann::json::parse(answer.json);
 }
@@ -107,12 +109,87 @@ TEST(RequestHandler, DataFileFailuresAnswerTheRequestAndTheRunGoesOn) {
 TEST(RequestHandler, BadLinesAndBlankLines) {
   BatchHandler handler;
   const nlohmann::json bad = Answer(handler, R"({"task":"takeoff","flapAngle":"30"})", true);
-  EXPECT_EQ(bad.size(), 1u);
-  EXPECT_EQ(bad.at("error"), R"(line 7: field "flapAngle" must be a whole number from 0 to 255, got "30")");
+  EXPECT_EQ(bad, (nlohmann::json{{"error", R"(line 7: field "flapAngle" must be a whole number from 0 to 255, got "30")"},
+                                 {"line", 7},
+                                 {"field", "flapAngle"}}));
+  const LineAnswer named = HandleRequestLine(handler, R"({"task":"noise","noiseLevel":1})", {"a.jsonl", 3});
+  EXPECT_EQ(named.json,
+            R"({"error":"a.jsonl line 3: unknown field \"noiseLevel\"","line":3,"input":"a.jsonl","field":"noiseLevel"})");
 
-  const LineAnswer blank = HandleRequestLine(handler, " \t\r", "line 8");
+  const LineAnswer blank = HandleRequestLine(handler, " \t\r", {"", 8});
   EXPECT_TRUE(blank.json.empty());
   EXPECT_FALSE(blank.error);
+}
+
+// The id goes first, as the request wrote it, whatever the answer.
+TEST(RequestHandler, TheIdComesFirstInEveryKindOfAnswer) {
+  BatchHandler handler;
+  const std::string path = AllTasksFixture().Source().path;
+  const std::string missing = MakeTempDir() + "/none.dat";
+  struct Case {
+    std::string line;
+    std::string start;  // of the answer
+  };
+  const Case cases[] = {
+      {WithData(R"("id":{"run": [1,"x"]},"task":"noise")", path), R"({"id":{"run": [1,"x"]},"task":"noise","calcError":0,)"},
+      {WithData(R"("task":"noise","id":"r-17")", missing), R"({"id":"r-17","task":"noise","fatal":2,)"},
+      {R"({"id":3.50,"task":"takeoff","flapAngle":"30"})", R"({"id":3.50,"error":"line 7: field \"flapAngle\")"},
+      {R"({"id":null,"task":"glide"})", R"({"id":null,"error":"line 7: field \"task\")"},
+      {R"({"task":"noise"})", R"({"task":"noise",)"},
+  };
+  for (const Case& c : cases) {
+    const LineAnswer answer = HandleRequestLine(handler, c.line, {"", 7});
+    EXPECT_TRUE(answer.json.starts_with(c.start)) << c.line << "\n  gave: " << answer.json;
+    EXPECT_TRUE(nlohmann::json::accept(answer.json)) << answer.json;
+  }
+}
+
+// Without the protocol an answer is the same but for the protocol; the run's
+// default gives way to what a request says.
+TEST(RequestHandler, TheProtocolIsLeftOutWhenAskedTo) {
+  const std::string path = AllTasksFixture().Source().path;
+  const std::string takeoff = R"("task":"takeoff","runwayLength":3000,"clearwayLength":400,"frictionCoefficient":0.6)";
+  BatchHandler handler;
+  nlohmann::json full = Answer(handler, WithData(takeoff, path));
+  ASSERT_FALSE(full.at("protocol").empty());
+  const nlohmann::json without = Answer(handler, WithData(takeoff + R"(,"protocol":false)", path));
+  EXPECT_FALSE(without.contains("protocol"));
+  full.erase("protocol");
+  EXPECT_EQ(without, full);
+  EXPECT_EQ(Answer(handler, WithData(R"("task":"noise","protocol":true)", path)).at("protocol"), nlohmann::json::array());
+
+  BatchHandler quiet;
+  quiet.protocol = false;
+  EXPECT_FALSE(Answer(quiet, WithData(takeoff, path)).contains("protocol"));
+  EXPECT_FALSE(Answer(quiet, WithData(R"("task":"landing","runwayLength":3000)", path)).contains("protocol"));
+  EXPECT_FALSE(Answer(quiet, WithData(takeoff + R"(,"protocol":1)", path)).at("protocol").empty());
+}
+
+// The same conditions with the wind given either way give the same answer,
+// protocol included.
+TEST(RequestHandler, TheWindByHeadingEqualsTheWindByComponents) {
+  BatchHandler handler;
+  const std::string path = AllTasksFixture().Source().path;
+  const std::string runway = R"("runwayLength":3000,"clearwayLength":400,"frictionCoefficient":0.6,"airConditioningOn":0)";
+  struct Wind {
+    double heading, direction, speed;
+  };
+  for (const Wind w : {Wind{82, 130, 9}, Wind{258, 20, 4}, Wind{0, 90, 6}, Wind{180, 0, 3}}) {
+    const WindComponents components = ResolveWind(w.heading, w.direction, w.speed);
+    for (const char* task : {"takeoff", "landing"}) {
+      const std::string common = std::string(R"("task":")") + task + R"(",)" + runway;
+      const nlohmann::json byHeading = Answer(
+          handler, WithData(common + R"(,"runwayHeading":)" + JsonNumber(w.heading) + R"(,"windDirection":)" +
+                                JsonNumber(w.direction) + R"(,"windSpeed":)" + JsonNumber(w.speed),
+                            path));
+      const nlohmann::json byComponents =
+          Answer(handler, WithData(common + R"(,"headWind":)" + JsonNumber(components.headWind) + R"(,"crossWind":)" +
+                                       JsonNumber(components.crossWind),
+                                   path));
+      EXPECT_EQ(byHeading, byComponents) << task << " " << w.heading << " " << w.direction << " " << w.speed;
+      EXPECT_TRUE(byHeading.contains("protocol")) << byHeading.dump();
+    }
+  }
 }
 
 TEST(RequestHandler, ACalculationThatThrowsFailsOnlyItsOwnLine) {
@@ -123,7 +200,9 @@ TEST(RequestHandler, ACalculationThatThrowsFailsOnlyItsOwnLine) {
   };
   const std::string path = AllTasksFixture().Source().path;
   const nlohmann::json failed = Answer(handler, WithData(R"("task":"noiseLimit")", path), true);
-  EXPECT_EQ(failed.at("error"), "line 7: the calculation failed: grid row 12");
+  EXPECT_EQ(failed, (nlohmann::json{{"error", "line 7: the calculation failed: grid row 12"}, {"line", 7}}));
+  const LineAnswer withId = HandleRequestLine(handler, WithData(R"("id":"n1","task":"noiseLimit")", path), {"", 7});
+  EXPECT_TRUE(withId.json.starts_with(R"({"id":"n1","error":)")) << withId.json;
   EXPECT_EQ(Answer(handler, WithData(R"("task":"noise")", path)).at("calcError"), 0);
 }
 

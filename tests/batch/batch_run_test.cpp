@@ -1,0 +1,70 @@
+// The reading loop's outcome: which kinds of answer were given, and an
+// output that fails.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <sstream>
+#include <streambuf>
+#include <string>
+
+#include "batch/batch_run.h"
+
+namespace {
+
+// An output that takes `room` bytes and then fails, as a full disk does.
+struct FullDevice : std::streambuf {
+  std::size_t room;
+  std::string taken;
+  explicit FullDevice(std::size_t bytes) : room(bytes) {}
+  int_type overflow(int_type c) override {
+    if (taken.size() >= room) {
+      errno = ENOSPC;
+      return traits_type::eof();
+    }
+    taken += traits_type::to_char_type(c);
+    return c;
+  }
+};
+
+TEST(BatchRun, TheStatusTellsErrorsAndFatalAnswersApart) {
+  struct Case {
+    const char* input;
+    bool error, fatal;
+  };
+  const Case cases[] = {
+      {"\n\n", false, false},
+      {"{\"task\":\"glide\"}\n", true, false},
+      {"{\"task\":\"noise\",\"dataFile\":\"/nonexistent/kf86v.dat\"}\n", false, true},
+      {"{\"task\":\"noise\",\"dataFile\":\"/nonexistent/kf86v.dat\"}\nnot json\n", true, true},
+  };
+  for (const Case& c : cases) {
+    BatchHandler handler;
+    BatchRunStatus status;
+    std::istringstream in(c.input);
+    std::ostringstream out;
+    RunBatchStream(handler, in, "", out, status);
+    EXPECT_EQ(status.anyLineError, c.error) << c.input;
+    EXPECT_EQ(status.anyFatal, c.fatal) << c.input;
+    EXPECT_FALSE(status.writeFailed) << c.input;
+  }
+}
+
+TEST(BatchRun, AnOutputThatFailsStopsTheRun) {
+  std::string input;
+  for (int i = 0; i < 3000; ++i) input += "{\"task\":\"glide\"}\n";
+  for (const std::size_t room : {std::size_t{0}, std::size_t{5000}}) {
+    FullDevice device(room);
+    std::ostream out(&device);
+    BatchHandler handler;
+    BatchRunStatus status;
+    std::istringstream in(input);
+    RunBatchStream(handler, in, "", out, status);
+    EXPECT_TRUE(status.writeFailed) << room;
+    EXPECT_EQ(status.writeErrno, ENOSPC) << room;
+    EXPECT_EQ(device.taken.size(), room);
+    // Stopped at the first group that could not be written, not at the end.
+    EXPECT_GT(in.rdbuf()->in_avail(), 0) << room;
+  }
+}
+
+}  // namespace
