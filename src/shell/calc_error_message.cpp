@@ -38,6 +38,9 @@ void ShowCalcError(TextUi& ui, int menuChoice, CalcError calcError) {
   if (menuChoice == 1) WriteCentred(ui, Cp(" Взлет невозможен "), 20, kFailureAttr);
   if (menuChoice == 2) WriteCentred(ui, Cp(" Посадка невозможна "), 20, kFailureAttr);
   for (const CodePlacement& m : kCodePlacements)
-    if (m.code == calcError)
-      WriteCentred(ui, Cp866FromUtf8(" " + std::string(CalcErrorText(m.code)) + m.padding), m.row, m.attr);
+    if (m.code == calcError) {
+      std::string text(" ");
+      text.append(CalcErrorText(m.code)).append(m.padding);
+      WriteCentred(ui, Cp866FromUtf8(text), m.row, m.attr);
+    }
 }
