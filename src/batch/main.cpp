@@ -33,7 +33,7 @@ processor); the answers keep the order of the requests either way.
 
 Request fields (all optional except "task"; a missing condition takes the
 interactive program's initial value, shown in brackets):
-  task                 "takeoff", "landing", "noise" or "noiseLimit"
+  task                 "takeoff", "landing", "noise", "noiseLimit" or "table"
   runwayLength [2500] stopwayLength [200] clearwayLength [0]        m
   airfieldPressure [760] mm Hg    airTemperature [15] deg C
   headWind [0] crossWind [0] m/s (tail wind negative)
@@ -51,6 +51,18 @@ interactive program's initial value, shown in brackets):
   dataFile             data file path; default "kf86v.dat" here
 Flags take 0, 1, false or true. No input-screen range check is made: the
 calculations report what they cannot compute.
+
+Table of characteristics ("task":"table"), the conditions as above plus:
+  kind [takeoff]       "takeoff" (mass and V1) or "landing" (mass and the
+                       highest speed at the start of braking)
+  title [""]           the table's title, at most 20 characters
+  columnKind, rowKind, paragraphKind   three different kinds of "temperature",
+                       "friction" (runway categories 6 and 9 only), "wind"
+                       (head wind), "pressure"
+  columnValues (5..15 numbers), rowValues (1..10), paragraphValues (1..7)
+  Answer: the kinds and values (friction above 1 as 1), "mass", "speed" and
+  "calcErrors" as [paragraph][row][column] (a failed value null, its cell's
+  code non-zero) and "file": the lines of the printable table.
 
 Answers:
   {"task":..., "calcError":0 or the failure code, "message":text of the code,
