@@ -132,7 +132,7 @@ TEST_F(DialogueTest, TheWholeWayGivesTheExampleFile) {
   EXPECT_TRUE(Showed(10, " 5    100"));
   EXPECT_TRUE(Showed(11, " Если допущена ошибка при вводе значений, нажмите Esc для"));
   EXPECT_TRUE(Showed(2, "Введите количество значений  (от 1 до 10) второго параметра: 1"));
-  EXPECT_TRUE(Showed(2, "Третий параметр (абзацы таблицы): Давление") == false);
+  EXPECT_TRUE(Showed(1, "Третий параметр (абзацы таблицы):"));  // the third prompt ends its line
   EXPECT_TRUE(Showed(2, "Давление"));
   EXPECT_TRUE(Showed(4, "(от 1  до 7 (16) значений:1"));
   const TextScreen& end = keys.screenAtKey.back();
