@@ -10,6 +10,10 @@ std::string AnswerJson(const BatchAnswer& answer) {
   for (const std::string& line : answer.protocol) protocolBytes += line.size() + 3;
   object.text.reserve(512 + 2 * protocolBytes);
   AddString(object, "task", TaskName(answer.task));
+  if (answer.table) {  // a grid of codes rather than one
+    AddTableAnswer(object, *answer.table);
+    return Finish(object);
+  }
   AddInteger(object, "calcError", answer.calcError);
   if (const std::string_view message = CalcErrorText(answer.calcError); !message.empty())
     AddString(object, "message", message);

@@ -88,6 +88,7 @@ BatchAnswer RunBatchTask(const BatchRequest& request, const NomogramSource& data
     case BatchTask::kLanding: RunLanding(request, data, calculations, sink, answer); break;
     case BatchTask::kNoise: RunNoise(request, data, calculations, answer); break;
     case BatchTask::kNoiseLimit: RunNoiseLimit(request, data, calculations, answer); break;
+    case BatchTask::kTable: answer.table = RunBatchTable(request, data, calculations); break;
   }
   answer.protocol = std::move(protocol.lines);
   return answer;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "batch/batch_request.h"
+#include "batch/batch_table.h"
 #include "nomogram/calc_types.h"
 #include "nomogram/nomogram_file.h"
 #include "tasks/calculations.h"
@@ -26,6 +27,7 @@ struct BatchAnswer {
   std::vector<AnswerValue> results;
   std::vector<std::string> protocol;  // CP866 lines, as the calculations wrote them
   bool withProtocol = true;           // false: the request asked for no protocol
+  std::optional<BatchTableAnswer> table;  // the table task's answer
 };
 
 // Runs the request's task on the given data. A failure of the data file

@@ -8,7 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "batch/batch_table.h"
 #include "nomogram/atmosphere.h"
+#include "platform/cp866.h"
 #include "tasks/runway_rules.h"
 #include "tasks/wind_components.h"
 
@@ -18,7 +20,7 @@ namespace {
 // and no document is built.
 using RequestJson = nlohmann::json;
 
-constexpr std::string_view kTaskChoices = R"("takeoff", "landing", "noise" or "noiseLimit")";
+constexpr std::string_view kTaskChoices = R"("takeoff", "landing", "noise", "noiseLimit" or "table")";
 
 // The request being filled, with what the line gave of the derived values.
 struct ParseState {
@@ -90,7 +92,8 @@ FieldProblem SetFlag(ParseState& state, const RequestJson& value) {
 }
 
 FieldProblem SetTask(ParseState& state, const RequestJson& value) {
-  constexpr std::array tasks{BatchTask::kTakeoff, BatchTask::kLanding, BatchTask::kNoise, BatchTask::kNoiseLimit};
+  constexpr std::array tasks{BatchTask::kTakeoff, BatchTask::kLanding, BatchTask::kNoise, BatchTask::kNoiseLimit,
+                             BatchTask::kTable};
   if (value.is_string()) {
     const auto& name = value.get_ref<const std::string&>();
     for (BatchTask task : tasks) {
@@ -144,9 +147,61 @@ FieldProblem SetDataFile(ParseState& state, const RequestJson& value) {
   return {};
 }
 
+// The table task's own fields.
+FieldProblem SetTableKind(ParseState& state, const RequestJson& value) {
+  if (value.is_string() && value.get_ref<const std::string&>() == "takeoff") {
+    state.request.table.kind = TableKind::kTakeoff;
+  } else if (value.is_string() && value.get_ref<const std::string&>() == "landing") {
+    state.request.table.kind = TableKind::kLanding;
+  } else {
+    return R"(must be "takeoff" or "landing")";
+  }
+  return {};
+}
+
+FieldProblem SetTableTitle(ParseState& state, const RequestJson& value) {
+  if (!value.is_string()) return "must be a string";
+  std::string title = Cp866FromUtf8(value.get_ref<const std::string&>());
+  if (title.size() > 20) return "must be at most 20 characters";
+  state.request.table.request.tableTitle = std::move(title);
+  return {};
+}
+
+template <TableParameter TableRequest::*parameter, bool BatchRequest::Table::*given>
+FieldProblem SetParameterKind(ParseState& state, const RequestJson& value) {
+  std::optional<TableParameterKind> kind;
+  if (value.is_string()) kind = TableParameterKindNamed(value.get_ref<const std::string&>());
+  if (!kind) return R"(must be "temperature", "friction", "wind" or "pressure")";
+  TableParameter& p = state.request.table.request.*parameter;
+  p.kind = *kind;
+  p.name = Cp866FromUtf8(InfoOf(*kind).nameUtf8);
+  state.request.table.*given = true;
+  return {};
+}
+
+constexpr std::string_view kValuesProblem = "must be an array of numbers";
+
+template <TableParameter TableRequest::*parameter>
+FieldProblem StartValues(ParseState& state, const RequestJson& value) {
+  if (!value.is_array()) return std::string(kValuesProblem);
+  (state.request.table.request.*parameter).values.clear();
+  return {};
+}
+
+template <TableParameter TableRequest::*parameter>
+FieldProblem AddValue(ParseState& state, const RequestJson& value) {
+  const std::optional<double> number = FiniteNumber(value);
+  if (!number) return std::string(kValuesProblem);
+  (state.request.table.request.*parameter).values.push_back(*number);
+  return {};
+}
+
 struct FieldRule {
   std::string_view name;
   FieldProblem (*set)(ParseState&, const RequestJson&);
+  // For a field whose value is an array: takes one element (set then
+  // receives the start of the array, and any other value to refuse it).
+  FieldProblem (*element)(ParseState&, const RequestJson&) = nullptr;
 };
 
 constexpr std::array kFieldRules{
@@ -183,6 +238,16 @@ constexpr std::array kFieldRules{
     FieldRule{"depthCode", SetDepthCode},
     FieldRule{"dataFile", SetDataFile},
     FieldRule{"protocol", SetFlag<&BatchRequest::protocol>},
+    FieldRule{"kind", SetTableKind},
+    FieldRule{"title", SetTableTitle},
+    FieldRule{"columnKind", SetParameterKind<&TableRequest::columnParameter, &BatchRequest::Table::columnKindGiven>},
+    FieldRule{"rowKind", SetParameterKind<&TableRequest::rowParameter, &BatchRequest::Table::rowKindGiven>},
+    FieldRule{"paragraphKind",
+              SetParameterKind<&TableRequest::paragraphParameter, &BatchRequest::Table::paragraphKindGiven>},
+    FieldRule{"columnValues", StartValues<&TableRequest::columnParameter>, AddValue<&TableRequest::columnParameter>},
+    FieldRule{"rowValues", StartValues<&TableRequest::rowParameter>, AddValue<&TableRequest::rowParameter>},
+    FieldRule{"paragraphValues", StartValues<&TableRequest::paragraphParameter>,
+              AddValue<&TableRequest::paragraphParameter>},
 };
 
 constexpr std::size_t kIdRule = 1;
@@ -254,6 +319,7 @@ struct RequestEvents {
   std::size_t idMember = 0;     // the place of "id" among them
   bool idGiven = false;
   bool idComplete = false;      // the id's value was read to its end
+  bool inArray = false;  // inside the array value of a field that takes one
 
   void Report(std::string text, std::string_view name = {}) {
     if (!problem.empty()) return;
@@ -264,6 +330,11 @@ struct RequestEvents {
   bool IsId() const { return field == &kFieldRules[kIdRule]; }
 
   bool Value(const RequestJson& value) {
+    if (depth == 2 && inArray) {
+      if (FieldProblem bad = field->element(state, value); !bad.empty())
+        Report("field " + Quoted(field->name) + " " + bad + ", got an element " + ShownValue(value));
+      return true;
+    }
     if (depth == 0) Report("a request must be a JSON object, got " + KindOf(value));
     if (depth != 1 || field == nullptr) return true;
     if (IsId()) {
@@ -279,6 +350,17 @@ struct RequestEvents {
 
   // An object or an array: never a request field's value.
   void Nested(std::string_view kind) {
+    if (depth == 1 && field != nullptr && field->element != nullptr) {
+      if (kind == "an array") {
+        field->set(state, RequestJson::array());
+        inArray = true;
+      } else {
+        Report("field " + Quoted(field->name) + " " + std::string(kValuesProblem) + ", got " + std::string(kind));
+      }
+      ++depth;
+      return;
+    }
+    if (depth == 2 && inArray) Report("field " + Quoted(field->name) + " " + std::string(kValuesProblem) + ", got an element that is " + std::string(kind));
     if (depth == 0 && kind == "an array") Report("a request must be a JSON object, got an array");
     if (depth == 1 && field != nullptr && !IsId())
       Report("field " + Quoted(field->name) + " " + field->set(state, RequestJson::array()) + ", got " + std::string(kind),
@@ -313,6 +395,7 @@ struct RequestEvents {
   bool Ended() {
     --depth;
     if (depth == 1 && IsId()) idComplete = true;
+    if (depth == 1) inArray = false;
     return true;
   }
   bool key(string_t& name) {
@@ -435,6 +518,7 @@ std::string_view TaskName(BatchTask task) {
     case BatchTask::kLanding: return "landing";
     case BatchTask::kNoise: return "noise";
     case BatchTask::kNoiseLimit: return "noiseLimit";
+    case BatchTask::kTable: return "table";
   }
   return "takeoff";
 }
@@ -478,10 +562,14 @@ ParsedRequest ParseBatchRequest(std::string_view line, bool protocolByDefault) {
   }
   if (!state.pressureAltitudeGiven) c.pressureAltitude = PressureAltitude(c.airfieldPressure);
   if (!state.runwayCategoryGiven) c.runwayCategory = DeriveRunwayCategory(c.runwayState, request.precipitationDepth);
-  const bool usesDepthCode = request.task == BatchTask::kTakeoff || request.task == BatchTask::kLanding;
+  // A table computes takeoffs or landings, and its depth code is theirs.
+  const BatchTask computed = request.task != BatchTask::kTable ? request.task
+                             : request.table.kind == TableKind::kTakeoff ? BatchTask::kTakeoff
+                                                                         : BatchTask::kLanding;
+  const bool usesDepthCode = computed == BatchTask::kTakeoff || computed == BatchTask::kLanding;
   if (!state.depthCodeGiven && usesDepthCode) {
     const std::optional<std::uint8_t> code =
-        DerivedDepthCode(request.task, c.runwayState, request.precipitationDepth, c.airConditioningOn != 0);
+        DerivedDepthCode(computed, c.runwayState, request.precipitationDepth, c.airConditioningOn != 0);
     if (!code)
       return refused(
           "field \"precipitationDepth\" gives a depth code outside 0 to 255 (whole millimetres, plus 100 on a "
@@ -489,6 +577,9 @@ ParsedRequest ParseBatchRequest(std::string_view line, bool protocolByDefault) {
               events.precipitationDepthShown,
           "precipitationDepth");
     c.depthCode = *code;
+  }
+  if (request.task == BatchTask::kTable) {
+    if (std::string problem = BatchTableProblem(request); !problem.empty()) return refused(std::move(problem));
   }
   parsed.request = std::move(request);
   return parsed;

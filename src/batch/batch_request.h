@@ -12,11 +12,12 @@
 
 #include "nomogram/calc_types.h"
 #include "nomogram/nomogram_file.h"
+#include "tables/table_request.h"
 #include "tasks/held_conditions.h"
 
-enum class BatchTask : std::uint8_t { kTakeoff, kLanding, kNoise, kNoiseLimit };
+enum class BatchTask : std::uint8_t { kTakeoff, kLanding, kNoise, kNoiseLimit, kTable };
 
-// "takeoff", "landing", "noise", "noiseLimit".
+// "takeoff", "landing", "noise", "noiseLimit", "table".
 std::string_view TaskName(BatchTask task);
 
 struct BatchRequest {
@@ -38,6 +39,15 @@ struct BatchRequest {
 
   std::string dataFile = kNomogramFileName;
   bool protocol = true;  // the intermediate-result lines go into the answer
+
+  // The table task: of a takeoff or a landing, with its three parameters
+  // (the kinds are checked to be given and different, the counts to lie
+  // within their bounds).
+  struct Table {
+    TableKind kind = TableKind::kTakeoff;
+    TableRequest request;  // the title in CP866; no file name
+    bool columnKindGiven = false, rowKindGiven = false, paragraphKindGiven = false;
+  } table;
 };
 
 // Either a request or what is wrong with the line, naming the field.

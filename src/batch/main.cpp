@@ -41,7 +41,7 @@ ask for it with "protocol":true.
 
 Request fields (all optional except "task"; a missing condition takes the
 interactive program's initial value, shown in brackets):
-  task                 "takeoff", "landing", "noise" or "noiseLimit"
+  task                 "takeoff", "landing", "noise", "noiseLimit" or "table"
   id                   any JSON value, handed back unchanged first in the answer
   runwayLength [2500] stopwayLength [200] clearwayLength [0]        m
   airfieldPressure [760] mm Hg    airTemperature [15] deg C
@@ -116,6 +116,18 @@ when its step was computed):
   protocol             the intermediate-result lines (as in "text86"), unless
                        left out; empty for the noise tasks
 Numbers are written in the shortest form that reads back as the same double.
+
+Table of characteristics ("task":"table"), the conditions as above plus:
+  kind [takeoff]       "takeoff" (mass and V1) or "landing" (mass and the
+                       highest speed at the start of braking)
+  title [""]           the table's title, at most 20 characters
+  columnKind, rowKind, paragraphKind   three different kinds of "temperature",
+                       "friction" (runway categories 6 and 9 only), "wind"
+                       (head wind), "pressure"
+  columnValues (5..15 numbers), rowValues (1..10), paragraphValues (1..7)
+  Answer: the kinds and values (friction above 1 as 1), "mass", "speed" and
+  "calcErrors" as [paragraph][row][column] (a failed value null, its cell's
+  code non-zero) and "file": the lines of the printable table.
 
 A data file that cannot be used, the run goes on:
   {"id"?, "task", "fatal": 2 missing, 100 too short, 5 cannot be read,

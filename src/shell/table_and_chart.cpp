@@ -1,11 +1,14 @@
 #include "shell/table_and_chart.h"
 
 #include "shell/chart_screen.h"
-#include "shell/screen_message.h"
+#include "tables/table_dialogue.h"
 
 void RunTableOrChart(Shell& shell, PromptChoice choice) {
   switch (choice) {
-    case PromptChoice::kTable: ShowSectionNotReady(shell.ui); return;  // the table is still to come
+    case PromptChoice::kTable:
+      RunCharacteristicsTable(shell.ui, shell.held, shell.menuChoice, shell.alternateAirfield, shell.setup.data,
+                              shell.protocol, shell.setup.calculations);
+      return;
     case PromptChoice::kChart: RunChartScreen(shell); return;
     default: return;
   }

@@ -100,13 +100,20 @@ TEST(LandingRun, ResultsEndInThePromptWithTableAndChart) {
     h.keys.Type("2\r");
     TypeLanding(h.keys, {});
     h.keys.Type("\r");  // the actual mass offered
-    h.keys.Press(key).Type("x");  // the table's notice for now, or the chart; then the menu
+    h.keys.Press(key);
+    if (key == kKeyTab) {
+      h.keys.Type("\r\r \r5\r1\r2\r3\r4\r5\r");  // the table: name, title, explanation, five temperatures
+      h.keys.Press(kKeyEnd);                     // stop: nothing is computed, back to the menu
+    } else {
+      h.keys.Type("x");  // the chart's final key, then the menu
+    }
     h.keys.Type("5\r");
     ASSERT_TRUE(h.RunMenu());
     EXPECT_EQ(h.landing.speedsCalls.size(), 1u);
     EXPECT_EQ(h.landing.massCalls.size(), key == kKeySpace ? 441u : 1u);  // the chart's 440 points
     EXPECT_EQ(shows, key == kKeySpace ? 6 : 0);
-    const TextScreen& prompt = h.keys.screenAtKey.at(h.keys.screenAtKey.size() - 4);
+    const std::size_t promptKey = h.keys.screenAtKey.size() - (key == kKeyTab ? 20 : 4);
+    const TextScreen& prompt = h.keys.screenAtKey.at(promptKey);
     EXPECT_NE(ShownRow(prompt, 23).find("\"Tab\", график - \"пробел\""), std::string::npos);
     EXPECT_NE(ShownRow(prompt, 18).find("Скорость захода на посадку"), std::string::npos);
     EXPECT_EQ(Utf8FromCp866(TextAt(h.keys.screenAtKey.at(h.keys.screenAtKey.size() - 2), 20, 30, 13)),

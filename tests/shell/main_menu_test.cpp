@@ -148,15 +148,6 @@ TEST(MainMenu, AnyOtherKeyAtThePromptStartsTheTakeoffOverWithTheLastValues) {
   EXPECT_EQ(Utf8FromCp866(TextAt(secondRound, 3, 4, 34)), kRunwayPrompt);
 }
 
-TEST(MainMenu, TabAtTheTakeoffPromptLeadsBackToTheMenu) {
-  ShellHarness h;
-  TypeTakeoffToThePrompt(h.keys);
-  h.keys.Press(kKeyTab).Type("x");  // the notice, then its key
-  EXPECT_FALSE(h.RunMenu());
-  EXPECT_EQ(ShownRow(ScreenAtLastKey(h.keys), 12), CentredRow(" Этот раздел еще не готов. Нажмите любую клавишу "));
-  EXPECT_EQ(Utf8FromCp866(TextAt(h.keys.shown, 20, 30, 13)), " Ваш выбор: 1");  // waiting at the menu
-}
-
 // The chart is computed, saved as an image and its progress told on the
 // text screen; a key then leads back to the menu.
 TEST(MainMenu, SpaceAtTheTakeoffPromptDrawsTheChartAndSavesIt) {
@@ -173,6 +164,18 @@ TEST(MainMenu, SpaceAtTheTakeoffPromptDrawsTheChartAndSavesIt) {
   EXPECT_NE(ShownRow(done, 15).find("chart86.png"), std::string::npos);
   EXPECT_EQ(Utf8FromCp866(TextAt(h.keys.shown, 20, 30, 13)), " Ваш выбор: 1");  // waiting at the menu
   EXPECT_EQ(shows, 6);  // the frame, four curves, the end
+}
+
+TEST(MainMenu, TabAtTheTakeoffPromptRunsTheTableAndLeadsBackToTheMenu) {
+  ShellHarness h;
+  TypeTakeoffToThePrompt(h.keys);
+  h.keys.Press(kKeyTab);
+  h.keys.Type("\r\r ");             // the file name and title offered, the explanation
+  h.keys.Type("\r5\r1\r2\r3\r4\r5\r");  // temperatures
+  h.keys.Press(kKeyEnd);            // stop: nothing is computed
+  EXPECT_FALSE(h.RunMenu());
+  EXPECT_EQ(ShownRow(ScreenAtLastKey(h.keys), 1), "Первый параметр (по горизонтали таблицы): Температура");
+  EXPECT_EQ(Utf8FromCp866(TextAt(h.keys.shown, 20, 30, 13)), " Ваш выбор: 1");  // waiting at the menu
 }
 
 TEST(MainMenu, EscInALaterFieldOffersTheAcceptedValuesAgain) {

@@ -1,0 +1,166 @@
+// A full 15 x 10 x 7 takeoff table (temperature by wind by pressure, an
+// obstacle entered) on the bundled data file, every calculation opening and
+// reading the file as the program does, with the progress drawn on the
+// virtual screen; and, in the same run, the 1050 bare takeoff chains of the
+// same conditions. BM_TableAgainstBareChains times both in each iteration
+// and reports the ratio.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "nomogram/atmosphere.h"
+#include "platform/cp866.h"
+#include "platform/text_ui.h"
+#include "tables/table_compute.h"
+#include "tables/table_progress.h"
+#include "tasks/chains.h"
+#include "tasks/protocol_file.h"
+#include "tasks/runway_rules.h"
+
+namespace {
+
+// A screen nobody looks at: the progress is drawn, then dropped.
+struct NullDevice final : TextDevice {
+  void Show(const TextScreen& screen) override { benchmark::DoNotOptimize(&screen); }
+  void Beep() override {}
+  KeyCode ReadKey() override { return kKeyEnter; }
+  bool KeyWaiting() override { return false; }
+};
+
+HeldConditions Held() {
+  HeldConditions c;
+  c.runwayLength = 3000;
+  c.clearwayLength = 400;
+  c.obstaclePresent = 1;
+  c.obstacleHeight = 50;
+  c.obstacleDistance = 6000;
+  c.pressureAltitude = PressureAltitude(c.airfieldPressure);
+  c.runwayCategory = DeriveRunwayCategory(c.runwayState, 0);
+  c.depthCode = 100;
+  return c;
+}
+
+TableRequest FullRequest() {
+  TableRequest r;
+  r.fileName = "tab86";
+  r.columnParameter = {TableParameterKind::kTemperature, Cp("Температура"), {}};
+  for (int t = -30; t <= 40; t += 5) r.columnParameter.values.push_back(t);
+  r.rowParameter = {TableParameterKind::kWind, Cp("Ветер"), {}};
+  for (int w = -5; w <= 13; w += 2) r.rowParameter.values.push_back(w);
+  r.paragraphParameter = {TableParameterKind::kPressure, Cp("Давление"), {}};
+  for (int p = 700; p <= 760; p += 10) r.paragraphParameter.values.push_back(p);
+  return r;
+}
+
+NomogramSource FromDisk() {
+  NomogramSource source;
+  source.path = PERFCALC_DATA_FILE;
+  return source;
+}
+
+int ComputeFullTable(TextUi& ui, ProtocolSink& protocol) {
+  TableRequest request = FullRequest();
+  HeldConditions held = Held();
+  const TableResults results =
+      ComputeTable(request, held, TableKind::kTakeoff, false, FromDisk(), protocol, Calculations{},
+                   [&ui](const TableRequest& r, const HeldConditions& c, int, int, int) { ShowTableProgress(ui, r, c); });
+  int failed = 0;
+  for (const TableCell& cell : results.cells) failed += cell.massFailed;
+  return failed;
+}
+
+// The result screen's chain for every cell's conditions: the masses, then
+// the speeds for the mass offered.
+int BareChains(ProtocolSink& protocol) {
+  const TableRequest request = FullRequest();
+  const NomogramSource data = FromDisk();
+  const Calculations calc;
+  HeldConditions c = Held();
+  int failed = 0;
+  for (double pressure : request.paragraphParameter.values) {
+    c.airfieldPressure = pressure;
+    c.pressureAltitude = PressureAltitude(pressure);
+    for (double wind : request.rowParameter.values) {
+      c.headWind = wind;
+      for (double temperature : request.columnParameter.values) {
+        c.airTemperature = temperature;
+        const TakeoffMassChain mass = RunTakeoffMassChain(c, data, protocol, calc);
+        if (mass.calcError != kCalcOk) {
+          ++failed;
+          continue;
+        }
+        const TakeoffSpeedsResult speeds = RunTakeoffSpeedsChain(c, mass, mass.offeredMass, data, protocol, calc);
+        benchmark::DoNotOptimize(speeds.speedV1);
+      }
+    }
+  }
+  return failed;
+}
+
+bool DataFilePresent(benchmark::State& state) {
+  if (std::filesystem::exists(PERFCALC_DATA_FILE)) return true;
+  state.SkipWithError("no bundled data file");
+  return false;
+}
+
+void BM_BareTakeoffChains1050(benchmark::State& state) {
+  if (!DataFilePresent(state)) return;
+  NullProtocol protocol;
+  for (auto _ : state) benchmark::DoNotOptimize(BareChains(protocol));
+}
+BENCHMARK(BM_BareTakeoffChains1050)->Unit(benchmark::kMillisecond);
+
+void BM_Table1050(benchmark::State& state) {
+  if (!DataFilePresent(state)) return;
+  NullDevice device;
+  TextUi ui{device};
+  NullProtocol protocol;
+  for (auto _ : state) benchmark::DoNotOptimize(ComputeFullTable(ui, protocol));
+}
+BENCHMARK(BM_Table1050)->Unit(benchmark::kMillisecond);
+
+// As the program runs it: every cell's lines appended to "text86".
+void BM_Table1050WithProtocolFile(benchmark::State& state) {
+  if (!DataFilePresent(state)) return;
+  NullDevice device;
+  TextUi ui{device};
+  const std::string path = (std::filesystem::temp_directory_path() / "perfcalc-table-bench-text86").string();
+  ProtocolFile protocol(path);
+  for (auto _ : state) {
+    protocol.Rewrite();
+    benchmark::DoNotOptimize(ComputeFullTable(ui, protocol));
+  }
+  protocol.Delete();
+}
+BENCHMARK(BM_Table1050WithProtocolFile)->Unit(benchmark::kMillisecond);
+
+// Both in each iteration, so that the ratio is of the same moment; the time
+// reported is the table's.
+void BM_TableAgainstBareChains(benchmark::State& state) {
+  if (!DataFilePresent(state)) return;
+  NullDevice device;
+  TextUi ui{device};
+  NullProtocol protocol;
+  using Clock = std::chrono::steady_clock;
+  double bareSeconds = 0, tableSeconds = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    benchmark::DoNotOptimize(BareChains(protocol));
+    const auto middle = Clock::now();
+    benchmark::DoNotOptimize(ComputeFullTable(ui, protocol));
+    const auto end = Clock::now();
+    const double bare = std::chrono::duration<double>(middle - start).count();
+    const double table = std::chrono::duration<double>(end - middle).count();
+    bareSeconds += bare;
+    tableSeconds += table;
+    state.SetIterationTime(table);
+  }
+  state.counters["bare_ms"] = benchmark::Counter(bareSeconds * 1e3 / static_cast<double>(state.iterations()));
+  state.counters["table_ms"] = benchmark::Counter(tableSeconds * 1e3 / static_cast<double>(state.iterations()));
+  state.counters["ratio"] = benchmark::Counter(tableSeconds / bareSeconds);
+}
+BENCHMARK(BM_TableAgainstBareChains)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,41 @@
+#pragma once
+// The table task of the batch program: the table of characteristics of the
+// interactive program for the conditions of the request, answered with the
+// grid of masses and speeds (a failed cell as null, with its code) and the
+// lines of the file the program would print.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "nomogram/nomogram_file.h"
+#include "tables/table_compute.h"
+#include "tables/table_request.h"
+#include "tasks/calculations.h"
+
+struct BatchRequest;
+struct JsonObjectText;
+
+// "temperature", "friction", "wind", "pressure": kinds 1 to 4.
+std::optional<TableParameterKind> TableParameterKindNamed(std::string_view name);
+std::string_view TableParameterKindName(TableParameterKind kind);
+
+// What is wrong with the table of a parsed request, as the dialogue would
+// refuse it: a kind not given or given twice, a count outside its bounds,
+// friction on a runway that does not depend on it. Empty when it is sound.
+std::string BatchTableProblem(const BatchRequest& request);
+
+struct BatchTableAnswer {
+  TableKind kind = TableKind::kTakeoff;
+  TableRequest request;  // the values as computed (friction at most 1.0)
+  TableResults results;
+  std::vector<std::string> fileLines;  // CP866
+};
+
+// Computes the table on the given data. A failure of the data file throws
+// FileIoError.
+BatchTableAnswer RunBatchTable(const BatchRequest& request, const NomogramSource& data,
+                               const Calculations& calculations);
+
+// The table's fields of the answer, after "task".
+void AddTableAnswer(JsonObjectText& object, const BatchTableAnswer& table);

@@ -1,0 +1,20 @@
+#pragma once
+// Writing a file that the user names, so that it is either the complete new
+// text or what it was before: the lines go to a temporary file beside it,
+// which is renamed over the name only when fully written. A symbolic link
+// of that name stays a link: the file it points to is replaced.
+//
+// Failures throw FileIoError (number as the run-time library gives it for
+// the errno value) whose text says in Russian what is wrong, for one line
+// on the screen.
+#include <string>
+#include <vector>
+
+// Whether a file of that name could be written now: a name is given, it is
+// not a directory or a device, the directory exists and takes a new file,
+// and an existing file may be written. Creates nothing that stays.
+void CheckFileCanBeReplaced(const std::string& path);
+
+// Writes the lines (CP866) with CR LF line ends and puts the file in place.
+// A new file gets the usual permissions; an existing file keeps its own.
+void ReplaceFileWithLines(const std::string& path, const std::vector<std::string>& lines);

@@ -1,0 +1,24 @@
+#pragma once
+// The table file for printing: a framed table in code page 866 with CR LF
+// line ends. Its header names the task, the runway and the one condition
+// that is not varied; then a head row of the column values and, paragraph
+// by paragraph, two lines per row: the masses and the speeds.
+#include <string>
+#include <vector>
+
+#include "tables/table_compute.h"
+#include "tables/table_request.h"
+#include "tasks/held_conditions.h"
+
+// The lines of the file (CP866, without line ends).
+std::vector<std::string> TableFileLines(const TableRequest& request, const TableResults& results,
+                                        const HeldConditions& conditions, TableKind kind);
+
+// Writes the file under request.fileName in the current directory: to a
+// temporary file beside it first, renamed over the name only when complete,
+// so that a failed run leaves an existing file as it was. Throws FileIoError.
+void WriteTableFile(const TableRequest& request, const TableResults& results, const HeldConditions& conditions,
+                    TableKind kind);
+
+// The path of the file name as edited (CP866) on this system (UTF-8).
+std::string TableFilePath(const std::string& cp866FileName);

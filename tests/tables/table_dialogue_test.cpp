@@ -1,0 +1,280 @@
+// The table's dialogue driven by scripted keys: the whole way to the file,
+// the checks and repeats that ask a parameter again, End, and the user's
+// file when it cannot be written.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "fixture_file.h"
+#include "nomogram/atmosphere.h"
+#include "platform/cp866.h"
+#include "platform/scripted_keys.h"
+#include "table_test_support.h"
+#include "tables/table_dialogue.h"
+#include "tables/table_progress.h"
+
+namespace {
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string Trimmed(std::string row) {
+  row.erase(row.find_last_not_of(' ') + 1);
+  return row;
+}
+
+std::string ExampleFile() {
+  std::string file;
+  for (const char* line : {
+           "*** TEST ***  ПАРАМЕТРЫ ВЗЛЕТА  ИЛ-86  (М макс / V1)",
+           "ВПП 2500  КПБ 200  СЗ    0  Уклон  0.0  Закр. 30  СКВ Вкл.",
+           "Сост. ВПП: Сухая                Толщ. осадков  0",
+           "",
+           "┌────┬─────┬─────┬─────┬─────┬─────┐",
+           "│U\\Т │   60│   70│   80│   90│  100│",
+           "├────┼─────┼─────┼─────┼─────┼─────┤",
+           "│ Давление-------------   760 -----│",
+           "│   0│999.9│999.9│999.9│999.9│999.9│",
+           "│    │  999│  999│  999│  999│  999│",
+           "└────┴─────┴─────┴─────┴─────┴─────┘",
+       })
+    file += Cp(line) + "\r\n";
+  return file;
+}
+
+struct DialogueTest : ::testing::Test {
+  std::filesystem::path before = std::filesystem::current_path();
+  ScriptedKeys keys;
+  TextUi ui{keys};
+  TableFakes fakes;
+  HeldConditions held;
+  MemoryProtocol protocol;
+  int runwayCalls = 0;
+
+  void SetUp() override {
+    std::filesystem::current_path(MakeTempDir());
+    held.pressureAltitude = PressureAltitude(held.airfieldPressure);
+    fakes.failRunway = [](double, double, double) { return true; };  // every cell fails, as in the example
+    fakes.onRunwayCall = [this] { ++runwayCalls; };
+  }
+  void TearDown() override { std::filesystem::current_path(before); }
+
+  // Runs the table; false when the script ran out before it returned.
+  bool Run(int menuChoice = 1) {
+    try {
+      RunCharacteristicsTable(ui, held, menuChoice, false, NomogramSource{}, protocol, fakes.Make());
+      return true;
+    } catch (const ScriptExhausted&) {
+      return false;
+    }
+  }
+
+  // Whether the row read text (UTF-8, trailing blanks dropped) at any key.
+  bool Showed(int row, const std::string& text) const {
+    for (const TextScreen& screen : keys.screenAtKey)
+      if (Trimmed(RowUtf8(screen, row)) == text) return true;
+    return false;
+  }
+  bool ShowedCentred(int row, const std::string& text) const {
+    const std::size_t length = Cp(text).size();
+    return Showed(row, std::string((kScreenColumns - length) / 2, ' ') + text);
+  }
+  std::string RowAtKey(std::size_t key, int row) const { return Trimmed(RowUtf8(keys.screenAtKey.at(key), row)); }
+
+  void Down(int times) {
+    for (int i = 0; i < times; ++i) keys.Press(kKeyDown);
+  }
+  // A parameter: the kind as Down presses in the list, the count, the values.
+  void TypeParameter(int downs, const std::string& count, std::initializer_list<const char*> values) {
+    Down(downs);
+    keys.Type("\r");
+    keys.Type(count + "\r");
+    for (const char* value : values) keys.Type(std::string(value) + "\r");
+  }
+  void TypeExample() {
+    keys.Type("\r").Type("TEST\r").Type(" ");
+    TypeParameter(0, "5", {"60", "70", "80", "90", "100"});
+    keys.Type(" ");
+    TypeParameter(2, "1", {"0"});
+    keys.Type(" ");
+    TypeParameter(3, "1", {"760"});
+    keys.Type(" ");
+  }
+};
+
+TEST_F(DialogueTest, TheWholeWayGivesTheExampleFile) {
+  TypeExample();
+  keys.Type(" ");  // the end screen's key
+  ASSERT_TRUE(Run());
+  EXPECT_TRUE(keys.keys.empty());
+  EXPECT_EQ(ReadBytes("tab86"), ExampleFile());
+  EXPECT_EQ(runwayCalls, 5);
+
+  EXPECT_EQ(RowAtKey(0, 1), "                РАСЧЕТ ТАБЛИЦЫ ВЗЛЕТНО-ПОСАДОЧНЫХ ХАРАКТЕРИСТИК");
+  EXPECT_EQ(RowAtKey(0, 6), " Введите имя файла: tab86");
+  EXPECT_EQ(RowAtKey(1, 7), "   Введите  обозначение таблицы ( будет указано в заголовке):");
+  EXPECT_EQ(RowAtKey(6, 16), " ввод.        Hажмите любую клавишу...");
+  EXPECT_EQ(RowAtKey(7, 1), "Первый параметр (по горизонтали таблицы):");
+  EXPECT_EQ(RowAtKey(8, 1), "Первый параметр (по горизонтали таблицы): Температура");
+  EXPECT_EQ(RowAtKey(8, 3), "Введите количество значений первого параметра");
+  EXPECT_EQ(RowAtKey(8, 4), "( от 5 до 15 (10) значений):");
+  EXPECT_EQ(RowAtKey(10, 5), "Введите значения");
+  EXPECT_EQ(RowAtKey(10, 6), " 1");
+  EXPECT_TRUE(Showed(10, " 5    100"));
+  EXPECT_TRUE(Showed(11, " Если допущена ошибка при вводе значений, нажмите Esc для"));
+  EXPECT_TRUE(Showed(2, "Введите количество значений  (от 1 до 10) второго параметра: 1"));
+  EXPECT_TRUE(Showed(1, "Третий параметр (абзацы таблицы):"));  // the third prompt ends its line
+  EXPECT_TRUE(Showed(2, "Давление"));
+  EXPECT_TRUE(Showed(4, "(от 1  до 7 (16) значений:1"));
+  const TextScreen& end = keys.screenAtKey.back();
+  EXPECT_EQ(Trimmed(RowUtf8(end, 3)), std::string(29, ' ') + "РАСЧЕТ ТАБЛИЦЫ ОКОНЧЕН");
+  EXPECT_EQ(Trimmed(RowUtf8(end, 5)), std::string(24, ' ') + "Она находится в файле  tab86");
+  EXPECT_TRUE(end.cursorVisible == false);
+  EXPECT_TRUE(ui.screen.cursorVisible);  // the normal cursor is back
+  EXPECT_EQ(held.airTemperature, 100);
+}
+
+TEST_F(DialogueTest, ProgressShowsTheThreeCurrentValuesInPlace) {
+  TableRequest r;
+  r.columnParameter = Parameter(TableParameterKind::kTemperature, {});
+  r.rowParameter = Parameter(TableParameterKind::kFriction, {});
+  r.paragraphParameter = Parameter(TableParameterKind::kPressure, {});
+  held.airTemperature = -5;
+  held.frictionCoefficient = 0.456;
+  held.airfieldPressure = 1000;
+  ShowTableProgress(ui, r, held);
+  EXPECT_EQ(Trimmed(RowUtf8(ui.screen, 2)), "               ИДЕТ РАСЧЕТ ТАБЛИЦЫ. ТЕКУЩИЕ ЗНАЧЕНИЯ ПАРАМЕТРОВ:");
+  EXPECT_EQ(Trimmed(RowUtf8(ui.screen, 4)), "    P аэр: 1000              К сц: 0.46               t:  -5");
+}
+
+// A kind chosen twice and friction on a dry runway ask again; out-of-bounds
+// counts and a value that is not a number are asked again; Esc after the
+// second parameter's values repeats that parameter only.
+TEST_F(DialogueTest, ChecksAndRepeatsAskAgainAndTheLastAnswersCount) {
+  keys.Type("\r").Type("TEST\r").Type(" ");
+  Down(1);
+  keys.Type("\r");  // friction on a dry runway
+  keys.Type(" ");   // its message's key
+  keys.Type("\r");  // temperature
+  keys.Type("4\r").Type("16\r").Type("x\r").Type("5\r");
+  keys.Type("60\r").Type("abc\r").Type("70\r").Type("80\r90\r100\r").Type(" ");
+  TypeParameter(2, "2", {"0", "5"});
+  keys.Type("\x1b");  // repeat the second parameter
+  TypeParameter(2, "1", {"0"});
+  keys.Type(" ");
+  keys.Type("\r");  // temperature again, as the third parameter
+  keys.Type(" ");
+  TypeParameter(3, "0", {});
+  keys.Type("8\r").Type("1\r").Type("760\r").Type(" ").Type(" ");
+  ASSERT_TRUE(Run());
+  EXPECT_TRUE(keys.keys.empty());
+  EXPECT_EQ(ReadBytes("tab86"), ExampleFile());
+
+  EXPECT_TRUE(Showed(3, "При таком состоянии ВПП  ВПХ не зависят от коэф.сцепления"));
+  // The first parameter is asked again below the message, on the same screen.
+  EXPECT_TRUE(Showed(5, "Первый параметр (по горизонтали таблицы): Температура"));
+  EXPECT_TRUE(Showed(1, "Первый параметр (по горизонтали таблицы): Коэф. сцепления"));
+  EXPECT_TRUE(Showed(8, "( от 5 до 15 (10) значений):4"));
+  EXPECT_TRUE(Showed(9, "( от 5 до 15 (10) значений):16"));
+  EXPECT_TRUE(Showed(10, "( от 5 до 15 (10) значений):x"));
+  EXPECT_TRUE(Showed(13, " 1    60"));
+  EXPECT_TRUE(Showed(14, " 2    abc"));
+  EXPECT_TRUE(Showed(14, " 2    70"));
+  EXPECT_TRUE(Showed(1, " ПОВТОРHЫЙ ВВОД"));
+  EXPECT_TRUE(Showed(3, "Второй параметр (по вертикали таблицы): Ветер"));
+  EXPECT_TRUE(Showed(3, "Этот параметр уже задавался!"));
+  EXPECT_TRUE(Showed(4, "(от 1  до 7 (16) значений:0"));
+  EXPECT_TRUE(Showed(5, "(от 1  до 7 (16) значений:8"));
+  EXPECT_EQ(keys.Beeps(), 0u);
+}
+
+TEST_F(DialogueTest, EndStopsTheTableAndLeavesAnExistingFileAsItWas) {
+  std::ofstream("tab86") << "old";
+  const HeldConditions start = held;
+  keys.Type("\r").Type("\r").Type(" ");
+  TypeParameter(0, "5", {"60", "70", "80", "90", "100"});
+  keys.Press(kKeyEnd);
+  ASSERT_TRUE(Run());
+  EXPECT_TRUE(keys.keys.empty());
+  EXPECT_EQ(ReadBytes("tab86"), "old");
+  EXPECT_EQ(runwayCalls, 0);
+  EXPECT_EQ(held.airTemperature, start.airTemperature);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 1);
+}
+
+struct UnwritableCase {
+  const char* what;
+  std::string typedName;  // keys for the name field
+  const char* message;
+};
+
+TEST_F(DialogueTest, ANameThatCannotBeWrittenIsReportedAtOnce) {
+  std::filesystem::create_directory("plans");
+  const std::vector<UnwritableCase> cases = {
+      {"no such directory", "nodir/tab86\r", "Ошибка: нельзя записать файл nodir/tab86: нет такого каталога"},
+      {"a directory", "plans\r", "Ошибка: нельзя записать файл plans: это каталог"},
+      {"an empty name", "\xff\xff\xff\xff\xff\r", "Ошибка: не задано имя файла"},
+      {"a device", "/dev/null\r", "Ошибка: нельзя записать файл /dev/null: это не обычный файл"},
+  };
+  for (const UnwritableCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    keys = ScriptedKeys{};
+    for (char ch : c.typedName) {
+      if (ch == '\xff') keys.Press(kKeyDelete);
+      else keys.Type(std::string(1, ch));
+    }
+    keys.Type(" ");  // the message's key
+    ASSERT_TRUE(Run());
+    EXPECT_TRUE(keys.keys.empty());
+    EXPECT_TRUE(ShowedCentred(11, c.message));
+    EXPECT_EQ(runwayCalls, 0);
+  }
+}
+
+// The file cannot be written when the table is done (here: the file size
+// limit is met): the existing file stays, no temporary is left, the held
+// conditions keep the last cell's values, and the dialogue returns.
+TEST_F(DialogueTest, AFailedWriteLeavesTheExistingFileIntact) {
+  std::ofstream("tab86") << "old";
+  signal(SIGXFSZ, SIG_IGN);
+  rlimit saved{};
+  getrlimit(RLIMIT_FSIZE, &saved);
+  fakes.onRunwayCall = [&] {
+    if (++runwayCalls == 5) {
+      rlimit small = saved;
+      small.rlim_cur = 100;
+      setrlimit(RLIMIT_FSIZE, &small);
+    }
+  };
+  TypeExample();
+  keys.Type(" ");
+  const bool returned = Run();
+  setrlimit(RLIMIT_FSIZE, &saved);
+  ASSERT_TRUE(returned);
+  EXPECT_TRUE(keys.keys.empty());
+  EXPECT_EQ(ReadBytes("tab86"), "old");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 1);
+  EXPECT_TRUE(ShowedCentred(11, "Ошибка: нельзя записать файл tab86: ошибка записи"));
+  EXPECT_EQ(held.airTemperature, 100);
+}
+
+TEST_F(DialogueTest, OnlyATakeoffOrALandingHasATable) {
+  EXPECT_TRUE(Run(3));
+  EXPECT_EQ(keys.keysRead, 0u);
+  TypeExample();
+  keys.Type(" ");
+  ASSERT_TRUE(Run(2));
+  const std::string file = Utf8FromCp866(ReadBytes("tab86"));
+  EXPECT_EQ(file.substr(0, file.find('\r')), "*** TEST ***  ПАРАМЕТРЫ ПОСАДКИ ИЛ-86  (М макс / Vн.т.)");
+}
+
+}  // namespace

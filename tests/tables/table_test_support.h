@@ -1,0 +1,34 @@
+#pragma once
+// Stand-in calculations for the table: each result a simple function of the
+// conditions it is given, a failure wherever a test asks for one, and a
+// protocol line per call so that the computing order can be read back.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tables/table_request.h"
+#include "tasks/calculations.h"
+
+struct TableFakes {
+  // Runway-limited mass 200 - t; fails (code 5) where failRunway says so.
+  std::function<bool(double airTemperature, double headWind, double pressure)> failRunway = [](double, double, double) {
+    return false;
+  };
+  // Obstacle mass 150 + wind; the search fails where failObstacle says so.
+  std::function<bool(double airTemperature, double headWind)> failObstacle = [](double, double) { return false; };
+  // V1 = mass + 100; fails (code 7) where failSpeeds says so.
+  std::function<bool(double mass)> failSpeeds = [](double) { return false; };
+  // Landing mass 180 - t (code 4 where failLanding); braking speed mass + 50
+  // (code 4 where failLandingSpeeds).
+  std::function<bool(double airTemperature)> failLanding = [](double) { return false; };
+  std::function<bool(double mass)> failLandingSpeeds = [](double) { return false; };
+
+  std::vector<double> obstacleAltitudes;  // the pressure altitude of every obstacle call
+  std::vector<double> speedsMasses;       // the mass of every speeds call
+  std::function<void()> onRunwayCall;     // runs inside each runway-limited call
+
+  Calculations Make();
+};
+
+// A parameter of the kind with the values.
+TableParameter Parameter(TableParameterKind kind, std::vector<double> values);
