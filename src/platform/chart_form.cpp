@@ -42,6 +42,7 @@ ChafaTermInfo* DetectTerminal(const ChartEnvironment& env) {
   add("TERM_PROGRAM", env.termProgram);
   add("KITTY_WINDOW_ID", env.kittyWindowId);
   std::vector<gchar*> envp;
+  envp.reserve(entries.size() + 1);
   for (std::string& entry : entries) envp.push_back(entry.data());
   envp.push_back(nullptr);
   return chafa_term_db_detect(chafa_term_db_get_default(), envp.data());

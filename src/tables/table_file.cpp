@@ -92,9 +92,11 @@ std::vector<std::string> TableFileLines(const TableRequest& r, const TableResult
   lines.push_back(Rule("├", "┼", "┤", columns));
 
   for (int k = 0; k < results.paragraphs; ++k) {
-    lines.push_back(bar + " " + PaddedRight(r.paragraphParameter.name, 21, '-') + " " +
-                    ValueText(r.paragraphParameter, r.paragraphParameter.values[k]) + " " +
-                    std::string(static_cast<std::size_t>(columns >= 5 ? 6 * columns - 25 : 0), '-') + bar);
+    std::string paragraph = bar;
+    paragraph.append(" ").append(PaddedRight(r.paragraphParameter.name, 21, '-')).append(" ");
+    paragraph.append(ValueText(r.paragraphParameter, r.paragraphParameter.values[k])).append(" ");
+    paragraph.append(static_cast<std::size_t>(columns >= 5 ? 6 * columns - 25 : 0), '-').append(bar);
+    lines.push_back(std::move(paragraph));
     for (int j = 0; j < results.rows; ++j) {
       std::string masses = bar + ValueText(r.rowParameter, r.rowParameter.values[j], 1);
       std::string speeds = bar + "    ";

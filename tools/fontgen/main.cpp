@@ -66,8 +66,9 @@ int main(int argc, char** argv) {
     }
     if (blank) blankBytes.append(" ").append(Hex(byte));
     table += "    {{";
+    const std::size_t first = blank ? 0 : static_cast<std::size_t>(found->second) * kGlyphRows;
     for (int row = 0; row < kGlyphRows; ++row) {
-      const int bits = blank ? 0 : font.bitmaps[static_cast<std::size_t>(found->second * kGlyphRows + row)];
+      const int bits = blank ? 0 : font.bitmaps[first + static_cast<std::size_t>(row)];
       table += Hex(bits);
       if (row + 1 < kGlyphRows) table += ", ";
     }

@@ -150,6 +150,7 @@ std::vector<double> FitForm(Form2D form, const std::vector<Sample2D>& samples, d
   std::vector<double> weights;
   for (const Sample2D& s : samples) {
     std::vector<double> row;
+    row.reserve(terms.size());
     for (const Term& t : terms) row.push_back(std::pow(s.x / xScale, t.px) * std::pow(s.y / yScale, t.py));
     rows.push_back(row);
     targets.push_back(s.value);

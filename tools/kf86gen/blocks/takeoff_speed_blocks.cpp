@@ -21,6 +21,7 @@ std::vector<double> Range(double from, double to, double step) {
 
 std::vector<double> Map(const std::vector<double>& xs, double (*f)(double)) {
   std::vector<double> ys;
+  ys.reserve(xs.size());
   for (double x : xs) ys.push_back(f(x));
   return ys;
 }
