@@ -1,20 +1,16 @@
 #include "shell/landing_input.h"
 
-#include <cmath>
-
-#include "nomogram/atmosphere.h"
 #include "platform/cp866.h"
 #include "platform/numeric.h"
+#include "shell/condition_fields.h"
 #include "shell/field_ask.h"
 #include "shell/runway_state_pick.h"
 #include "shell/screen_attributes.h"
 #include "shell/screen_message.h"
 #include "tasks/runway_rules.h"
-#include "tasks/wind_components.h"
 
 namespace {
 
-constexpr double kLowestTemperature = -45;
 constexpr double kTemperatureBase = 45;  // the highest air temperature for a landing at sea level
 
 constexpr auto kMenu = LandingInputEnd::kMenu;
@@ -26,49 +22,6 @@ void ApplyRunwayPresets(HeldConditions& c) {
   if (heading == 262) c.runwayLength = 2700;
   else if (heading == 82) c.runwayLength = 3012;
   else if (heading == 78 || heading == 258) c.runwayLength = 2500;
-}
-
-// The wind as direction and speed: the components are derived and shown;
-// a tail or cross wind beyond the limits is refused. False when a field was
-// left with Esc or a message was shown.
-bool AskWindByDirection(Shell& shell) {
-  HeldConditions& c = shell.held;
-  TextUi& ui = shell.ui;
-  if (AskReal(shell, " Hаправление ветра, град.         ", 6, 4, 0, 0, 360, c.windDirection)) return false;
-  if (AskReal(shell, " Скорость ветра, м/с              ", 7, 4, 0, 0, 20, c.windSpeed)) return false;
-  const WindComponents wind = ResolveWind(c.runwayHeading, c.windDirection, c.windSpeed);
-  c.headWind = wind.headWind;
-  c.crossWind = wind.crossWind;
-  MoveCursor(ui, 46, 6);
-  if (c.headWind >= 0) {
-    WriteText(ui, Cp(" встречная "));
-    WriteNumber(ui, c.headWind, 4, 1);
-  } else {
-    WriteText(ui, Cp(" попутная  "));
-    WriteNumber(ui, -c.headWind, 4, 1);
-  }
-  WriteText(ui, Cp(" м/с"));
-  MoveCursor(ui, 46, 7);
-  WriteText(ui, Cp(" боковая   "));
-  WriteNumber(ui, c.crossWind, 4, 1);
-  WriteText(ui, Cp(" м/с"));
-  if (c.headWind < -5) {
-    ShowScreenMessage(ui, " Hедопустимый попутный ветер ", 12);
-    return false;
-  }
-  if (c.crossWind > 15) {
-    ShowScreenMessage(ui, " Hедопустимый боковой ветер ", 12);
-    return false;
-  }
-  return true;
-}
-
-// The wind as components (perfcalc_wc): the field ranges are the limits.
-bool AskWindComponents(Shell& shell) {
-  HeldConditions& c = shell.held;
-  WriteNote(shell, 46, 6, " ( попутный со знаком минус ) ");
-  if (AskReal(shell, " Скорость встречного ветра, м/с   ", 6, 4, 0, -5, 30, c.headWind)) return false;
-  return !AskReal(shell, " Скорость бокового ветра, м/с     ", 7, 4, 0, -15, 15, c.crossWind);
 }
 
 }  // namespace
@@ -94,29 +47,12 @@ LandingInput RunLandingInput(Shell& shell) {
   if (AskReal(shell, " Длина ВПП,м                      ", 3, 4, 0, 1300, 4000, c.runwayLength))
     return ended(byDirection ? kStartOver : kMenu);
 
-  if (AskReal(shell, " Давление на аэродроме,мм.рт.ст.  ", 4, 4, 0, 526, 787, c.airfieldPressure))
-    return ended(kStartOver);
-  c.pressureAltitude = PressureAltitude(c.airfieldPressure);
-  MoveCursor(ui, 44, 4);
-  WriteText(ui, Cp("Барометрическая высота а/д "));
-  WriteNumber(ui, c.pressureAltitude, 4, 0);
-  WriteText(ui, Cp(" м"));
-  if (c.pressureAltitude > 1000) {
-    ShowScreenMessage(ui, " Большая высота аэродрома. Нажмите любую клавишу ", 5);
-    return ended(kStartOver);
-  }
-  const double highestTemperature = MaxAirTemperature(c.pressureAltitude, kTemperatureBase);
-  MoveCursor(ui, 44, 5);
-  WriteText(ui, Cp(" (допустимая от "));
-  WriteNumber(ui, kLowestTemperature, 3, 0);
-  WriteText(ui, Cp(" до "));
-  WriteNumber(ui, highestTemperature, 4, 1);
-  WriteText(ui, Cp(" град.)"));
-  if (AskReal(shell, " Температура на аэродроме, град.С ", 5, 4, 0, kLowestTemperature, highestTemperature,
-              c.airTemperature))
-    return ended(kStartOver);
+  if (AskAirfieldPressure(shell, 4) != PressureAnswer::kAccepted) return ended(kStartOver);
+  if (AskAirTemperature(shell, 5, kTemperatureBase)) return ended(kStartOver);
 
-  if (!(byDirection ? AskWindByDirection(shell) : AskWindComponents(shell))) return ended(kStartOver);
+  // Every way of leaving the wind fields but accepting them starts over.
+  if (byDirection ? AskWindByDirection(shell, 6) != WindAnswer::kAccepted : AskWindComponents(shell, 6, 30))
+    return ended(kStartOver);
 
   const std::string stateName = PickRunwayState(ui, c.runwayState);
   WriteNote(shell, 4, 8, " Состояние ВПП                    ");
@@ -141,11 +77,7 @@ LandingInput RunLandingInput(Shell& shell) {
   c.depthCode = static_cast<std::uint8_t>(DepthCodeOf(c.runwayState, depth, false));
 
   // Checked with the friction coefficient held now, before its field.
-  c.crossWindLimit = CrossWindLimit(c.runwayCategory, c.frictionCoefficient);
-  if (std::fabs(c.crossWind) > c.crossWindLimit) {
-    ShowScreenMessage(ui, " Недопустимый боковой ветер ", 13);
-    return ended(kStartOver);
-  }
+  if (CrossWindBeyondLimit(shell, 13)) return ended(kStartOver);
   if (FrictionAskedOn(c.runwayCategory) &&
       AskReal(shell, " Коэффициент сцепления            ", 10, 4, 1, 0.3, 1.0, c.frictionCoefficient))
     return ended(kStartOver);

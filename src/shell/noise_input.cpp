@@ -2,9 +2,8 @@
 
 #include "nomogram/atmosphere.h"
 #include "platform/cp866.h"
+#include "shell/condition_fields.h"
 #include "shell/field_ask.h"
-#include "shell/screen_message.h"
-#include "tasks/runway_rules.h"
 
 namespace {
 
@@ -44,25 +43,12 @@ NoiseInputEnd RunNoiseInput(Shell& shell) {
                 Cp(setLevel ? " Взлет Ил-86 при установленном уровне шума "
                             : " Шум на местности, создаваемый Ил-86 на взлете "));
 
-  if (AskReal(shell, " Давление на аэродроме,мм.рт.ст.  ", 3, 4, 0, 526, 787, c.airfieldPressure))
-    return NoiseInputEnd::kMenu;
-  c.pressureAltitude = PressureAltitude(c.airfieldPressure);
-  MoveCursor(ui, 44, 3);
-  WriteText(ui, Cp("Барометрическая высота а/д "));
-  WriteNumber(ui, c.pressureAltitude, 4, 0);
-  WriteText(ui, Cp(" м"));
+  const PressureAnswer pressure = AskAirfieldPressure(shell, 3);
+  if (pressure == PressureAnswer::kEscaped) return NoiseInputEnd::kMenu;
+  if (pressure == PressureAnswer::kAltitudeTooHigh) return kStartOver;
 
   const TemperatureBounds temperature = NoiseTemperatureBounds(setLevel, c.pressureAltitude);
-  if (c.pressureAltitude > 1000) {
-    ShowScreenMessage(ui, " Большая высота аэродрома. Нажмите любую клавишу ", 4);
-    return kStartOver;
-  }
-  MoveCursor(ui, 44, 4);
-  WriteText(ui, Cp("(расчет возможен от "));
-  WriteNumber(ui, temperature.lower, 3, 0);
-  WriteText(ui, Cp(" до "));
-  WriteNumber(ui, temperature.upper, 2, 0);
-  WriteText(ui, Cp(" град.)"));
+  WriteBoundsNote(shell, 44, 4, {"(расчет возможен от ", 3, 2, 0, " град.)"}, temperature.lower, temperature.upper);
   if (AskReal(shell, " Температура на аэродроме, град.С ", 4, 4, 0, temperature.lower - kTemperatureMargin,
               temperature.upper + kTemperatureMargin, c.airTemperature))
     return kStartOver;
@@ -70,25 +56,13 @@ NoiseInputEnd RunNoiseInput(Shell& shell) {
   WriteNote(shell, 43, 5, " (попутный со знаком минус) ");
   if (AskReal(shell, " Скорость встречного ветра, м/с   ", 5, 4, 0, -5, 20, c.headWind)) return kStartOver;
 
-  WriteNote(shell, 43, 6, " ( 30, 25, 20 или 15 градусов )");
-  long flapAngle = c.flapAngle;
-  if (AskInteger(shell, " Угол отклонения закрылков,гр.    ", 6, 4, 15, 30, flapAngle)) return kStartOver;
-  c.flapAngle = static_cast<std::uint8_t>(flapAngle);  // kept even when refused below, to be corrected
-  if (!IsTakeoffFlapSetting(c.flapAngle)) {
-    ShowScreenMessage(ui, " Такой угол отклонения закрылков не предусмотрен РЛЭ ", 7);
-    return kStartOver;
-  }
+  if (AskTakeoffFlapAngle(shell, 43, 6) != FlapAnswer::kAccepted) return kStartOver;
 
   if (AskReal(shell, " Взлетная масса, т                ", 7, 4, 0, 160, 220, c.noiseTakeoffMass)) return kStartOver;
   WriteNote(shell, 4, 8, " Удаление приемника шума:");
 
   const DistanceBounds distance = ReceiverDistanceBounds(setLevel);
-  MoveCursor(ui, 44, 9);
-  WriteText(ui, Cp("( от "));
-  WriteNumber(ui, distance.lower, 4, 0);
-  WriteText(ui, Cp(" до "));
-  WriteNumber(ui, distance.upper, 5, 0);
-  WriteText(ui, Cp(" м )"));
+  WriteBoundsNote(shell, 44, 9, {"( от ", 4, 5, 0, " м )"}, distance.lower, distance.upper);
   if (AskReal(shell, " - продольное от точки старта,м   ", 9, 5, 0, distance.lower, distance.upper,
               c.receiverDistance))
     return kStartOver;

@@ -3,21 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
-#include "nomogram/atmosphere.h"
 #include "platform/cp866.h"
-#include "platform/fixed_format.h"
 #include "platform/numeric.h"
 #include "shell/calc_error_message.h"
+#include "shell/condition_fields.h"
 #include "shell/field_ask.h"
 #include "shell/runway_state_pick.h"
 #include "shell/screen_attributes.h"
 #include "shell/screen_message.h"
 #include "tasks/runway_rules.h"
-#include "tasks/wind_components.h"
 
 namespace {
 
-constexpr double kLowestTemperature = -45;
+constexpr double kTemperatureBase = 40;  // the highest air temperature for a takeoff at sea level
 
 // The runways whose heading brings their own lengths.
 void ApplyRunwayPresets(HeldConditions& c) {
@@ -35,51 +33,10 @@ void ApplyRunwayPresets(HeldConditions& c) {
 
 constexpr const char* kRunwayStateForbids = " При таком состоянии ВПП взлет запрещен (РЛЭ, Прил.2, п.2.2.1) ";
 
-// The wind as heading, direction and speed: the components are derived and
-// shown, and a tail or cross wind beyond the limits sends the user back to
-// the menu. Returns false when the screen has ended with end.
-bool AskWindByDirection(Shell& shell, TakeoffInputEnd& end) {
-  HeldConditions& c = shell.held;
-  end = TakeoffInputEnd::kStartOver;
-  if (AskReal(shell, " Hаправление ветра, град.         ", 8, 4, 0, 0, 360, c.windDirection)) return false;
-  if (AskReal(shell, " Скорость ветра, м/с              ", 9, 4, 0, 0, 20, c.windSpeed)) return false;
-  const WindComponents wind = ResolveWind(c.runwayHeading, c.windDirection, c.windSpeed);
-  c.headWind = wind.headWind;
-  c.crossWind = wind.crossWind;
-  TextUi& ui = shell.ui;
-  MoveCursor(ui, 46, 8);
-  if (c.headWind >= 0) {
-    WriteText(ui, Cp(" встречная "));
-    WriteNumber(ui, c.headWind, 4, 1);
-  } else {
-    WriteText(ui, Cp(" попутная  "));
-    WriteNumber(ui, -c.headWind, 4, 1);
-  }
-  WriteText(ui, Cp(" м/с"));
-  MoveCursor(ui, 46, 9);
-  WriteText(ui, Cp(" боковая   "));
-  WriteNumber(ui, c.crossWind, 4, 1);
-  WriteText(ui, Cp(" м/с"));
-  end = TakeoffInputEnd::kMenu;
-  if (c.headWind < -5) {
-    ShowScreenMessage(ui, " Hедопустимый попутный ветер ", 12);
-    return false;
-  }
-  if (c.crossWind > 15) {
-    ShowScreenMessage(ui, " Hедопустимый боковой ветер ", 12);
-    return false;
-  }
-  return true;
-}
-
-// The wind as components (perfcalc_wc): the field ranges are the limits.
-bool AskWindComponents(Shell& shell, TakeoffInputEnd& end) {
-  HeldConditions& c = shell.held;
-  end = TakeoffInputEnd::kStartOver;
-  WriteNote(shell, 46, 8, " ( попутный со знаком минус ) ");
-  if (AskReal(shell, " Скорость встречного ветра, м/с   ", 8, 4, 0, -5, 20, c.headWind)) return false;
-  if (AskReal(shell, " Скорость бокового ветра, м/с     ", 9, 4, 0, -15, 15, c.crossWind)) return false;
-  return true;
+// Where each way of ending the wind fields leads: Esc starts the screen
+// over; a tail or cross wind beyond the limits sends the user to the menu.
+TakeoffInputEnd WindEnd(WindAnswer answer) {
+  return answer == WindAnswer::kEscaped ? TakeoffInputEnd::kStartOver : TakeoffInputEnd::kMenu;
 }
 
 }  // namespace
@@ -112,30 +69,17 @@ TakeoffInputEnd RunTakeoffInput(Shell& shell) {
               c.clearwayLength))
     return kStartOver;
 
-  if (AskReal(shell, " Давление на аэродроме,мм.рт.ст.  ", 6, 4, 0, 526, 787, c.airfieldPressure))
-    return kStartOver;
-  c.pressureAltitude = PressureAltitude(c.airfieldPressure);
-  MoveCursor(ui, 44, 6);
-  WriteText(ui, Cp("Барометрическая высота а/д "));
-  WriteNumber(ui, c.pressureAltitude, 4, 0);
-  WriteText(ui, Cp(" м"));
-  if (c.pressureAltitude > 1000) {
-    ShowScreenMessage(ui, " Большая высота аэродрома. Нажмите любую клавишу ", 7);
-    return byDirection ? kMenu : kStartOver;
-  }
-  const double highestTemperature = MaxAirTemperature(c.pressureAltitude, 40);
-  MoveCursor(ui, 44, 7);
-  WriteText(ui, Cp(" (допустимая от "));
-  WriteNumber(ui, kLowestTemperature, 3, 0);
-  WriteText(ui, Cp(" до "));
-  WriteNumber(ui, highestTemperature, 4, 1);
-  WriteText(ui, Cp(" град.)"));
-  if (AskReal(shell, " Температура на аэродроме, град.С ", 7, 4, 0, kLowestTemperature, highestTemperature,
-              c.airTemperature))
-    return kStartOver;
+  const PressureAnswer pressure = AskAirfieldPressure(shell, 6);
+  if (pressure == PressureAnswer::kEscaped) return kStartOver;
+  if (pressure == PressureAnswer::kAltitudeTooHigh) return byDirection ? kMenu : kStartOver;
+  if (AskAirTemperature(shell, 7, kTemperatureBase)) return kStartOver;
 
-  TakeoffInputEnd windEnd = kStartOver;
-  if (!(byDirection ? AskWindByDirection(shell, windEnd) : AskWindComponents(shell, windEnd))) return windEnd;
+  if (byDirection) {
+    const WindAnswer wind = AskWindByDirection(shell, 8);
+    if (wind != WindAnswer::kAccepted) return WindEnd(wind);
+  } else if (AskWindComponents(shell, 8, 20)) {
+    return kStartOver;
+  }
 
   const std::string stateName = PickRunwayState(ui, c.runwayState);
   MoveCursor(ui, 44, 10);
@@ -164,11 +108,7 @@ TakeoffInputEnd RunTakeoffInput(Shell& shell) {
   if (FrictionAskedOn(c.runwayCategory) &&
       AskReal(shell, " Коэффициент сцепления            ", 11, 4, 1, 0.3, 1.0, c.frictionCoefficient))
     return kStartOver;
-  c.crossWindLimit = CrossWindLimit(c.runwayCategory, c.frictionCoefficient);
-  if (std::fabs(c.crossWind) > c.crossWindLimit) {
-    ShowScreenMessage(ui, " Недопустимый боковой ветер ", 12);
-    return kStartOver;
-  }
+  if (CrossWindBeyondLimit(shell, 12)) return kStartOver;
 
   WriteNote(shell, 44, 12, " ( 1 - включена, 0 - выключена ) ");
   long airConditioning = c.airConditioningOn;
@@ -180,14 +120,7 @@ TakeoffInputEnd RunTakeoffInput(Shell& shell) {
   WriteNote(shell, 46, 13, " ( при уклоне вниз - знак минус ) ");
   if (AskReal(shell, " Уклон ВПП, %                     ", 13, 4, 1, -2, 2, c.runwaySlope)) return kStartOver;
 
-  WriteNote(shell, 48, 14, " ( 30, 25, 20 или 15 градусов )");
-  long flapAngle = c.flapAngle;
-  if (AskInteger(shell, " Угол отклонения закрылков,гр.    ", 14, 4, 15, 30, flapAngle)) return kStartOver;
-  c.flapAngle = static_cast<std::uint8_t>(flapAngle);  // kept even when refused below, to be corrected
-  if (!IsTakeoffFlapSetting(c.flapAngle)) {
-    ShowScreenMessage(ui, " Такой угол отклонения закрылков не предусмотрен РЛЭ ", 15);
-    return kStartOver;
-  }
+  if (AskTakeoffFlapAngle(shell, 48, 14) != FlapAnswer::kAccepted) return kStartOver;
 
   WriteNote(shell, 48, 15, " ( 0 - нет, 1 - есть )");
   long obstacle = c.obstaclePresent;

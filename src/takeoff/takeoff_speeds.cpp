@@ -23,6 +23,49 @@ double FlapCorrectedV1(const NomogramFile& file, double speed, double flaps) {
   return GridQuadratic(file, speed, flaps, 220, 30, 10, -7.5, kFlapCorrectionV1Records, 6, 3);
 }
 
+// One of the two distance nomograms read back for the mass: D over the
+// takeoff distance, R over the takeoff run.
+struct RatioNomogram {
+  double (*parameterOfMass)(const NomogramFile&, double mass, double x);
+  double (*parameter)(const NomogramFile&, double length, double asda);
+  double (*speedRatio)(const NomogramFile&, double length, double asda);
+  double (*leftEdge)(const NomogramFile&, double asda);
+  double highest, lowest;  // the parameter the nomogram covers
+  const char* matchedText;
+  const char* leftEdgeText;
+};
+constexpr RatioNomogram kByParameterD{ParameterDOfMass, ParameterD, SpeedRatioD, LeftEdgeOfD, 4200.0, 1600.0,
+                                      "Подобр.РДВ и dvr ", "Левее сетки. По лев. границе РДВ и dvr "};
+constexpr RatioNomogram kByParameterR{ParameterROfMass, ParameterR, SpeedRatioR, LeftEdgeOfR, 4000.0, 1400.0,
+                                      "Подобр.РДР и dvr ", "Левее сетки. По лев. границе РДР и dvr "};
+
+struct RatioReading {
+  bool ok = false;
+  double parameter = 0;  // the parameter this mass reaches
+  double ratio = 0;      // V1/VR
+};
+
+// The ratio V1/VR: at the length for which the nomogram gives the parameter
+// this mass reaches, capped at 1, or on the left edge (not capped) when that
+// length lies beyond it.
+RatioReading ReadRatio(const NomogramFile& file, ProtocolSink& protocol, const RatioNomogram& n, double mass,
+                       double x, double asda) {
+  const double parameter = n.parameterOfMass(file, mass, x);
+  if (parameter > n.highest || parameter < n.lowest) return {false, parameter, 0};
+  const SecantResult length =
+      SecantSolve([&](double l) { return n.parameter(file, l, asda) - parameter; }, 2500.0, 10.0);
+  if (!length.ok) return {false, parameter, 0};
+  double ratio = n.speedRatio(file, length.value, asda);
+  if (ratio > 1.0) ratio = 1.0;
+  WriteProtocol(protocol, n.matchedText, {length.value, 5, 0}, {ratio, 5, 2});
+  const double edge = n.leftEdge(file, asda);
+  if (edge < length.value) {
+    ratio = n.speedRatio(file, edge, asda);
+    WriteProtocol(protocol, n.leftEdgeText, {edge, 5, 0}, {ratio, 5, 2});
+  }
+  return {true, parameter, ratio};
+}
+
 }  // namespace
 
 TakeoffSpeedsResult TakeoffSpeeds(const NomogramSource& data, ProtocolSink& protocol, double actualTakeoffMass,
@@ -43,49 +86,16 @@ TakeoffSpeedsResult TakeoffSpeeds(const NomogramSource& data, ProtocolSink& prot
   const ChartX x = UnpackChartX(packedX);
   WriteProtocol(protocol, "xd , xp      ", {x.xd, 5, 1}, {x.xr, 5, 1});
 
-  // Ratio V1/VR by D: the takeoff distance at which the D nomogram gives the
-  // D this mass reaches, or the left edge when that distance lies beyond it.
-  const double d = ParameterDOfMass(file, mass, x.xd);
-  if (d > 4200.0 || d < 1600.0) {
+  // Ratio V1/VR by D over the takeoff distance, then by R over the run; the
+  // smaller one holds.
+  const RatioReading byD = ReadRatio(file, protocol, kByParameterD, mass, x.xd, asda);
+  const RatioReading byR = byD.ok ? ReadRatio(file, protocol, kByParameterR, mass, x.xr, asda) : RatioReading{};
+  if (!byR.ok) {
     result.calcError = kCalcOutsideNomogram;
     return result;
   }
-  const SecantResult lv = SecantSolve([&](double l) { return ParameterD(file, l, asda) - d; }, 2500.0, 10.0);
-  if (!lv.ok) {
-    result.calcError = kCalcOutsideNomogram;
-    return result;
-  }
-  double ratioD = SpeedRatioD(file, lv.value, asda);
-  if (ratioD > 1.0) ratioD = 1.0;
-  WriteProtocol(protocol, "Подобр.РДВ и dvr ", {lv.value, 5, 0}, {ratioD, 5, 2});
-  const double edgeD = LeftEdgeOfD(file, asda);
-  if (edgeD < lv.value) {
-    ratioD = SpeedRatioD(file, edgeD, asda);  // on the edge the ratio is not capped
-    WriteProtocol(protocol, "Левее сетки. По лев. границе РДВ и dvr ", {edgeD, 5, 0}, {ratioD, 5, 2});
-  }
-
-  // Ratio V1/VR by R, the same way over the takeoff run.
-  const double p = ParameterROfMass(file, mass, x.xr);
-  if (p > 4000.0 || p < 1400.0) {
-    result.calcError = kCalcOutsideNomogram;
-    return result;
-  }
-  const SecantResult lr = SecantSolve([&](double l) { return ParameterR(file, l, asda) - p; }, 2500.0, 10.0);
-  if (!lr.ok) {
-    result.calcError = kCalcOutsideNomogram;
-    return result;
-  }
-  double ratioR = SpeedRatioR(file, lr.value, asda);
-  if (ratioR > 1.0) ratioR = 1.0;
-  WriteProtocol(protocol, "Подобр.РДР и dvr ", {lr.value, 5, 0}, {ratioR, 5, 2});
-  const double edgeR = LeftEdgeOfR(file, asda);
-  if (edgeR < lr.value) {
-    ratioR = SpeedRatioR(file, edgeR, asda);
-    WriteProtocol(protocol, "Левее сетки. По лев. границе РДР и dvr ", {edgeR, 5, 0}, {ratioR, 5, 2});
-  }
-
-  const double dvr = ratioR <= ratioD ? ratioR : ratioD;
-  WriteProtocol(protocol, "d , p      ", {d, 5, 0}, {p, 7, 0});
+  const double dvr = byR.ratio <= byD.ratio ? byR.ratio : byD.ratio;
+  WriteProtocol(protocol, "d , p      ", {byD.parameter, 5, 0}, {byR.parameter, 7, 0});
   WriteProtocol(protocol, "dvr       ", {dvr, 5, 3});
 
   result.speedV4 = Polynomial(file, mass, 2, kSpeedRetractedRecords);

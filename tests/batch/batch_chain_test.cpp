@@ -1,93 +1,32 @@
-// The chains' own logic, with stand-ins for the calculations so that each
-// path (a failure at each step, an obstacle that limits or not, the offered
-// mass) is reached with chosen numbers.
+// What the batch program adds to the chains (whose own logic the tasks tests
+// cover with the same stand-ins): each task's answer, its field names in
+// their order, the offered or the given actual mass, the fault text, the
+// protocol switch, and what a failed step leaves out of the answer.
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "batch/batch_chains.h"
-#include "nomogram/protocol.h"
+#include "calculation_stand_ins.h"
 
 namespace {
+
+using Names = std::vector<std::string_view>;
+using Calls = std::vector<std::string>;
 
 BatchRequest Takeoff() {
   BatchRequest r;
   r.task = BatchTask::kTakeoff;
-  r.conditions.runwayLength = 2912;
-  r.conditions.depthCode = 105;
-  r.conditions.runwayCategory = 7;
   r.conditions.pressureAltitude = 123.5;
-  r.conditions.flapAngle = 25;
   return r;
 }
 
-// What the stand-ins return and what they were called with.
-struct Script {
-  RunwayLimitedResult runway{kCalcOk, 190.0, 2950.5, 453.0388, kLimitParameterD};
-  ObstacleResult obstacle{ObstacleOutcome::kOk, 180.25};
-  TakeoffSpeedsResult speeds{kCalcOk, 250, 260, 270, 330};
-  MaxLandingMassResult landing{kCalcOk, 172.25};
-  LandingSpeedsResult landingSpeeds{kCalcOk, 260, 240};
-  ExpectedNoiseResult noise{kCalcOk, false, 450, 88.5};
-  NoiseLimitedResult noiseLimit{kCalcOk, 209.6, 0.92, 87.5, 89.1, 205.3, true};
-
-  int runwayCalls = 0;
-  int obstacleCalls = 0;
-  int speedsCalls = 0;
-  int landingSpeedsCalls = 0;
-  std::uint8_t depthCodeSeen = 0;
-  RunwayCategory categorySeen = 0;
-  double runwayLengthSeen = 0;
-  double altitudeSeen = 0;
-  double actualMassSeen = 0;
-  double correctedAsdaSeen = 0;
-  double packedXSeen = 0;
-};
-
-Calculations StandIns(Script& s) {
-  Calculations c;
-  c.runwayLimitedTakeoffMass = [&s](const NomogramSource&, ProtocolSink& protocol, double runwayLength, double,
-                                    double, double, double, double, double, double, double, RunwayCategory category,
-                                    std::uint8_t depthCode, std::uint8_t) {
-    ++s.runwayCalls;
-    s.runwayLengthSeen = runwayLength;
-    s.categorySeen = category;
-    s.depthCodeSeen = depthCode;
-    protocol.Line("runway");
-    return s.runway;
-  };
-  c.obstacleLimitedMass = [&s](const NomogramSource&, ProtocolSink& protocol, std::uint8_t, double, double altitude,
-                               double, double, double) {
-    ++s.obstacleCalls;
-    s.altitudeSeen = altitude;
-    protocol.Line("obstacle");
-    return s.obstacle;
-  };
-  c.takeoffSpeeds = [&s](const NomogramSource&, ProtocolSink& protocol, double mass, double correctedAsda,
-                         double packedX, std::uint8_t) {
-    ++s.speedsCalls;
-    s.actualMassSeen = mass;
-    s.correctedAsdaSeen = correctedAsda;
-    s.packedXSeen = packedX;
-    protocol.Line("speeds");
-    return s.speeds;
-  };
-  c.maxLandingMass = [&s](const NomogramSource&, ProtocolSink& protocol, double, double, double, double, double,
-                          double, double, RunwayCategory, bool, std::uint8_t depthCode) {
-    s.depthCodeSeen = depthCode;
-    protocol.Line("landing");
-    return s.landing;
-  };
-  c.landingSpeeds = [&s](const NomogramSource&, ProtocolSink&, double mass, double, double, double) {
-    ++s.landingSpeedsCalls;
-    s.actualMassSeen = mass;
-    return s.landingSpeeds;
-  };
-  c.expectedTakeoffNoise = [&s](const NomogramSource&, double, double, double, double, double, double,
-                                std::uint8_t) { return s.noise; };
-  c.noiseLimitedTakeoff = [&s](const NomogramSource&, double, double, double, double, double, double, std::uint8_t,
-                               double) { return s.noiseLimit; };
-  return c;
+BatchRequest WithObstacle(BatchRequest r) {
+  r.conditions.obstaclePresent = true;
+  return r;
 }
 
 std::optional<double> ResultOf(const BatchAnswer& answer, std::string_view name) {
@@ -96,62 +35,54 @@ std::optional<double> ResultOf(const BatchAnswer& answer, std::string_view name)
   return std::nullopt;
 }
 
-std::vector<std::string_view> NamesOf(const BatchAnswer& answer) {
-  std::vector<std::string_view> names;
+Names NamesOf(const BatchAnswer& answer) {
+  Names names;
   for (const AnswerValue& v : answer.results) names.push_back(v.name);
   return names;
 }
 
-TEST(TakeoffChain, WithoutAnObstacleTheStartMassIsOfferedToATenth) {
+const Names kTakeoffMassNames{"maxMass", "massLimitReason", "correctedAsda", "packedX"};
+const Names kTakeoffNames{"maxMass",          "massLimitReason",   "correctedAsda", "packedX", "obstacleLimitedMass",
+                          "startLimitedMass", "actualTakeoffMass", "speedV1",       "speedVR", "speedV2",
+                          "speedV4"};
+
+TEST(TakeoffTask, AnswersEveryStepUnderItsNameAndOffersTheStartMassToATenth) {
   Script s;
   s.runway.maxMass = 187.349;
   const BatchAnswer a = RunBatchTask(Takeoff(), NomogramSource{}, StandIns(s));
   EXPECT_EQ(a.calcError, kCalcOk);
-  EXPECT_EQ(s.obstacleCalls, 0);
-  EXPECT_EQ(NamesOf(a), (std::vector<std::string_view>{"maxMass", "massLimitReason", "correctedAsda", "packedX",
-                                                        "obstacleLimitedMass", "startLimitedMass", "actualTakeoffMass",
-                                                        "speedV1", "speedVR", "speedV2", "speedV4"}));
+  EXPECT_EQ(a.task, BatchTask::kTakeoff);
+  EXPECT_EQ(NamesOf(a), kTakeoffNames);
+  EXPECT_EQ(a.results[1].kind, AnswerValue::kInteger);
+  EXPECT_EQ(ResultOf(a, "maxMass"), 187.349);
+  EXPECT_EQ(ResultOf(a, "massLimitReason"), kLimitParameterD);
+  EXPECT_EQ(ResultOf(a, "correctedAsda"), 2950.5);
+  EXPECT_EQ(ResultOf(a, "packedX"), 453.0388);
   EXPECT_EQ(ResultOf(a, "obstacleLimitedMass"), 300);
   EXPECT_EQ(ResultOf(a, "startLimitedMass"), 187.349);
   EXPECT_EQ(ResultOf(a, "actualTakeoffMass"), 187.3);
-  EXPECT_EQ(ResultOf(a, "massLimitReason"), kLimitParameterD);
-  EXPECT_EQ(ResultOf(a, "speedV4"), 330);
-  // The derived inputs reach the calculations, the X values pass through.
-  EXPECT_EQ(s.runwayLengthSeen, 2912);
-  EXPECT_EQ(s.depthCodeSeen, 105);
-  EXPECT_EQ(s.categorySeen, 7);
   EXPECT_EQ(s.actualMassSeen, 187.3);
-  EXPECT_EQ(s.correctedAsdaSeen, 2950.5);
-  EXPECT_EQ(s.packedXSeen, 453.0388);
-  EXPECT_EQ(a.protocol, (std::vector<std::string>{"runway", "speeds"}));
+  EXPECT_EQ(ResultOf(a, "speedV1"), 250);
+  EXPECT_EQ(ResultOf(a, "speedVR"), 260);
+  EXPECT_EQ(ResultOf(a, "speedV2"), 270);
+  EXPECT_EQ(ResultOf(a, "speedV4"), 330);
+  EXPECT_EQ(a.protocol, (Calls{"runway", "speeds"}));
+  EXPECT_TRUE(a.withProtocol);
 }
 
-TEST(TakeoffChain, TheSmallerMassLimitsAndAHalfTenthGoesToEven) {
-  struct Case {
-    double runwayMass, obstacleMass, startMass, offered;
-  };
-  const Case cases[] = {
-      {190.0, 180.25, 180.25, 180.2},  // the obstacle limits; 1802.5 rounds to 1802
-      {180.35, 190.0, 180.35, 180.4},  // the start conditions limit; 1803.5 rounds to 1804
-      {185.0, 185.0, 185.0, 185.0},    // a tie keeps the start mass
-  };
-  for (const Case& c : cases) {
-    Script s;
-    s.runway.maxMass = c.runwayMass;
-    s.obstacle.obstacleLimitedMass = c.obstacleMass;
-    BatchRequest r = Takeoff();
-    r.conditions.obstaclePresent = true;
-    const BatchAnswer a = RunBatchTask(r, NomogramSource{}, StandIns(s));
-    EXPECT_EQ(ResultOf(a, "maxMass"), c.runwayMass);
-    EXPECT_EQ(ResultOf(a, "obstacleLimitedMass"), c.obstacleMass);
-    EXPECT_EQ(ResultOf(a, "startLimitedMass"), c.startMass);
-    EXPECT_EQ(ResultOf(a, "actualTakeoffMass"), c.offered) << c.runwayMass << " " << c.obstacleMass;
-    EXPECT_EQ(s.altitudeSeen, 123.5);
-    EXPECT_EQ(a.protocol, (std::vector<std::string>{"runway", "obstacle", "speeds"}));
-  }
+TEST(TakeoffTask, AnObstacleThatLimitsGivesItsMassAndTheOfferFollowsIt) {
+  Script s;
+  const BatchAnswer a = RunBatchTask(WithObstacle(Takeoff()), NomogramSource{}, StandIns(s));
+  EXPECT_EQ(NamesOf(a), kTakeoffNames);
+  EXPECT_EQ(ResultOf(a, "maxMass"), 190.0);
+  EXPECT_EQ(ResultOf(a, "obstacleLimitedMass"), 180.25);
+  EXPECT_EQ(ResultOf(a, "startLimitedMass"), 180.25);
+  EXPECT_EQ(ResultOf(a, "actualTakeoffMass"), 180.2);
+  EXPECT_EQ(s.altitudeSeen, 123.5);
+  EXPECT_EQ(a.protocol, (Calls{"runway", "obstacle", "speeds"}));
 }
 
-TEST(TakeoffChain, AGivenActualMassIsUsedAsGiven) {
+TEST(TakeoffTask, AGivenActualMassIsUsedAsGiven) {
   Script s;
   BatchRequest r = Takeoff();
   r.actualTakeoffMass = 250.0;  // above the maximum: the screen's editor bound is not applied
@@ -160,26 +91,24 @@ TEST(TakeoffChain, AGivenActualMassIsUsedAsGiven) {
   EXPECT_EQ(ResultOf(a, "actualTakeoffMass"), 250.0);
 }
 
-TEST(TakeoffChain, EachFailureEndsTheChainWithItsCode) {
+TEST(TakeoffTask, AFailedStepLeavesItsResultsAndTheLaterStepsOut) {
   {
     Script s;
     s.runway.calcError = kCalcCrossWind;
     const BatchAnswer a = RunBatchTask(Takeoff(), NomogramSource{}, StandIns(s));
     EXPECT_EQ(a.calcError, kCalcCrossWind);
     EXPECT_TRUE(a.results.empty());
-    EXPECT_EQ(s.speedsCalls, 0);
-    EXPECT_EQ(a.protocol, std::vector<std::string>{"runway"});
+    EXPECT_EQ(s.calls, Calls{"runway"});
+    EXPECT_EQ(a.protocol, Calls{"runway"});
   }
   for (ObstacleOutcome outcome : {ObstacleOutcome::kSearchFailed, ObstacleOutcome::kImpossibleFlaps}) {
     Script s;
     s.obstacle.outcome = outcome;
-    BatchRequest r = Takeoff();
-    r.conditions.obstaclePresent = true;
-    const BatchAnswer a = RunBatchTask(r, NomogramSource{}, StandIns(s));
+    const BatchAnswer a = RunBatchTask(WithObstacle(Takeoff()), NomogramSource{}, StandIns(s));
     EXPECT_EQ(a.calcError, kCalcOutsideNomogram);
     EXPECT_EQ(a.fault, outcome == ObstacleOutcome::kImpossibleFlaps ? kObstacleFlapFaultText : "");
-    EXPECT_EQ(NamesOf(a), (std::vector<std::string_view>{"maxMass", "massLimitReason", "correctedAsda", "packedX"}));
-    EXPECT_EQ(s.speedsCalls, 0);
+    EXPECT_EQ(NamesOf(a), kTakeoffMassNames);  // the runway-limited mass stays in the answer
+    EXPECT_EQ(s.calls, (Calls{"runway", "obstacle"}));
   }
   {
     Script s;
@@ -187,25 +116,40 @@ TEST(TakeoffChain, EachFailureEndsTheChainWithItsCode) {
     const BatchAnswer a = RunBatchTask(Takeoff(), NomogramSource{}, StandIns(s));
     EXPECT_EQ(a.calcError, kCalcOutsideNomogram);
     EXPECT_TRUE(a.fault.empty());
+    EXPECT_EQ(NamesOf(a), (Names{kTakeoffNames.begin(), kTakeoffNames.begin() + 7}));
     EXPECT_EQ(ResultOf(a, "actualTakeoffMass"), 190.0);
-    EXPECT_FALSE(ResultOf(a, "speedV1").has_value());
   }
 }
 
-TEST(LandingChain, OffersTheMaximumToATenthAndReportsASpeedFailure) {
+TEST(BatchTask, WithoutTheProtocolTheAnswerIsTheSameButHasNoLines) {
+  Script withLines, withoutLines;
+  BatchRequest r = WithObstacle(Takeoff());
+  const BatchAnswer full = RunBatchTask(r, NomogramSource{}, StandIns(withLines));
+  r.protocol = false;
+  const BatchAnswer bare = RunBatchTask(r, NomogramSource{}, StandIns(withoutLines));
+  EXPECT_FALSE(full.protocol.empty());
+  EXPECT_TRUE(bare.protocol.empty());
+  EXPECT_FALSE(bare.withProtocol);
+  EXPECT_EQ(bare.calcError, full.calcError);
+  EXPECT_EQ(NamesOf(bare), NamesOf(full));
+  EXPECT_EQ(ResultOf(bare, "actualTakeoffMass"), ResultOf(full, "actualTakeoffMass"));
+  EXPECT_EQ(withoutLines.calls, withLines.calls);
+}
+
+TEST(LandingTask, AnswersTheOfferedOrGivenMassAndLeavesOutWhatFailed) {
   BatchRequest r;
   r.task = BatchTask::kLanding;
-  r.conditions.depthCode = 4;
+  r.alternateAirfield = true;
   {
     Script s;
     const BatchAnswer a = RunBatchTask(r, NomogramSource{}, StandIns(s));
     EXPECT_EQ(a.calcError, kCalcOk);
-    EXPECT_EQ(NamesOf(a), (std::vector<std::string_view>{"maxLandingMass", "actualLandingMass", "approachSpeed",
-                                                          "maxBrakingSpeed"}));
+    EXPECT_EQ(NamesOf(a), (Names{"maxLandingMass", "actualLandingMass", "approachSpeed", "maxBrakingSpeed"}));
     EXPECT_EQ(ResultOf(a, "maxLandingMass"), 172.25);
-    EXPECT_EQ(ResultOf(a, "actualLandingMass"), 172.2);  // 1722.5 rounds to the even 1722
+    EXPECT_EQ(ResultOf(a, "actualLandingMass"), 172.2);
     EXPECT_EQ(s.actualMassSeen, 172.2);
-    EXPECT_EQ(s.depthCodeSeen, 4);
+    EXPECT_TRUE(s.alternateSeen);
+    EXPECT_EQ(ResultOf(a, "approachSpeed"), 260);
     EXPECT_EQ(ResultOf(a, "maxBrakingSpeed"), 240);
   }
   {
@@ -214,7 +158,7 @@ TEST(LandingChain, OffersTheMaximumToATenthAndReportsASpeedFailure) {
     const BatchAnswer a = RunBatchTask(r, NomogramSource{}, StandIns(s));
     EXPECT_EQ(a.calcError, kCalcOutsideNomogram);
     EXPECT_TRUE(a.results.empty());
-    EXPECT_EQ(s.landingSpeedsCalls, 0);
+    EXPECT_EQ(s.calls, Calls{"landing"});
   }
   {
     Script s;
@@ -223,17 +167,19 @@ TEST(LandingChain, OffersTheMaximumToATenthAndReportsASpeedFailure) {
     const BatchAnswer a = RunBatchTask(r, NomogramSource{}, StandIns(s));
     EXPECT_EQ(a.calcError, kCalcAltitudeOutOfRange);
     EXPECT_EQ(s.actualMassSeen, 130);
-    EXPECT_FALSE(ResultOf(a, "approachSpeed").has_value());
+    EXPECT_EQ(NamesOf(a), (Names{"maxLandingMass", "actualLandingMass"}));
+    EXPECT_EQ(ResultOf(a, "actualLandingMass"), 130);
   }
 }
 
-TEST(NoiseChains, GiveTheirResultsOrTheirCodeAndFault) {
+TEST(NoiseTasks, GiveTheirResultsOrTheirCodeAndFault) {
   BatchRequest r;
   r.task = BatchTask::kNoise;
   {
     Script s;
     const BatchAnswer a = RunBatchTask(r, NomogramSource{}, StandIns(s));
-    EXPECT_EQ(NamesOf(a), (std::vector<std::string_view>{"flyoverHeight", "noiseLevel"}));
+    EXPECT_EQ(NamesOf(a), (Names{"flyoverHeight", "noiseLevel"}));
+    EXPECT_EQ(ResultOf(a, "flyoverHeight"), 450);
     EXPECT_EQ(ResultOf(a, "noiseLevel"), 88.5);
     EXPECT_TRUE(a.protocol.empty());
   }
@@ -249,10 +195,15 @@ TEST(NoiseChains, GiveTheirResultsOrTheirCodeAndFault) {
   {
     Script s;
     const BatchAnswer a = RunBatchTask(r, NomogramSource{}, StandIns(s));
-    EXPECT_EQ(NamesOf(a), (std::vector<std::string_view>{"noiseEnsured", "engineMode", "rotorSpeed", "noiseLevel",
-                                                          "throttleHeight", "maxNoiseMass"}));
+    EXPECT_EQ(NamesOf(a), (Names{"noiseEnsured", "engineMode", "rotorSpeed", "noiseLevel", "throttleHeight",
+                                 "maxNoiseMass"}));
     EXPECT_EQ(a.results[0].kind, AnswerValue::kBool);
+    EXPECT_EQ(a.results[0].value, 1.0);
+    EXPECT_EQ(ResultOf(a, "engineMode"), 0.92);
+    EXPECT_EQ(ResultOf(a, "rotorSpeed"), 87.5);
+    EXPECT_EQ(ResultOf(a, "noiseLevel"), 89.1);
     EXPECT_EQ(ResultOf(a, "throttleHeight"), 209.6);
+    EXPECT_EQ(ResultOf(a, "maxNoiseMass"), 205.3);
   }
   {
     Script s;

@@ -16,90 +16,11 @@
 # Usage: screens_in_terminal.sh <case> <program> <bundled kf86v.dat>
 set -uo pipefail
 case_name=$1
-program=$(realpath "$2")
+perfcalc=$(realpath "$2")
 bundled=$(realpath -m "$3")
 
-if ! command -v tmux >/dev/null; then
-  echo "SKIP: tmux is not installed (tools/ensure-deps.sh test installs it)"
-  exit 77
-fi
+source "$(dirname "$0")/tmux_harness.sh"
 [ -f "$bundled" ] || { echo "FAIL: no data file $bundled"; exit 1; }
-
-work=$(mktemp -d)
-socket="perfcalc-screens-$$"
-session="perfcalc-screens-$$"
-failures=0
-
-cleanup() {
-  tmux -L "$socket" kill-session -t "$session" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-
-screen() { tmux -L "$socket" capture-pane -p -t "$session" 2>/dev/null; }
-
-# Waits until the screen shows the text (up to 10 s); the dialogue cannot
-# go on without it, so the test ends there.
-wait_for() {
-  local text=$1
-  for _ in $(seq 100); do
-    screen | grep -qF -- "$text" && return 0
-    sleep 0.1
-  done
-  echo "FAIL: the screen never showed: $text"
-  echo "--- the screen:"
-  screen
-  echo "---"
-  exit 1
-}
-
-# Keys as tmux names them; "--" first lets a negative number through.
-send() {
-  tmux -L "$socket" send-keys -t "$session" -- "$@" 2>/dev/null
-  sleep 0.08
-}
-
-expect_on_screen() {
-  screen | grep -qF -- "$1" || fail "the screen does not show: $1"
-}
-
-start() {
-  local dir=$1
-  tmux -L "$socket" kill-session -t "$session" 2>/dev/null
-  rm -f "$dir/exit-code" "$dir/stty-after"
-  tmux -L "$socket" new-session -d -s "$session" -x 80 -y 25 -c "$dir" \
-    "env TERM=xterm-256color '$program'; echo \$? > exit-code; stty -a > stty-after; sleep 30"
-}
-
-expect_end() {
-  local dir=$1 code=$2
-  for _ in $(seq 100); do
-    [ -s "$dir/stty-after" ] && break
-    sleep 0.1
-  done
-  if [ ! -s "$dir/stty-after" ]; then
-    fail "the program did not end"
-    return
-  fi
-  [ "$(cat "$dir/exit-code")" = "$code" ] || fail "exit code $(cat "$dir/exit-code"), expected $code"
-  grep -qE '(^| )icanon( |$)' "$dir/stty-after" || fail "the terminal was left without line editing"
-}
-
-# text86 in CP866 with CR LF line ends; its lines are left in protocol.txt.
-check_protocol_form() {
-  local file=$1
-  [ -s "$file" ] || { fail "text86 is empty or missing"; return 1; }
-  iconv -f CP866 -t UTF-8 "$file" >"$work/protocol.txt" || fail "text86 is not CP866 text"
-  local lines crlf
-  lines=$(wc -l <"$file")
-  crlf=$(grep -c $'\r$' "$file")
-  [ "$lines" -gt 5 ] && [ "$lines" = "$crlf" ] || fail "text86: $crlf of $lines lines end in CR LF"
-}
 
 dir="$work/run"
 mkdir -p "$dir"
@@ -236,8 +157,4 @@ case "$case_name" in
     ;;
 esac
 
-if [ "$failures" -gt 0 ]; then
-  echo "$failures check(s) failed"
-  exit 1
-fi
-echo "all checks passed"
+finish

@@ -12,57 +12,11 @@ set -uo pipefail
 perfcalc=$(realpath "$1")
 bundled=$(realpath -m "$2")
 
-if ! command -v tmux >/dev/null; then
-  echo "SKIP: tmux is not installed (tools/ensure-deps.sh test installs it)"
-  exit 77
-fi
+source "$(dirname "$0")/tmux_harness.sh"
 if [ ! -f "$bundled" ]; then
   echo "SKIP: no bundled data file at $bundled"
   exit 77
 fi
-
-work=$(mktemp -d)
-socket="perfcalc-table-e2e-$$"
-session="perfcalc-table-e2e-$$"
-failures=0
-
-cleanup() {
-  tmux -L "$socket" kill-session -t "$session" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-
-screen() { tmux -L "$socket" capture-pane -p -t "$session" 2>/dev/null; }
-
-wait_for() {
-  local text=$1
-  for _ in $(seq 100); do
-    screen | grep -qF -- "$text" && return 0
-    sleep 0.1
-  done
-  echo "FAIL: the screen never showed: $text"
-  echo "--- the screen:"
-  screen
-  echo "---"
-  exit 1
-}
-
-send() {
-  tmux -L "$socket" send-keys -t "$session" "$@" 2>/dev/null
-  sleep 0.08
-}
-
-start() {
-  local dir=$1
-  tmux -L "$socket" kill-session -t "$session" 2>/dev/null
-  tmux -L "$socket" new-session -d -s "$session" -x 80 -y 25 -c "$dir" \
-    "env TERM=xterm-256color '$perfcalc'; echo \$? > exit-code; sleep 30"
-}
 
 # A takeoff on runway 3000, clearway 400, air conditioning off, up to the
 # result key prompt, then Tab.
@@ -106,7 +60,7 @@ wait_for "Первый параметр (по горизонтали табли�
 send Enter                           # Температура
 wait_for "( от 5 до 15 (10) значений):"
 send 5 Enter
-for value in -10 0 10 20 50; do send -- "$value" Enter; done
+for value in -10 0 10 20 50; do send "$value" Enter; done
 wait_for "Любая другая клавиша - продолжение ввода данных"
 send Space
 wait_for "Второй параметр (по вертикали таблицы):"
@@ -172,14 +126,6 @@ send Space
 wait_for "Ваш выбор: 1"
 [ -e "$dir/nodir" ] && fail "a directory was made"
 send 5 Enter
-for _ in $(seq 50); do
-  [ -s "$dir/exit-code" ] && break
-  sleep 0.1
-done
-[ "$(cat "$dir/exit-code" 2>/dev/null)" = 0 ] || fail "the program did not end with 0"
+expect_end "$dir" 0
 
-if [ "$failures" -gt 0 ]; then
-  echo "$failures check(s) failed"
-  exit 1
-fi
-echo "all checks passed"
+finish

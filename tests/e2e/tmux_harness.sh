@@ -41,9 +41,14 @@ wait_for() {
   exit 1
 }
 
+# Keys as tmux names them; "--" first lets a negative number through.
 send() {
-  tmux -L "$socket" send-keys -t "$session" "$@" 2>/dev/null
+  tmux -L "$socket" send-keys -t "$session" -- "$@" 2>/dev/null
   sleep 0.08
+}
+
+expect_on_screen() {
+  screen | grep -qF -- "$1" || fail "the screen does not show: $1"
 }
 
 # Starts $perfcalc (or the program given second) in dir with
@@ -72,6 +77,18 @@ expect_end() {
   [ "$(cat "$dir/exit-code")" = "$code" ] || fail "exit code $(cat "$dir/exit-code"), expected $code"
   grep -qE '(^| )icanon( |$)' "$dir/stty-after" || fail "the terminal was left without line editing"
   grep -qE '(^| )echo( |$)' "$dir/stty-after" || fail "the terminal was left without echo"
+}
+
+# A protocol file in CP866 with CR LF line ends and more than five lines;
+# its text is left in $work/protocol.txt. False when the file is empty.
+check_protocol_form() {
+  local file=$1
+  [ -s "$file" ] || { fail "$(basename "$file") is empty or missing"; return 1; }
+  iconv -f CP866 -t UTF-8 "$file" >"$work/protocol.txt" || fail "$(basename "$file") is not CP866 text"
+  local lines crlf
+  lines=$(wc -l <"$file")
+  crlf=$(grep -c $'\r$' "$file")
+  [ "$lines" -gt 5 ] && [ "$lines" = "$crlf" ] || fail "$(basename "$file"): $crlf of $lines lines end in CR LF"
 }
 
 # Ends the test script with its verdict.

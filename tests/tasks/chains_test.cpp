@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "calculation_stand_ins.h"
 #include "nomogram/protocol.h"
 #include "tasks/chains.h"
 
@@ -15,63 +16,6 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
-
-// What the stand-ins return, and what they saw.
-struct Script {
-  RunwayLimitedResult runway{kCalcOk, 190.0, 2950.5, 453.0388, kLimitParameterD};
-  ObstacleResult obstacle{ObstacleOutcome::kOk, 180.25};
-  TakeoffSpeedsResult speeds{kCalcOk, 250, 260, 270, 330};
-  MaxLandingMassResult landing{kCalcOk, 172.25};
-  LandingSpeedsResult landingSpeeds{kCalcOk, 260, 240};
-  ExpectedNoiseResult noise{kCalcOk, false, 450, 88.5};
-  NoiseLimitedResult noiseLimit{kCalcOk, 209.6, 0.92, 87.5, 89.1, 205.3, true};
-
-  std::vector<std::string> calls;
-  double actualMassSeen = 0, correctedAsdaSeen = 0, packedXSeen = 0, altitudeSeen = 0;
-  bool alternateSeen = false;
-};
-
-Calculations StandIns(Script& s) {
-  Calculations c;
-  c.runwayLimitedTakeoffMass = [&s](const NomogramSource&, ProtocolSink& protocol, double, double, double, double,
-                                    double, double, double, double, double, RunwayCategory, std::uint8_t,
-                                    std::uint8_t) {
-    s.calls.push_back("runway");
-    protocol.Line("runway");
-    return s.runway;
-  };
-  c.obstacleLimitedMass = [&s](const NomogramSource&, ProtocolSink& protocol, std::uint8_t, double, double altitude,
-                               double, double, double) {
-    s.calls.push_back("obstacle");
-    s.altitudeSeen = altitude;
-    protocol.Line("obstacle");
-    return s.obstacle;
-  };
-  c.takeoffSpeeds = [&s](const NomogramSource&, ProtocolSink&, double mass, double asda, double packedX,
-                         std::uint8_t) {
-    s.calls.push_back("speeds");
-    s.actualMassSeen = mass;
-    s.correctedAsdaSeen = asda;
-    s.packedXSeen = packedX;
-    return s.speeds;
-  };
-  c.maxLandingMass = [&s](const NomogramSource&, ProtocolSink&, double, double, double, double, double, double,
-                          double, RunwayCategory, bool alternate, std::uint8_t) {
-    s.calls.push_back("landing");
-    s.alternateSeen = alternate;
-    return s.landing;
-  };
-  c.landingSpeeds = [&s](const NomogramSource&, ProtocolSink&, double mass, double, double, double) {
-    s.calls.push_back("landingSpeeds");
-    s.actualMassSeen = mass;
-    return s.landingSpeeds;
-  };
-  c.expectedTakeoffNoise = [&s](const NomogramSource&, double, double, double, double, double, double,
-                                std::uint8_t) { return s.noise; };
-  c.noiseLimitedTakeoff = [&s](const NomogramSource&, double, double, double, double, double, double, std::uint8_t,
-                               double) { return s.noiseLimit; };
-  return c;
-}
 
 HeldConditions WithObstacle() {
   HeldConditions c;
@@ -106,6 +50,7 @@ TEST(TakeoffChain, TheSmallerMassLimitsATieKeepsTheRunwayMassAndTheOfferIsToATen
     EXPECT_EQ(chain.startLimitedMass, k.startLimited) << k.runwayMass << " " << k.obstacleMass;
     EXPECT_EQ(chain.offeredMass, k.offered) << k.runwayMass << " " << k.obstacleMass;
     EXPECT_EQ(protocol.lines.size(), k.obstacle ? 2u : 1u);
+    EXPECT_EQ(s.calls, k.obstacle ? (std::vector<std::string>{"runway", "obstacle"}) : std::vector<std::string>{"runway"});
   }
 }
 
@@ -122,6 +67,29 @@ TEST(TakeoffChain, TheSpeedsTakeTheActualMassAndWhatTheMassChainHandedOn) {
   EXPECT_EQ(s.correctedAsdaSeen, 2950.5);
   EXPECT_EQ(s.packedXSeen, 453.0388);
   EXPECT_EQ(speeds.speedV4, 330);
+}
+
+TEST(Chains, TheHeldConditionsReachTheCalculations) {
+  HeldConditions c;
+  c.runwayLength = 2912;
+  c.depthCode = 105;
+  c.runwayCategory = 7;
+  {
+    Script s;
+    MemoryProtocol protocol;
+    RunTakeoffMassChain(c, NomogramSource{}, protocol, StandIns(s));
+    EXPECT_EQ(s.runwayLengthSeen, 2912);
+    EXPECT_EQ(s.depthCodeSeen, 105);
+    EXPECT_EQ(s.categorySeen, 7);
+  }
+  c.depthCode = 4;
+  {
+    Script s;
+    MemoryProtocol protocol;
+    RunLandingMassChain(c, false, NomogramSource{}, protocol, StandIns(s));
+    EXPECT_EQ(s.depthCodeSeen, 4);
+    EXPECT_FALSE(s.alternateSeen);
+  }
 }
 
 TEST(TakeoffChain, EachFailureEndsTheChainWithItsCode) {

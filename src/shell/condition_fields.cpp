@@ -1,0 +1,119 @@
+#include "shell/condition_fields.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "nomogram/atmosphere.h"
+#include "platform/cp866.h"
+#include "shell/field_ask.h"
+#include "shell/screen_message.h"
+#include "tasks/runway_rules.h"
+#include "tasks/wind_components.h"
+
+namespace {
+
+constexpr int kNoteColumn = 44;      // where the altitude and temperature notes stand
+constexpr int kWindNoteColumn = 46;  // where the wind notes stand
+constexpr int kWindMessageRow = 12;
+constexpr double kLowestTemperature = -45;
+constexpr double kHighestAltitude = 1000;  // m, the highest airfield the nomograms cover
+
+}  // namespace
+
+void WriteBoundsNote(Shell& shell, int column, int row, const BoundsNote& note, double lower, double upper) {
+  TextUi& ui = shell.ui;
+  MoveCursor(ui, column, row);
+  WriteText(ui, Cp(note.beforeUtf8));
+  WriteNumber(ui, lower, note.lowerWidth, 0);
+  WriteText(ui, Cp(" до "));
+  WriteNumber(ui, upper, note.upperWidth, note.upperDecimals);
+  WriteText(ui, Cp(note.afterUtf8));
+}
+
+PressureAnswer AskAirfieldPressure(Shell& shell, int row) {
+  HeldConditions& c = shell.held;
+  TextUi& ui = shell.ui;
+  if (AskReal(shell, " Давление на аэродроме,мм.рт.ст.  ", row, 4, 0, 526, 787, c.airfieldPressure))
+    return PressureAnswer::kEscaped;
+  c.pressureAltitude = PressureAltitude(c.airfieldPressure);
+  MoveCursor(ui, kNoteColumn, row);
+  WriteText(ui, Cp("Барометрическая высота а/д "));
+  WriteNumber(ui, c.pressureAltitude, 4, 0);
+  WriteText(ui, Cp(" м"));
+  if (c.pressureAltitude > kHighestAltitude) {
+    ShowScreenMessage(ui, " Большая высота аэродрома. Нажмите любую клавишу ", row + 1);
+    return PressureAnswer::kAltitudeTooHigh;
+  }
+  return PressureAnswer::kAccepted;
+}
+
+bool AskAirTemperature(Shell& shell, int row, double temperatureBase) {
+  HeldConditions& c = shell.held;
+  const double highestTemperature = MaxAirTemperature(c.pressureAltitude, temperatureBase);
+  WriteBoundsNote(shell, kNoteColumn, row, {" (допустимая от ", 3, 4, 1, " град.)"}, kLowestTemperature,
+                  highestTemperature);
+  return AskReal(shell, " Температура на аэродроме, град.С ", row, 4, 0, kLowestTemperature, highestTemperature,
+                 c.airTemperature);
+}
+
+WindAnswer AskWindByDirection(Shell& shell, int row) {
+  HeldConditions& c = shell.held;
+  TextUi& ui = shell.ui;
+  if (AskReal(shell, " Hаправление ветра, град.         ", row, 4, 0, 0, 360, c.windDirection))
+    return WindAnswer::kEscaped;
+  if (AskReal(shell, " Скорость ветра, м/с              ", row + 1, 4, 0, 0, 20, c.windSpeed))
+    return WindAnswer::kEscaped;
+  const WindComponents wind = ResolveWind(c.runwayHeading, c.windDirection, c.windSpeed);
+  c.headWind = wind.headWind;
+  c.crossWind = wind.crossWind;
+  MoveCursor(ui, kWindNoteColumn, row);
+  if (c.headWind >= 0) {
+    WriteText(ui, Cp(" встречная "));
+    WriteNumber(ui, c.headWind, 4, 1);
+  } else {
+    WriteText(ui, Cp(" попутная  "));
+    WriteNumber(ui, -c.headWind, 4, 1);
+  }
+  WriteText(ui, Cp(" м/с"));
+  MoveCursor(ui, kWindNoteColumn, row + 1);
+  WriteText(ui, Cp(" боковая   "));
+  WriteNumber(ui, c.crossWind, 4, 1);
+  WriteText(ui, Cp(" м/с"));
+  if (c.headWind < -5) {
+    ShowScreenMessage(ui, " Hедопустимый попутный ветер ", kWindMessageRow);
+    return WindAnswer::kTailWindRefused;
+  }
+  if (c.crossWind > 15) {
+    ShowScreenMessage(ui, " Hедопустимый боковой ветер ", kWindMessageRow);
+    return WindAnswer::kCrossWindRefused;
+  }
+  return WindAnswer::kAccepted;
+}
+
+bool AskWindComponents(Shell& shell, int row, double highestHeadWind) {
+  HeldConditions& c = shell.held;
+  WriteNote(shell, kWindNoteColumn, row, " ( попутный со знаком минус ) ");
+  if (AskReal(shell, " Скорость встречного ветра, м/с   ", row, 4, 0, -5, highestHeadWind, c.headWind)) return true;
+  return AskReal(shell, " Скорость бокового ветра, м/с     ", row + 1, 4, 0, -15, 15, c.crossWind);
+}
+
+bool CrossWindBeyondLimit(Shell& shell, int messageRow) {
+  HeldConditions& c = shell.held;
+  c.crossWindLimit = CrossWindLimit(c.runwayCategory, c.frictionCoefficient);
+  if (!(std::fabs(c.crossWind) > c.crossWindLimit)) return false;
+  ShowScreenMessage(shell.ui, " Недопустимый боковой ветер ", messageRow);
+  return true;
+}
+
+FlapAnswer AskTakeoffFlapAngle(Shell& shell, int noteColumn, int row) {
+  HeldConditions& c = shell.held;
+  WriteNote(shell, noteColumn, row, " ( 30, 25, 20 или 15 градусов )");
+  long flapAngle = c.flapAngle;
+  if (AskInteger(shell, " Угол отклонения закрылков,гр.    ", row, 4, 15, 30, flapAngle)) return FlapAnswer::kEscaped;
+  c.flapAngle = static_cast<std::uint8_t>(flapAngle);
+  if (!IsTakeoffFlapSetting(c.flapAngle)) {
+    ShowScreenMessage(shell.ui, " Такой угол отклонения закрылков не предусмотрен РЛЭ ", row + 1);
+    return FlapAnswer::kRefused;
+  }
+  return FlapAnswer::kAccepted;
+}
