@@ -38,6 +38,12 @@ void ShowCalcError(TextUi& ui, int menuChoice, CalcError calcError) {
   if (menuChoice == 1) WriteCentred(ui, Cp(" Взлет невозможен "), 20, kFailureAttr);
   if (menuChoice == 2) WriteCentred(ui, Cp(" Посадка невозможна "), 20, kFailureAttr);
   for (const CodePlacement& m : kCodePlacements)
-    if (m.code == calcError)
-      WriteCentred(ui, Cp866FromUtf8(" " + std::string(CalcErrorText(m.code)) + m.padding), m.row, m.attr);
+    if (m.code == calcError) {
+      // Appended piece by piece: `" " + std::string(...)` trips a false
+      // -Wrestrict in GCC 12 at -O3.
+      std::string text = " ";
+      text += CalcErrorText(m.code);
+      text += m.padding;
+      WriteCentred(ui, Cp866FromUtf8(text), m.row, m.attr);
+    }
 }
