@@ -1,0 +1,28 @@
+#pragma once
+// What every fuzz target shares: the check that stops the run with a message
+// (libFuzzer then keeps the input that did it), the search for a number
+// written as "nan" or "inf", and the bundled data file's records.
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+// Stops the run (abort, which libFuzzer reports as a crash with the input).
+[[noreturn]] void FuzzFailure(const char* what, std::string_view detail = {});
+
+#define FUZZ_CHECK(condition, detail) \
+  do {                                \
+    if (!(condition)) FuzzFailure(#condition, detail); \
+  } while (false)
+
+// Whether text holds "nan" or "inf" in any case: how a non-finite number
+// looks once formatted.
+bool ShowsNonFinite(std::string_view text);
+
+// Whether a success carrying a result that is not finite is a failure of the
+// run: always, unless FUZZ_SKIP_FINITE_RESULT_CHECK=1 is set (for looking at
+// other faults while that one is known and being fixed).
+bool CheckFiniteResults();
+
+// The records of data/kf86v.dat, read once.
+const std::vector<double>& BundledRecords();
