@@ -9,10 +9,14 @@
 
 #include "nomogram/real48.h"
 
-// A condition: inside lowest..highest three times in four, else any finite
-// double (a request can carry any number the JSON text can write).
-inline double FuzzedCondition(FuzzedDataProvider& in, double lowest, double highest) {
-  if (in.ConsumeIntegralInRange<int>(0, 3) != 0) return in.ConsumeFloatingPointInRange<double>(lowest, highest);
+// A condition: inside lowest..highest, or any finite double (a request can
+// carry any number the JSON text can write) once in wildOdds draws; with
+// wildOdds 0 always inside, so that whole chains of ordinary conditions are
+// reached as often as their far edges. An input that has run out (every
+// draw its lowest) gives ordinary values.
+inline double FuzzedCondition(FuzzedDataProvider& in, double lowest, double highest, int wildOdds = 4) {
+  if (wildOdds == 0 || in.ConsumeIntegralInRange<int>(1, wildOdds) != wildOdds)
+    return in.ConsumeFloatingPointInRange<double>(lowest, highest);
   return in.ConsumeFloatingPoint<double>();
 }
 
