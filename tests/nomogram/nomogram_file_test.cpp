@@ -115,7 +115,7 @@ TEST(NomogramFile, AnythingButARegularFileIsRefusedWithError5) {
     return ErrorNumberOf([&] { OpenNomogramFile(NomogramSource{dir + "/fifo", nullptr}); });
   });
   if (opened.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
-    const int writer = open((dir + "/fifo").c_str(), O_WRONLY | O_NONBLOCK);  // lets the open return
+    const int writer = open((dir + "/fifo").c_str(), O_WRONLY);  // meets the blocked open, which then returns
     opened.wait();
     close(writer);
     FAIL() << "the open of a FIFO blocked";
