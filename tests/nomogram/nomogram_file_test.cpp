@@ -115,9 +115,9 @@ TEST(NomogramFile, AnythingButARegularFileIsRefusedWithError5) {
     return ErrorNumberOf([&] { OpenNomogramFile(NomogramSource{dir + "/fifo", nullptr}); });
   });
   if (opened.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
-    const int writer = open((dir + "/fifo").c_str(), O_WRONLY);  // meets the blocked open, which then returns
+    // A writer that comes and goes lets the blocked open return and its read end.
+    close(open((dir + "/fifo").c_str(), O_WRONLY));
     opened.wait();
-    close(writer);
     FAIL() << "the open of a FIFO blocked";
   }
   EXPECT_EQ(opened.get(), 5);
