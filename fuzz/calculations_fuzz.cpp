@@ -78,8 +78,12 @@ void CheckProtocol(const MemoryProtocol& protocol, bool succeeded) {
 bool CheckFinite(CalcError calcError, std::initializer_list<double> results, const char* what) {
   if (calcError != kCalcOk) return false;
   bool finite = true;
-  for (double r : results) finite = finite && std::isfinite(r);
-  if (CheckFiniteResults()) FUZZ_CHECK(finite, what);
+  std::string values = std::string(what) + ", code 0 with";
+  for (double r : results) {
+    finite = finite && std::isfinite(r);
+    values += " " + std::to_string(r);
+  }
+  if (CheckFiniteResults()) FUZZ_CHECK(finite, values);
   return finite;
 }
 
