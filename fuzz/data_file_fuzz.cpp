@@ -15,11 +15,17 @@
 
 namespace {
 
+// A directory of this process's own for the data file, removed at exit.
+char gDirectory[] = "/tmp/perfcalc-fuzz-XXXXXX";
+
 const std::string& DataPath() {
   static const std::string path = [] {
-    char dir[] = "/tmp/perfcalc-fuzz-XXXXXX";
-    if (mkdtemp(dir) == nullptr) FuzzFailure("mkdtemp");
-    return std::string(dir) + "/kf86v.dat";
+    if (mkdtemp(gDirectory) == nullptr) FuzzFailure("mkdtemp");
+    std::atexit([] {
+      std::remove((std::string(gDirectory) + "/kf86v.dat").c_str());
+      std::remove(gDirectory);
+    });
+    return std::string(gDirectory) + "/kf86v.dat";
   }();
   return path;
 }

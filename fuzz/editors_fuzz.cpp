@@ -97,6 +97,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TypeKeys(keys, in.ConsumeRemainingBytesAsString());
   const std::size_t keyCount = keys.keys.size();
   TextUi ui(keys);
+  // Digits and colours everywhere, so that a pick list that gives back the
+  // wrong cells is seen (and the pattern spells nothing).
+  for (int r = 0; r < kScreenRows; ++r)
+    for (int c = 0; c < kScreenColumns; ++c)
+      ui.screen.cells[r][c] = {static_cast<unsigned char>('0' + (r * 7 + c * 13) % 10),
+                               static_cast<unsigned char>(r * 16 + c)};
   std::size_t rounds = 0;
   try {
     for (;;) {
