@@ -2,7 +2,8 @@
 # Builds everything and runs every test: first the release build that
 # ./run.sh starts (built only: it must compile cleanly too), then the
 # optimised build and the build with AddressSanitizer and
-# UndefinedBehaviorSanitizer, each with every test.
+# UndefinedBehaviorSanitizer, each with every test; last a short run of
+# every fuzz target (tools/fuzz.sh short, see docs/hardening.md).
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/ensure-deps.sh test
@@ -16,3 +17,5 @@ for preset in default debug-asan; do
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done
+echo "=== fuzz (a few seconds per target) ==="
+tools/fuzz.sh short

@@ -12,26 +12,46 @@
 
 namespace {
 
-// Reads the whole file (a few kilobytes) into bytes, in as few reads as the
-// system gives. Throws FileIoError.
-void ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    const int e = errno;
-    const int number = IoErrorNumberOfErrno(e);
-    throw FileIoError(number, path,
-                      number == kIoFileNotFound ? "файл " + path + " не найден"
-                                                : "не удается открыть файл " + path + " (" + std::strerror(e) + ")");
-  }
+// The records the calculations address: a longer file is read only up to
+// the end of the last of them, so a huge file costs no more than this.
+constexpr std::size_t kMostBytesRead = static_cast<std::size_t>(kNomogramRecordCount) * 6;
+
+// Opens the file without waiting: O_NONBLOCK makes the open of a FIFO return
+// at once instead of blocking until a writer comes (it has no effect on a
+// regular file, so it need not be cleared). Throws FileIoError.
+int OpenForReading(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd >= 0) return fd;
+  const int e = errno;
+  const int number = IoErrorNumberOfErrno(e);
+  throw FileIoError(number, path,
+                    number == kIoFileNotFound ? "файл " + path + " не найден"
+                                              : "не удается открыть файл " + path + " (" + std::strerror(e) + ")");
+}
+
+// Only a regular file is a data file: a directory, a FIFO, a device such as
+// /dev/zero or a socket is refused with "access denied" before anything is
+// read from it.
+void RequireRegularFile(int fd, const std::string& path) {
   struct stat info {};
-  if (fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+  if (fstat(fd, &info) != 0) {
     close(fd);
-    throw FileIoError(kIoAccessDenied, path, path + " - каталог, а не файл данных");
+    throw FileIoError(kIoReadBeyondEnd, path, "ошибка чтения файла " + path);
   }
-  bytes.resize(info.st_size > 0 ? static_cast<std::size_t>(info.st_size) + 1 : 16384);
+  if (S_ISREG(info.st_mode)) return;
+  close(fd);
+  throw FileIoError(kIoAccessDenied, path,
+                    S_ISDIR(info.st_mode) ? path + " - каталог, а не файл данных"
+                                          : path + " - не обычный файл, а не файл данных");
+}
+
+// Reads the file, up to the format's records, into bytes. Throws FileIoError.
+void ReadDataFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
+  const int fd = OpenForReading(path);
+  RequireRegularFile(fd, path);
+  bytes.resize(kMostBytesRead);
   std::size_t size = 0;
-  for (;;) {
-    if (size == bytes.size()) bytes.resize(bytes.size() * 2);
+  while (size < bytes.size()) {
     const ssize_t got = read(fd, bytes.data() + size, bytes.size() - size);
     if (got == 0) break;
     if (got < 0) {
@@ -66,7 +86,7 @@ struct DecodedFileCache {
 
 std::vector<double> LoadNomogramRecords(const std::string& path) {
   std::vector<std::uint8_t> bytes;
-  ReadWholeFile(path, bytes);
+  ReadDataFile(path, bytes);
   return DecodeRecords(bytes);
 }
 
@@ -74,7 +94,7 @@ NomogramFile OpenNomogramFile(const NomogramSource& source) {
   if (source.preloaded) return NomogramFile{source.preloaded, source.path};
   thread_local DecodedFileCache cache;
   thread_local std::vector<std::uint8_t> bytes;
-  ReadWholeFile(source.path, bytes);
+  ReadDataFile(source.path, bytes);
   if (!(cache.records && cache.path == source.path && cache.bytes == bytes)) {
     cache.records = std::make_shared<const std::vector<double>>(DecodeRecords(bytes));
     cache.path = source.path;

@@ -2,18 +2,24 @@
 // The nomogram data file "kf86v.dat": a plain sequence of Real48 records,
 // numbered from 1, with no header. A calculation opens it when it starts and
 // the file closes when the calculation returns (the NomogramFile goes out of
-// scope on every way out). The whole file (a few kilobytes) is read at open;
-// records are then served from memory, which gives the same values as a seek
-// and a read per record.
+// scope on every way out). The file (a few kilobytes) is read at open, up to
+// the format's kNomogramRecordCount records (a longer file is read up to
+// there); records are then served from memory, which gives the same values
+// as a seek and a read per record.
 //
-// Failures throw FileIoError: a missing file number 2, a record beyond the
-// end of the file number 100 when that record is read.
+// Failures throw FileIoError: a failed open the number of its errno
+// (IoErrorNumberOfErrno: a missing file 2), anything but a regular file
+// (a directory, FIFO, device) 5, a record beyond the end of the file 100
+// when that record is read.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 inline constexpr const char* kNomogramFileName = "kf86v.dat";
+
+// The records of the format, all that the calculations address.
+inline constexpr int kNomogramRecordCount = 1547;
 
 // Where a calculation finds its data: a file path (by default the name in the
 // current directory), or records already decoded in memory (benchmarks and
@@ -28,7 +34,7 @@ struct NomogramFile {
   std::string fileName;
 };
 
-// Reads and decodes the whole file. Throws FileIoError.
+// Reads and decodes the file, up to the format's records. Throws FileIoError.
 std::vector<double> LoadNomogramRecords(const std::string& path);
 
 // Opens the data file for one calculation. Throws FileIoError.

@@ -5,12 +5,22 @@
 int IoErrorNumberOfErrno(int e) {
   switch (e) {
     case ENOENT: return kIoFileNotFound;
+    // The path does not lead to the file: a component that is not a
+    // directory, a name too long to look up, a loop of symbolic links.
     case ENOTDIR:
-    case ENAMETOOLONG: return kIoPathNotFound;
-    case EACCES:
-    case EPERM:
-    case EISDIR: return kIoAccessDenied;
-    default: return kIoReadBeyondEnd;
+    case ENAMETOOLONG:
+    case ELOOP: return kIoPathNotFound;
+    case EMFILE:
+    case ENFILE: return kIoTooManyOpenFiles;
+    // No room to create the file: what writing it would have met.
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return kIoWriteError;
+    // Not allowed (permissions, a directory, a read-only file system, a
+    // busy file) and every reason the run-time library has no number of its
+    // own for: the file cannot be had. Never 100, which says a read went
+    // past the end of a file that was opened.
+    default: return kIoAccessDenied;
   }
 }
 

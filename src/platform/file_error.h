@@ -11,8 +11,9 @@
 enum IoErrorNumber : int {
   kIoFileNotFound = 2,
   kIoPathNotFound = 3,
-  kIoAccessDenied = 5,
-  kIoReadBeyondEnd = 100,  // also any other read error
+  kIoTooManyOpenFiles = 4,
+  kIoAccessDenied = 5,     // also anything that is not a regular file where a data file is read
+  kIoReadBeyondEnd = 100,  // also any other read error of an open file
   kIoWriteError = 101,
 };
 
@@ -23,8 +24,9 @@ struct FileIoError : std::runtime_error {
   std::string fileName;
 };
 
-// The error number that the run-time library gives for an errno value of a
-// failed open.
+// The nearest run-time error number for the errno of a failed open, create
+// or remove (the table is in docs/architecture.md, "Error numbers"). Never
+// 100: that is a read past the end of a file that did open.
 int IoErrorNumberOfErrno(int errnoValue);
 
 // One line for standard error, UTF-8: the number and what failed.

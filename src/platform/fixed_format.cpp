@@ -9,7 +9,7 @@ namespace {
 // Fixed-point digits of value with the given decimals into buffer; returns
 // the length. std::to_chars with a precision is exactly printf's "%.*f" (the
 // exact binary value rounded, ties to even) without the locale and format
-// parsing; "inf" and "nan" come out as printf writes them.
+// parsing.
 std::size_t FixedDigits(double value, int decimals, char* buffer, std::size_t capacity) {
   const auto r = std::to_chars(buffer, buffer + capacity, value, std::chars_format::fixed, decimals);
   if (r.ec == std::errc()) return static_cast<std::size_t>(r.ptr - buffer);
@@ -21,6 +21,13 @@ std::size_t FixedDigits(double value, int decimals, char* buffer, std::size_t ca
 void AppendFixed(std::string& out, double value, int width, int decimals) {
   if (width < 0) width = 0;
   if (decimals < 0) decimals = 0;
+  // A number that is not finite has no digits to show: the field is filled
+  // with stars, so that neither "inf" nor "nan" ever reaches a screen, a
+  // protocol line or a table as if it were a value.
+  if (!std::isfinite(value)) {
+    out.append(static_cast<std::size_t>(width > 0 ? width : 1), '*');
+    return;
+  }
   char buffer[128];
   std::size_t length = FixedDigits(value, decimals, buffer, sizeof buffer);
   if (length == 0) {  // too long for the buffer (about 1e100 and more): printf on the heap

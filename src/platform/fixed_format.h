@@ -6,7 +6,8 @@
 //
 // Rounding is that of C's "%*.*f": the exact binary value is rounded, an exact
 // half goes to the even digit, and a negative value that rounds to zero keeps
-// its minus sign ("-0.0").
+// its minus sign ("-0.0"). A value that is not finite (infinity, NaN) is
+// written as w stars (one when w is 0), never as "inf" or "nan".
 #include <string>
 
 std::string Fixed(double value, int width, int decimals);

@@ -85,7 +85,7 @@ TEST(BatchAnswer, FatalAndErrorLinesAreValidJsonWhateverTheyQuote) {
             R"({"task":"landing","fatal":2,"message":"файл dir/kf86v.dat не найден","file":"dir/kf86v.dat"})");
   // A path of bytes that are not UTF-8 still gives a line that parses.
   const FileIoError odd(kIoFileNotFound, "\xff\xfe.dat", "файл \xff\xfe.dat не найден");
-  EXPECT_NO_THROW(nlohmann::json::parse(FatalJson(BatchTask::kTakeoff, odd)));
+  EXPECT_TRUE(nlohmann::json::parse(FatalJson(BatchTask::kTakeoff, odd)).is_object());
   EXPECT_EQ(nlohmann::json::parse(ErrorJson("line 3: \"x\"\t", 3, "", "")).at("error"), "line 3: \"x\"\t");
 }
 

@@ -5,6 +5,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <future>
+
 #include "file_error_number.h"
 #include "fixture_file.h"
 #include "platform/file_error.h"
@@ -85,6 +92,45 @@ TEST(NomogramFile, AChangedOrRemovedFileIsSeenByTheNextOpen) {
 
   std::filesystem::remove(source.path);
   EXPECT_EQ(FileErrorNumberOf([&] { OpenNomogramFile(source); }), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// Only a regular file is read, and never more of it than the format's
+// records: a FIFO must not block the open (no later request would be
+// answered), a device such as /dev/zero must not be read for ever.
+TEST(NomogramFile, AnythingButARegularFileIsRefusedWithError5) {
+  const std::string dir = MakeTempDir();
+  ASSERT_EQ(mkfifo((dir + "/fifo").c_str(), 0600), 0);
+  auto opened = std::async(std::launch::async, [&] {
+    return FileErrorNumberOf([&] { OpenNomogramFile(NomogramSource{dir + "/fifo", nullptr}); });
+  });
+  if (opened.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+    // A writer that comes and goes lets the blocked open return and its read end.
+    close(open((dir + "/fifo").c_str(), O_WRONLY));
+    opened.wait();
+    FAIL() << "the open of a FIFO blocked";
+  }
+  EXPECT_EQ(opened.get(), 5);
+  EXPECT_EQ(FileErrorNumberOf([&] { OpenNomogramFile(NomogramSource{dir, nullptr}); }), 5);
+  EXPECT_EQ(FileErrorNumberOf([&] { OpenNomogramFile(NomogramSource{"/dev/zero", nullptr}); }), 5);
+  EXPECT_EQ(FileErrorNumberOf([&] { OpenNomogramFile(NomogramSource{"/dev/null", nullptr}); }), 5);
+  EXPECT_EQ(FileErrorNumberOf([&] { PreloadedNomogramSource("/dev/zero"); }), 5);
+}
+
+TEST(NomogramFile, ALongerFileIsReadUpToTheFormatsRecords) {
+  NomogramFixture fixture(kNomogramRecordCount + 3);
+  fixture.Set(kNomogramRecordCount, 2.5).Set(kNomogramRecordCount + 1, 7.0);
+  const NomogramSource source = fixture.Source();
+  // Far beyond: a sparse gigabyte after the records costs nothing to open.
+  std::filesystem::resize_file(source.path, 1ull << 30);
+  for (const NomogramFile& file : {OpenNomogramFile(source), OpenNomogramFile(PreloadedNomogramSource(source.path))}) {
+    EXPECT_EQ(file.records->size(), static_cast<std::size_t>(kNomogramRecordCount));
+    EXPECT_EQ(ReadRecord(file, kNomogramRecordCount), 2.5);
+    EXPECT_EQ(FileErrorNumberOf([&] { ReadRecord(file, kNomogramRecordCount + 1); }), 100);
+  }
 }
 
 }  // namespace

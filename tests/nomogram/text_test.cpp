@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/cp866.h"
 #include "platform/fixed_format.h"
 #include "platform/numeric.h"
@@ -34,6 +36,16 @@ TEST(Fixed, RoundsLikePrintfTiesToEvenAndKeepsTheSign) {
   };
   for (const auto& c : cases) EXPECT_EQ(Fixed(c.v, c.w, c.d), c.text) << c.v << ":" << c.w << ":" << c.d;
   EXPECT_EQ(Fixed(1e300, 4, 1).size(), 303u);
+}
+
+// A number that is not finite never shows as "inf" or "nan" in a field.
+TEST(Fixed, ANumberThatIsNotFiniteFillsItsFieldWithStars) {
+  EXPECT_EQ(Fixed(-HUGE_VAL, 6, 1), "******");
+  EXPECT_EQ(Fixed(HUGE_VAL, 3, 0), "***");
+  EXPECT_EQ(Fixed(std::nan(""), 0, 2), "*");
+  std::string line = "V1 ";
+  AppendFixed(line, -std::nan(""), 4, 0);
+  EXPECT_EQ(line, "V1 ****");
 }
 
 TEST(RoundHalfEven, ExactHalvesGoToEven) {

@@ -16,7 +16,9 @@ TEST(RealCalculations, TakeoffFromTheMenuToTheSpeeds) {
   TakeoffKeys f;  // the fixture's ordinary takeoff: 185 t, limited by R
   f.runway = "3000";
   f.clearway = "400";
-  f.airConditioning = "0";
+  // A string, not a literal: assigning this one-character literal trips a
+  // false -Wrestrict in GCC 12 at -O3.
+  f.airConditioning = std::string(1, '0');
   h.keys.Type("1\r");
   TypeTakeoff(h.keys, f);
   h.keys.Type("\r");       // the mass offered

@@ -1,0 +1,67 @@
+// perfcalc_batch's request line on any bytes: a line is either a request or
+// an error whose answer is valid JSON; a request holds only finite numbers
+// and is answered, on the bundled data, with valid JSON in which no number
+// is "nan" or "inf" and no result of a success is missing its value.
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "batch/batch_answer.h"
+#include "batch/batch_chains.h"
+#include "batch/batch_request.h"
+#include "fuzz_support.h"
+
+namespace {
+
+const NomogramSource& BundledSource() {
+  static const NomogramSource source = [] {
+    NomogramSource s;
+    s.preloaded = std::make_shared<const std::vector<double>>(BundledRecords());
+    return s;
+  }();
+  return source;
+}
+
+void CheckFiniteConditions(const BatchRequest& r, std::string_view line) {
+  const HeldConditions& c = r.conditions;
+  for (double v : {c.runwayLength, c.stopwayLength, c.clearwayLength, c.airfieldPressure, c.pressureAltitude,
+                   c.airTemperature, c.headWind, c.crossWind, c.frictionCoefficient, c.runwaySlope,
+                   c.obstacleHeight, c.obstacleDistance, c.noiseTakeoffMass, c.receiverDistance, c.receiverOffset,
+                   c.setNoiseLevel, r.precipitationDepth, r.actualTakeoffMass.value_or(0),
+                   r.actualLandingMass.value_or(0)})
+    FUZZ_CHECK(std::isfinite(v), line);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view line(reinterpret_cast<const char*>(data), size);
+  const ParsedRequest parsed = ParseBatchRequest(line);
+  if (!parsed.request) {
+    const std::string json = ErrorJson("line 1: " + parsed.error, 1, "", parsed.field);
+    nlohmann::json answer;
+    try {
+      answer = nlohmann::json::parse(json);
+    } catch (const nlohmann::json::exception&) {
+      FuzzFailure("the error answer is not JSON", json);
+    }
+    FUZZ_CHECK(answer.is_object() && answer.at("error").is_string(), json);
+    return 0;
+  }
+  CheckFiniteConditions(*parsed.request, line);
+  const BatchAnswer answer = RunBatchTask(*parsed.request, BundledSource(), Calculations{});
+  const std::string json = AnswerJson(answer);
+  nlohmann::json parsedAnswer;
+  try {
+    parsedAnswer = nlohmann::json::parse(json);
+  } catch (const nlohmann::json::exception&) {
+    FuzzFailure("the answer is not JSON", json);
+  }
+  for (const std::string& protocolLine : answer.protocol) FUZZ_CHECK(!ShowsNonFinite(protocolLine), json);
+  if (answer.calcError == kCalcOk)
+    for (const AnswerValue& v : answer.results) FUZZ_CHECK(std::isfinite(v.value), std::string(line) + " -> " + json);
+  return 0;
+}
