@@ -19,3 +19,5 @@ for preset in default debug-asan; do
 done
 echo "=== fuzz (a few seconds per target) ==="
 tools/fuzz.sh short
+echo "=== static checks (clang-tidy, cppcheck) ==="
+tools/static-checks.sh
