@@ -1,6 +1,7 @@
 #include "platform/curses_terminal.h"
 
 #include <curses.h>
+#include <term.h>
 #include <langinfo.h>
 #include <poll.h>
 #include <unistd.h>
@@ -86,6 +87,21 @@ void UseCyrillicCharacterType() {
       throw TerminalUnavailable("the locale " + asked + " (" + nl_langinfo(CODESET) +
                                 ") has no Cyrillic letters: a UTF-8, KOI8-R, CP1251 or CP866 locale is needed");
   }
+}
+
+// The terminal type must be known and able to put the cursor anywhere;
+// looked at before curses starts, so that a refusal leaves nothing behind.
+void CheckTerminalType() {
+  const char* term = std::getenv("TERM");
+  if (term == nullptr || *term == '\0') throw TerminalUnavailable("не задан тип терминала (переменная TERM)");
+  int status = 0;
+  if (setupterm(nullptr, STDOUT_FILENO, &status) != OK)
+    throw TerminalUnavailable(std::string("неизвестный тип терминала TERM=") + term);
+  const char* cursorAddress = tigetstr(const_cast<char*>("cup"));
+  const bool addressable = cursorAddress != nullptr && cursorAddress != reinterpret_cast<char*>(-1);
+  del_curterm(cur_term);
+  if (!addressable)
+    throw TerminalUnavailable(std::string("терминал TERM=") + term + " не умеет ставить курсор в любое место экрана");
 }
 
 struct CursesTerminal final : TextDevice {
@@ -262,10 +278,11 @@ std::unique_ptr<TextDevice> OpenTerminal() {
   if (isatty(STDIN_FILENO) == 0) throw TerminalUnavailable("стандартный ввод не является терминалом");
   if (isatty(STDOUT_FILENO) == 0) throw TerminalUnavailable("стандартный вывод не является терминалом");
   UseCyrillicCharacterType();
+  CheckTerminalType();
   // Before curses starts, so that it leaves these signals to us.
   InstallSignalHandlers();
   g_screen = newterm(nullptr, stdout, stdin);
-  if (g_screen == nullptr) {
+  if (g_screen == nullptr) {  // the type was checked: only lack of memory ends here
     const char* term = std::getenv("TERM");
     throw TerminalUnavailable(std::string("неизвестный тип терминала TERM=") + (term ? term : ""));
   }
