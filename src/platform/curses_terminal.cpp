@@ -275,9 +275,10 @@ struct CursesTerminal final : TextDevice {
 }  // namespace
 
 std::unique_ptr<TextDevice> OpenTerminal() {
+  // The character set first, so that every refusal can be said in it.
+  UseCyrillicCharacterType();
   if (isatty(STDIN_FILENO) == 0) throw TerminalUnavailable("стандартный ввод не является терминалом");
   if (isatty(STDOUT_FILENO) == 0) throw TerminalUnavailable("стандартный вывод не является терминалом");
-  UseCyrillicCharacterType();
   CheckTerminalType();
   // Before curses starts, so that it leaves these signals to us.
   InstallSignalHandlers();
@@ -296,6 +297,20 @@ std::unique_ptr<TextDevice> OpenTerminal() {
   timeout(kPollMilliseconds);
   if (has_colors()) start_color();
   return std::make_unique<CursesTerminal>();
+}
+
+std::string TextInCharacterSet(const std::string& utf8) {
+  std::string out;
+  for (unsigned char byte : Cp866FromUtf8(utf8)) {
+    char bytes[MB_LEN_MAX];
+    std::mbstate_t state{};
+    const std::size_t length = std::wcrtomb(bytes, static_cast<wchar_t>(UnicodeOfCp866(byte)), &state);
+    if (length == static_cast<std::size_t>(-1))
+      out += '?';
+    else
+      out.append(bytes, length);
+  }
+  return out;
 }
 
 void ExitOnSignal(int signalNumber) {

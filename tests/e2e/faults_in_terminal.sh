@@ -331,6 +331,11 @@ case "$case_name" in
           frame=$(printf '╔═' | iconv -t "$charset")
           LC_ALL=C grep -qaF -- "$frame" "$dir/bytes" || fail "$charset: the frames are not in the locale's bytes" ;;
       esac
+      # A refusal is said in the locale's character set too.
+      start "$dir" "$perfcalc" TERM=no-such-terminal LANG="ru_RU.$charset" LOCPATH="$locales" '2>stderr'
+      expect_end "$dir" 1
+      LC_ALL=C grep -qaF -- "$(printf 'неизвестный тип терминала' | iconv -t "$charset")" "$dir/stderr" ||
+        fail "$charset: the refusal is not in the locale's bytes"
     done
     # A character set without Cyrillic letters.
     if localedef -i en_US -f ISO-8859-1 "$locales/en_US.ISO-8859-1" 2>/dev/null; then
