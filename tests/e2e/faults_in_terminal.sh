@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # perfcalc under faults, in a real terminal (tmux at 80 x 25). One case per run:
-#   signal-dialogue  SIGTERM, SIGHUP, SIGINT while a field of the takeoff screen is edited
+#   signal-dialogue  SIGTERM, SIGHUP, SIGINT, SIGQUIT while a field of the takeoff screen is
+#                    edited; the terminal closed under it
 #   signal-chart     the same while the chart (PERFCALC_CHART=none) waits for its last key,
 #                    and SIGTERM right after Space, at the progress screen
 #   signal-table     (kept for the table's dialogue)
@@ -62,7 +63,7 @@ signal_program() {
 }
 
 exit_code_of() {
-  case $1 in HUP) echo 129 ;; INT) echo 130 ;; TERM) echo 143 ;; esac
+  case $1 in HUP) echo 129 ;; INT) echo 130 ;; QUIT) echo 131 ;; TERM) echo 143 ;; esac
 }
 
 # The files a run leaves: whole, or not there; never a temporary one.
@@ -127,7 +128,7 @@ takeoff_to_speeds() {
 
 case "$case_name" in
   signal-dialogue)
-    for signal in TERM HUP INT; do
+    for signal in TERM HUP INT QUIT; do
       dir=$(new_dir "dialogue-$signal")
       start "$dir"
       wait_for "Ваш выбор:"
@@ -139,6 +140,23 @@ case "$case_name" in
       check_files_whole "$dir"
       [ -e "$dir/text86" ] || fail "SIG$signal: text86 was not kept"
     done
+    # The terminal goes away (its window closed): the program ends by itself.
+    dir=$(new_dir dialogue-closed)
+    start "$dir"
+    wait_for "Ваш выбор:"
+    send 1 Enter
+    wait_for "Курс взлета, град."
+    pid=$(program_pid)
+    tmux -L "$socket" kill-session -t "$session"
+    for _ in $(seq 50); do
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+      fail "the program went on after its terminal was closed"
+      kill -KILL "$pid"
+    fi
+    check_files_whole "$dir"
     ;;
 
   signal-chart)
