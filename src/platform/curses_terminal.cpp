@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdint>
 #include <clocale>
 #include <cwchar>
 #include <csignal>
@@ -98,7 +99,8 @@ void CheckTerminalType() {
   if (setupterm(nullptr, STDOUT_FILENO, &status) != OK)
     throw TerminalUnavailable(std::string("неизвестный тип терминала TERM=") + term);
   const char* cursorAddress = tigetstr(const_cast<char*>("cup"));
-  const bool addressable = cursorAddress != nullptr && cursorAddress != reinterpret_cast<char*>(-1);
+  // nullptr: absent; (char*) -1 would mean "cup" is not a string capability.
+  const bool addressable = cursorAddress != nullptr && reinterpret_cast<std::intptr_t>(cursorAddress) != -1;
   del_curterm(cur_term);
   if (!addressable)
     throw TerminalUnavailable(std::string("терминал TERM=") + term + " не умеет ставить курсор в любое место экрана");
