@@ -111,6 +111,7 @@ start_command() {
   rm -f "$dir/exit-code" "$dir/stty-after"
   tmux -L "$socket" new-session -d -s "$session" -x 80 -y 25 -c "$dir" \
     "$command; echo \$? > exit-code; stty -a > stty-after; sleep 30"
+  keep_server
 }
 
 # The takeoff on the bundled data to the speeds, the keys one by one.
@@ -333,10 +334,14 @@ case "$case_name" in
       dir=$(new_dir "locale-$charset")
       # script keeps the bytes the program writes, before tmux converts them.
       start_command "$dir" "script -q -c \"env TERM=xterm LANG=ru_RU.$charset LOCPATH='$locales' '$perfcalc'\" bytes"
-      sleep 1.5
+      prompt=$(printf 'Ваш выбор' | iconv -t "$charset")
+      for _ in $(seq 100); do  # the screen in tmux is not UTF-8: the bytes tell when the menu is up
+        LC_ALL=C grep -qaF -- "$prompt" "$dir/bytes" 2>/dev/null && break
+        sleep 0.1
+      done
+      sleep 0.2
       send 6 Enter
       expect_end "$dir" 0
-      prompt=$(printf 'Ваш выбор' | iconv -t "$charset")
       grep -qaF -- "$prompt" "$dir/bytes" || fail "$charset: \"Ваш выбор\" is not in the locale's bytes"
       # The text without the terminal's control sequences.
       text=$(LC_ALL=C sed -e $'s/\e\\[[0-9;?]*[A-Za-z]//g' -e $'s/\e[()][0-9A-B]//g' -e $'s/\e[=>]//g' "$dir/bytes" |
