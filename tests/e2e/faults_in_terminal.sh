@@ -9,7 +9,8 @@
 #                    short file between two takeoffs
 #   protocol-file    "text86" cannot be created at start (a directory of that name; a
 #                    directory the user may not write to)
-#   resize           the window made smaller than 80 x 25 during a screen, then restored
+#   resize           the window made smaller than 80 x 25 during a screen, then restored;
+#                    the program started in a small window
 #   terminals        TERM unset, dumb or unknown refused with one line (and, in the
 #                    sanitizer build, nothing leaked); linux, xterm, screen, vt100, vt220 run,
 #                    and without colours the fields are shown reversed
@@ -284,6 +285,15 @@ case "$case_name" in
     sleep 0.3
     send Escape          # and from its first field to the menu
     wait_for "Ваш выбор: 1"
+    send 6 Enter
+    expect_end "$dir" 0
+    # Started in a small window: the message first, the menu once it is large.
+    start "$dir"
+    tmux -L "$socket" resize-window -t "$session" -x 70 -y 24
+    wait_for "сейчас 70 x 24."
+    tmux -L "$socket" resize-window -t "$session" -x 80 -y 25
+    wait_for "Ваш выбор:"
+    screen | grep -qF "Окно терминала мало." && fail "the size message stayed on the menu"
     send 6 Enter
     expect_end "$dir" 0
     ;;
