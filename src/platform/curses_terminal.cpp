@@ -1,11 +1,15 @@
 #include "platform/curses_terminal.h"
 
 #include <curses.h>
+#include <term.h>
 #include <langinfo.h>
 #include <poll.h>
 #include <unistd.h>
 
+#include <climits>
+#include <cstdint>
 #include <clocale>
+#include <cwchar>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -54,10 +58,52 @@ bool CharacterTypeIsUtf8() {
   return codeset != nullptr && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
 }
 
-void UseUtf8CharacterType() {
-  std::setlocale(LC_CTYPE, "");
-  if (!CharacterTypeIsUtf8()) std::setlocale(LC_CTYPE, "C.UTF-8");
-  if (!CharacterTypeIsUtf8()) throw TerminalUnavailable("нет кодировки UTF-8 (локаль C.UTF-8 не найдена)");
+bool Representable(char32_t code) {
+  char bytes[MB_LEN_MAX];
+  std::mbstate_t state{};
+  return std::wcrtomb(bytes, static_cast<wchar_t>(code), &state) != static_cast<std::size_t>(-1);
+}
+
+bool HasCyrillicLetters() {
+  for (char32_t letter = U'А'; letter <= U'я'; ++letter)
+    if (!Representable(letter)) return false;
+  return true;
+}
+
+// The character type of the environment when its character set has the
+// Cyrillic letters (curses then writes the locale's own bytes), UTF-8 for
+// C and POSIX; the numbers keep the "C" form, as only LC_CTYPE is set.
+void UseCyrillicCharacterType() {
+  const char* name = std::setlocale(LC_CTYPE, "");
+  const std::string asked = name != nullptr ? name : "";
+  switch (FitOfCharacterType(name, HasCyrillicLetters())) {
+    case CharacterSetFit::kKeep:
+      return;
+    case CharacterSetFit::kUtf8Instead:
+      std::setlocale(LC_CTYPE, "C.UTF-8");
+      if (!CharacterTypeIsUtf8()) throw TerminalUnavailable("the locale C.UTF-8 is not installed");
+      return;
+    case CharacterSetFit::kRefuse:
+      // In plain ASCII: the terminal cannot show anything else for certain.
+      throw TerminalUnavailable("the locale " + asked + " (" + nl_langinfo(CODESET) +
+                                ") has no Cyrillic letters: a UTF-8, KOI8-R, CP1251 or CP866 locale is needed");
+  }
+}
+
+// The terminal type must be known and able to put the cursor anywhere;
+// looked at before curses starts, so that a refusal leaves nothing behind.
+void CheckTerminalType() {
+  const char* term = std::getenv("TERM");
+  if (term == nullptr || *term == '\0') throw TerminalUnavailable("не задан тип терминала (переменная TERM)");
+  int status = 0;
+  if (setupterm(nullptr, STDOUT_FILENO, &status) != OK)
+    throw TerminalUnavailable(std::string("неизвестный тип терминала TERM=") + term);
+  const char* cursorAddress = tigetstr(const_cast<char*>("cup"));
+  // nullptr: absent; (char*) -1 would mean "cup" is not a string capability.
+  const bool addressable = cursorAddress != nullptr && reinterpret_cast<std::intptr_t>(cursorAddress) != -1;
+  del_curterm(cur_term);
+  if (!addressable)
+    throw TerminalUnavailable(std::string("терминал TERM=") + term + " не умеет ставить курсор в любое место экрана");
 }
 
 struct CursesTerminal final : TextDevice {
@@ -65,8 +111,10 @@ struct CursesTerminal final : TextDevice {
   TextScreen last;
   bool shownOnce = false;
   std::deque<KeyCode> ahead;  // keys read while testing for a waiting key
+  bool shownAsIs[256] = {};   // the code page's characters the locale's character set has
 
   CursesTerminal() {
+    for (int b = 0; b < 256; ++b) shownAsIs[b] = Representable(UnicodeOfCp866(static_cast<unsigned char>(b)));
     mode = ColourModeOf(has_colors(), COLORS, COLOR_PAIRS);
     if (mode != ColourMode::kMono) InitialisePairs();
   }
@@ -97,12 +145,20 @@ struct CursesTerminal final : TextDevice {
   }
 
   void DrawCell(int row, int column, const ScreenCell& cell) {
-    const char32_t code = cell.ch < 0x20 ? U' ' : UnicodeOfCp866(cell.ch);
-    const wchar_t text[2] = {static_cast<wchar_t>(code), L'\0'};
+    char32_t code = cell.ch < 0x20 ? U' ' : UnicodeOfCp866(cell.ch);
     const CellLook look = LookOfAttribute(cell.attr, mode);
     attr_t attrs = A_NORMAL;
     if (look.bold) attrs |= A_BOLD;
     if (look.reverse) attrs |= A_REVERSE;
+    if (!shownAsIs[cell.ch]) {
+      // The character set lacks it (CP1251 has no frames): curses' line
+      // drawing stands in, which curses itself replaces by ASCII on a
+      // terminal without an alternate character set.
+      const char stand = LineDrawingOfCp866(cell.ch);
+      code = stand != 0 ? static_cast<char32_t>(stand) : U'?';
+      if (stand != 0) attrs |= A_ALTCHARSET;
+    }
+    const wchar_t text[2] = {static_cast<wchar_t>(code), L'\0'};
     cchar_t glyph;
     setcchar(&glyph, text, attrs, look.pair, nullptr);
     mvadd_wch(row - 1, column - 1, &glyph);  // the last cell cannot advance the cursor: ERR is harmless
@@ -221,13 +277,15 @@ struct CursesTerminal final : TextDevice {
 }  // namespace
 
 std::unique_ptr<TextDevice> OpenTerminal() {
+  // The character set first, so that every refusal can be said in it.
+  UseCyrillicCharacterType();
   if (isatty(STDIN_FILENO) == 0) throw TerminalUnavailable("стандартный ввод не является терминалом");
   if (isatty(STDOUT_FILENO) == 0) throw TerminalUnavailable("стандартный вывод не является терминалом");
-  UseUtf8CharacterType();
+  CheckTerminalType();
   // Before curses starts, so that it leaves these signals to us.
   InstallSignalHandlers();
   g_screen = newterm(nullptr, stdout, stdin);
-  if (g_screen == nullptr) {
+  if (g_screen == nullptr) {  // the type was checked: only lack of memory ends here
     const char* term = std::getenv("TERM");
     throw TerminalUnavailable(std::string("неизвестный тип терминала TERM=") + (term ? term : ""));
   }
@@ -241,6 +299,20 @@ std::unique_ptr<TextDevice> OpenTerminal() {
   timeout(kPollMilliseconds);
   if (has_colors()) start_color();
   return std::make_unique<CursesTerminal>();
+}
+
+std::string TextInCharacterSet(const std::string& utf8) {
+  std::string out;
+  for (unsigned char byte : Cp866FromUtf8(utf8)) {
+    char bytes[MB_LEN_MAX];
+    std::mbstate_t state{};
+    const std::size_t length = std::wcrtomb(bytes, static_cast<wchar_t>(UnicodeOfCp866(byte)), &state);
+    if (length == static_cast<std::size_t>(-1))
+      out += '?';
+    else
+      out.append(bytes, length);
+  }
+  return out;
 }
 
 void ExitOnSignal(int signalNumber) {

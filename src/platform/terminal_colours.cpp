@@ -1,5 +1,7 @@
 #include "platform/terminal_colours.h"
 
+#include <cstring>
+
 namespace {
 // Display colour 0..7 (black, blue, green, cyan, red, magenta, brown, grey)
 // to the terminal's first eight colours.
@@ -45,4 +47,31 @@ CellLook LookOfAttribute(unsigned char attr, ColourMode mode) {
       break;
   }
   return look;
+}
+
+char LineDrawingOfCp866(unsigned char byte) {
+  // 0xB0..0xDF: three shades, then the single, double and mixed lines and
+  // the blocks, in the code page's order.
+  static constexpr char kStandIns[] =
+      "aaa"
+      "xuuukkuxkjjjk"
+      "mvwtqnttmlvwtqnv"
+      "vwwmmllnnjl"
+      "00000";
+  static_assert(sizeof kStandIns - 1 == 0xE0 - 0xB0);
+  if (byte >= 0xB0 && byte < 0xE0) return kStandIns[byte - 0xB0];
+  switch (byte) {
+    case 0xF8: return 'f';  // degree
+    case 0xF9:
+    case 0xFA: return '~';  // bullet, middle dot
+    case 0xFE: return '0';  // black square
+    default: return 0;
+  }
+}
+
+CharacterSetFit FitOfCharacterType(const char* localeName, bool hasCyrillicLetters) {
+  if (hasCyrillicLetters) return CharacterSetFit::kKeep;
+  if (localeName == nullptr || std::strcmp(localeName, "C") == 0 || std::strcmp(localeName, "POSIX") == 0)
+    return CharacterSetFit::kUtf8Instead;
+  return CharacterSetFit::kRefuse;
 }

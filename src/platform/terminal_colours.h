@@ -4,6 +4,10 @@
 // the dark ones drawn bold (which most terminals show brighter); without
 // colours light backgrounds are drawn reversed and bright foregrounds bold.
 // Bit 7 of an attribute (blinking on a colour text display) is ignored.
+// A character the terminal's character set lacks is drawn as curses' line
+// drawing character nearest to it.
+#include <string_view>
+
 enum class ColourMode { kMono, kEight, kSixteen };
 
 struct CellLook {
@@ -22,3 +26,20 @@ CellLook LookOfAttribute(unsigned char attr, ColourMode mode);
 // The terminal colour number of a display colour 0..15 (the terminal's
 // order is black, red, green, yellow, blue, magenta, cyan, white).
 short TerminalColourOf(int displayColour, ColourMode mode);
+
+// The curses line-drawing character (the letter of the terminal's
+// alternate character set: 'q' a horizontal line, 'l' the upper left
+// corner, 'a' a shade, '0' a block...) that stands in for a CP866 frame,
+// shade or block character, double lines drawn single; 0 for the others.
+char LineDrawingOfCp866(unsigned char byte);
+
+// How the terminal's character set is used, from the character type the
+// environment names (nullptr when that locale is not installed, which the
+// C library treats as "C") and whether its character set has the Cyrillic
+// letters.
+enum class CharacterSetFit {
+  kKeep,         // drawn in the locale's own character set (UTF-8, KOI8-R, CP1251, CP866...)
+  kUtf8Instead,  // C or POSIX: drawn in UTF-8, as a terminal of today expects
+  kRefuse,       // a character set without Cyrillic letters: the screens cannot be shown
+};
+CharacterSetFit FitOfCharacterType(const char* localeName, bool hasCyrillicLetters);

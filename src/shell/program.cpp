@@ -28,7 +28,7 @@ int RunProgram(WindEntry windEntry) {
   try {
     terminal = OpenTerminal();
   } catch (const TerminalUnavailable& error) {
-    std::fprintf(stderr, "perfcalc: %s\n", error.what());
+    std::fprintf(stderr, "perfcalc: %s\n", TextInCharacterSet(error.what()).c_str());
     return 1;
   }
   try {

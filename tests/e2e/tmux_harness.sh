@@ -14,7 +14,7 @@ session="perfcalc-e2e-$$"
 failures=0
 
 cleanup() {
-  tmux -L "$socket" kill-session -t "$session" 2>/dev/null
+  tmux -L "$socket" kill-server 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -61,7 +61,12 @@ start() {
   rm -f "$dir/exit-code" "$dir/stty-after"
   tmux -L "$socket" new-session -d -s "$session" -x 80 -y 25 -c "$dir" \
     "env TERM=xterm-256color $* '$program'; echo \$? > exit-code; stty -a > stty-after; sleep 30"
+  keep_server
 }
+
+# The server stays when the session is killed for the next start: otherwise
+# the next new-session may reach a server that is just exiting and fail.
+keep_server() { tmux -L "$socket" set-option -g exit-empty off 2>/dev/null; }
 
 # Waits for the program to end and checks its exit code and the terminal.
 expect_end() {

@@ -70,6 +70,35 @@ TEST(TerminalColours, ModeFollowsWhatTheTerminalHas) {
   EXPECT_EQ(ColourModeOf(true, 8, 8), ColourMode::kMono);
 }
 
+TEST(TerminalGlyphs, FramesShadesAndBlocksHaveLineDrawingStandIns) {
+  EXPECT_EQ(LineDrawingOfCp866(0xC9), 'l');  // double upper left corner
+  EXPECT_EQ(LineDrawingOfCp866(0xCD), 'q');  // double horizontal
+  EXPECT_EQ(LineDrawingOfCp866(0xBA), 'x');  // double vertical
+  EXPECT_EQ(LineDrawingOfCp866(0xBB), 'k');
+  EXPECT_EQ(LineDrawingOfCp866(0xC8), 'm');
+  EXPECT_EQ(LineDrawingOfCp866(0xBC), 'j');
+  EXPECT_EQ(LineDrawingOfCp866(0xC5), 'n');  // single cross
+  EXPECT_EQ(LineDrawingOfCp866(0xD1), 'w');  // double top, single down
+  EXPECT_EQ(LineDrawingOfCp866(0xB6), 'u');  // single left, double vertical
+  EXPECT_EQ(LineDrawingOfCp866(0xDA), 'l');
+  EXPECT_EQ(LineDrawingOfCp866(0xB1), 'a');
+  EXPECT_EQ(LineDrawingOfCp866(0xDB), '0');
+  EXPECT_EQ(LineDrawingOfCp866(0xDF), '0');
+  EXPECT_EQ(LineDrawingOfCp866(0xF8), 'f');
+  EXPECT_EQ(LineDrawingOfCp866(0x80), 0);  // a letter is never drawn as a line
+  EXPECT_EQ(LineDrawingOfCp866(0xE0), 0);
+  EXPECT_EQ(LineDrawingOfCp866('q'), 0);
+}
+
+TEST(TerminalGlyphs, LocaleKeptWhenItHasCyrillicLettersUtf8ForCAndPosixElseRefused) {
+  EXPECT_EQ(FitOfCharacterType("ru_RU.KOI8-R", true), CharacterSetFit::kKeep);
+  EXPECT_EQ(FitOfCharacterType("C.UTF-8", true), CharacterSetFit::kKeep);
+  EXPECT_EQ(FitOfCharacterType("C", false), CharacterSetFit::kUtf8Instead);
+  EXPECT_EQ(FitOfCharacterType("POSIX", false), CharacterSetFit::kUtf8Instead);
+  EXPECT_EQ(FitOfCharacterType(nullptr, false), CharacterSetFit::kUtf8Instead);  // not installed
+  EXPECT_EQ(FitOfCharacterType("en_US.ISO-8859-1", false), CharacterSetFit::kRefuse);
+}
+
 TEST(TerminalKeys, CursesCodesBecomePcKeys) {
   EXPECT_EQ(KeyOfCursesCode(KEY_UP), ExtendedKey(0x48));
   EXPECT_EQ(KeyOfCursesCode(KEY_DOWN), ExtendedKey(0x50));

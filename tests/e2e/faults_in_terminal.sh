@@ -1,0 +1,424 @@
+#!/usr/bin/env bash
+# perfcalc under faults, in a real terminal (tmux at 80 x 25). One case per run:
+#   signal-dialogue  SIGTERM, SIGHUP, SIGINT, SIGQUIT while a field of the takeoff screen is
+#                    edited; the terminal closed under it
+#   signal-chart     the same while the chart (PERFCALC_CHART=none) waits for its last key,
+#                    and SIGTERM right after Space, at the progress screen
+#   signal-table     (kept for the table's dialogue)
+#   data-file        "kf86v.dat" missing, short, a directory, unreadable, or replaced by a
+#                    short file between two takeoffs
+#   protocol-file    "text86" cannot be created at start (a directory of that name; a
+#                    directory the user may not write to)
+#   resize           the window made smaller than 80 x 25 during a screen, then restored;
+#                    the program started in a small window
+#   terminals        TERM unset, dumb or unknown refused with one line (and, in the
+#                    sanitizer build, nothing leaked); linux, xterm, screen, vt100, vt220 run,
+#                    and without colours the fields are shown reversed
+#   locales          KOI8-R, CP1251 and CP866 locales drawn in their own bytes, frames
+#                    the set lacks in line drawing; ISO-8859-1 refused with one line
+#   paste            a whole takeoff's keys arriving at once
+# After every end the terminal must be back in its ordinary mode (expect_end); a
+# signal ends the program with 128 + its number; the files it leaves are whole:
+# "text86" empty or every line ending in CR LF, "chart86.png" absent or a whole PNG,
+# and no temporary file beside them.
+#
+# Usage: faults_in_terminal.sh <case> <perfcalc> <write_takeoff_data> <bundled kf86v.dat>
+set -uo pipefail
+case_name=$1
+perfcalc=$(realpath "$2")
+write_data=$(realpath "$3")
+bundled=$(realpath -m "$4")
+
+source "$(dirname "$0")/tmux_harness.sh"
+[ -f "$bundled" ] || { echo "FAIL: no data file $bundled"; exit 1; }
+chmod 755 "$work"  # the runs as another user must reach their directories
+
+# The error numbers of the data file's faults.
+kNotFound=2
+kAccessDenied=5
+kShort=100
+kDirectory=5
+
+# A directory of its own with the bundled data file.
+new_dir() {
+  local dir="$work/$1"
+  mkdir -p "$dir"
+  cp "$bundled" "$dir/kf86v.dat"
+  echo "$dir"
+}
+
+program_pid() {
+  local pane_pid
+  pane_pid=$(tmux -L "$socket" display-message -p -t "$session" '#{pane_pid}')
+  pgrep -P "$pane_pid" | head -n 1
+}
+
+signal_program() {
+  local signal=$1 pid
+  pid=$(program_pid)
+  if [ -z "$pid" ]; then
+    fail "cannot find the program's process"
+    return 1
+  fi
+  kill -"$signal" "$pid"
+}
+
+exit_code_of() {
+  case $1 in HUP) echo 129 ;; INT) echo 130 ;; QUIT) echo 131 ;; TERM) echo 143 ;; esac
+}
+
+# The files a run leaves: whole, or not there; never a temporary one.
+check_files_whole() {
+  local dir=$1
+  if [ -s "$dir/text86" ]; then
+    local lines crlf
+    lines=$(wc -l <"$dir/text86")
+    crlf=$(grep -c $'\r$' "$dir/text86")
+    [ "$lines" = "$crlf" ] || fail "text86: $crlf of $lines lines end in CR LF"
+    [ "$(tail -c 1 "$dir/text86" | od -An -tx1 | tr -d ' ')" = 0a ] || fail "text86 ends inside a line"
+  fi
+  if [ -e "$dir/chart86.png" ]; then
+    [ "$(head -c 8 "$dir/chart86.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
+      fail "chart86.png does not start as a PNG file"
+    [ "$(tail -c 12 "$dir/chart86.png" | od -An -tx1 | tr -d ' \n')" = 0000000049454e44ae426082 ] ||
+      fail "chart86.png does not end with its IEND chunk"
+  fi
+  local left
+  left=$(find "$dir" -name '*.tmp-*')
+  [ -z "$left" ] && return
+  fail "temporary files left: $left"
+}
+
+# Standard error of a run (redirected by start) holds exactly one line.
+check_one_line() {
+  local file=$1 text=$2
+  [ "$(wc -l <"$file")" = 1 ] || fail "standard error holds $(wc -l <"$file") lines, not one: $(cat "$file")"
+  echo "standard error: $(cat "$file")"
+  grep -qF -- "$text" "$file" || fail "the line does not say '$text': $(cat "$file")"
+}
+
+# The screen's characters with their backgrounds, reversing and boldness.
+# Foreground colours are left out: a blank keeps whichever one the terminal
+# had when it was erased, which nobody sees.
+cells() {
+  tmux -L "$socket" capture-pane -p -e -t "$session" | sed -E $'s/\e\\[(3[0-9]|9[0-7]|38;5;[0-9]+)m//g'
+}
+
+# Starts a command line in dir as the harness's start does (exit code and
+# terminal modes written beside it when it ends).
+start_command() {
+  local dir=$1 command=$2
+  tmux -L "$socket" kill-session -t "$session" 2>/dev/null
+  rm -f "$dir/exit-code" "$dir/stty-after"
+  tmux -L "$socket" new-session -d -s "$session" -x 80 -y 25 -c "$dir" \
+    "$command; echo \$? > exit-code; stty -a > stty-after; sleep 30"
+  keep_server
+}
+
+# The takeoff on the bundled data to the speeds, the keys one by one.
+takeoff_to_speeds() {
+  send 1 Enter
+  wait_for "Курс взлета, град."
+  send Enter 3000 Enter Enter 400 Enter Enter Enter Enter Enter
+  wait_for "Состояние ВПП"
+  send Enter
+  send Enter Enter Enter Enter
+  wait_for "Фактическая:"
+  send Enter
+  wait_for "Повторение расчета - любая другая клавиша"
+}
+
+case "$case_name" in
+  signal-dialogue)
+    for signal in TERM HUP INT QUIT; do
+      dir=$(new_dir "dialogue-$signal")
+      start "$dir"
+      wait_for "Ваш выбор:"
+      send 1 Enter
+      wait_for "Курс взлета, град."
+      send Enter 30        # the runway length half typed
+      sleep 0.2
+      signal_program "$signal" && expect_end "$dir" "$(exit_code_of "$signal")"
+      check_files_whole "$dir"
+      [ -e "$dir/text86" ] || fail "SIG$signal: text86 was not kept"
+    done
+    # The terminal goes away (its window closed): the program ends by itself.
+    dir=$(new_dir dialogue-closed)
+    start "$dir"
+    wait_for "Ваш выбор:"
+    send 1 Enter
+    wait_for "Курс взлета, град."
+    pid=$(program_pid)
+    tmux -L "$socket" kill-session -t "$session"
+    for _ in $(seq 50); do
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+      fail "the program went on after its terminal was closed"
+      kill -KILL "$pid"
+    fi
+    check_files_whole "$dir"
+    ;;
+
+  signal-chart)
+    for signal in TERM HUP INT; do
+      dir=$(new_dir "chart-$signal")
+      start "$dir" "$perfcalc" LANG=C.UTF-8 PERFCALC_CHART=none DISPLAY= WAYLAND_DISPLAY=
+      wait_for "Ваш выбор:"
+      takeoff_to_speeds
+      send Space
+      wait_for "Расчет окончен. Нажмите любую клавишу"
+      signal_program "$signal" && expect_end "$dir" "$(exit_code_of "$signal")"
+      [ -s "$dir/chart86.png" ] || fail "SIG$signal: chart86.png was not written before the last key"
+      check_files_whole "$dir"
+    done
+    # At the progress screen: the signal right behind the key.
+    dir=$(new_dir chart-progress)
+    start "$dir" "$perfcalc" LANG=C.UTF-8 PERFCALC_CHART=none DISPLAY= WAYLAND_DISPLAY=
+    wait_for "Ваш выбор:"
+    takeoff_to_speeds
+    pid=$(program_pid)
+    tmux -L "$socket" send-keys -t "$session" Space
+    kill -TERM "$pid"
+    expect_end "$dir" 143
+    check_files_whole "$dir"
+    ;;
+
+  signal-table)
+    # ---- Kept for the table: SIGTERM, SIGHUP, SIGINT while the table's
+    # dialogue is shown; the table file as before or whole. ----
+    echo "SKIP: the table's dialogue is not there yet"
+    exit 77
+    ;;
+
+  data-file)
+    dir="$work/missing"
+    mkdir -p "$dir"
+    start "$dir" "$perfcalc" '2>stderr'
+    expect_end "$dir" "$kNotFound"
+    check_one_line "$dir/stderr" "kf86v.dat"
+
+    dir="$work/short"
+    mkdir -p "$dir"
+    head -c 600 "$bundled" >"$dir/kf86v.dat"
+    start "$dir" "$perfcalc" '2>stderr'
+    expect_end "$dir" "$kShort"
+    check_one_line "$dir/stderr" "kf86v.dat"
+
+    dir="$work/directory"
+    mkdir -p "$dir/kf86v.dat"
+    start "$dir" "$perfcalc" '2>stderr'
+    expect_end "$dir" "$kDirectory"
+    check_one_line "$dir/stderr" "kf86v.dat"
+
+    # Unreadable: the tests run as root, who reads anything; the program is
+    # run as nobody instead.
+    if command -v setpriv >/dev/null && id nobody >/dev/null 2>&1; then
+      dir=$(new_dir unreadable)
+      chmod 777 "$dir"
+      chmod 000 "$dir/kf86v.dat"
+      start "$dir" "$perfcalc" setpriv --reuid=nobody --regid=nogroup --clear-groups '2>stderr'
+      expect_end "$dir" "$kAccessDenied"
+      check_one_line "$dir/stderr" "kf86v.dat"
+    else
+      echo "note: setpriv or the user nobody is missing; the unreadable data file is not tried"
+    fi
+
+    # Replaced by a short one between two takeoffs.
+    dir=$(new_dir replaced)
+    start "$dir" "$perfcalc" '2>stderr'
+    wait_for "Ваш выбор:"
+    takeoff_to_speeds
+    head -c 600 "$bundled" >"$dir/short.dat"
+    mv "$dir/short.dat" "$dir/kf86v.dat"
+    send Escape
+    wait_for "Ваш выбор: 1"
+    send 1 Enter
+    wait_for "Курс взлета, град."
+    send Enter Enter Enter Enter Enter Enter Enter Enter  # the values of the first
+    wait_for "Состояние ВПП"
+    send Enter Enter Enter Enter Enter
+    expect_end "$dir" "$kShort"
+    check_one_line "$dir/stderr" "kf86v.dat"
+    check_files_whole "$dir"
+    ;;
+
+  protocol-file)
+    dir=$(new_dir text86-directory)
+    mkdir "$dir/text86"
+    start "$dir" "$perfcalc" '2>stderr'
+    expect_end "$dir" "$kAccessDenied"
+    check_one_line "$dir/stderr" "не удается создать файл text86"
+
+    if command -v setpriv >/dev/null && id nobody >/dev/null 2>&1; then
+      dir=$(new_dir read-only)
+      chmod 755 "$dir"  # root's: nobody may read the data file but not create a file
+      start "$dir" "$perfcalc" setpriv --reuid=nobody --regid=nogroup --clear-groups '2>stderr'
+      expect_end "$dir" "$kAccessDenied"
+      check_one_line "$dir/stderr" "не удается создать файл text86"
+    else
+      echo "note: setpriv or the user nobody is missing; the read-only directory is not tried"
+    fi
+    ;;
+
+  resize)
+    dir=$(new_dir resize)
+    start "$dir"
+    wait_for "Ваш выбор:"
+    send 1 Enter
+    wait_for "Курс взлета, град."
+    send Enter 3000 Enter
+    sleep 0.3
+    before=$(cells)
+    tmux -L "$socket" resize-window -t "$session" -x 60 -y 20
+    wait_for "Окно терминала мало."
+    screen | grep -qF "сейчас 60 x 20." || fail "the size message does not give the size now"
+    send 7               # dropped: not for the program
+    tmux -L "$socket" resize-window -t "$session" -x 80 -y 25
+    for _ in $(seq 50); do
+      [ "$(cells)" = "$before" ] && break
+      sleep 0.1
+    done
+    [ "$(cells)" = "$before" ] || fail "the screen did not come back as it was: $(diff <(echo "$before") <(cells))"
+    send Escape          # the screen starts over
+    sleep 0.3
+    send Escape          # and from its first field to the menu
+    wait_for "Ваш выбор: 1"
+    send 6 Enter
+    expect_end "$dir" 0
+    # Started in a small window: the message first, the menu once it is large.
+    start "$dir"
+    tmux -L "$socket" resize-window -t "$session" -x 70 -y 24
+    wait_for "сейчас 70 x 24."
+    tmux -L "$socket" resize-window -t "$session" -x 80 -y 25
+    wait_for "Ваш выбор:"
+    screen | grep -qF "Окно терминала мало." && fail "the size message stayed on the menu"
+    send 6 Enter
+    expect_end "$dir" 0
+    ;;
+
+  terminals)
+    dir=$(new_dir terminals)
+    # Refused with one line; in the sanitizer build the line is all there is.
+    for term in unset dumb no-such-terminal; do
+      if [ "$term" = unset ]; then
+        start "$dir" "$perfcalc" env -u TERM '2>stderr'
+        text="TERM"
+      else
+        start "$dir" "$perfcalc" TERM="$term" '2>stderr'
+        text="TERM=$term"
+      fi
+      expect_end "$dir" 1
+      check_one_line "$dir/stderr" "$text"
+      [ -e "$dir/text86" ] && fail "TERM $term: text86 was created"
+    done
+    for term in linux xterm screen vt100 vt220; do
+      start "$dir" "$perfcalc" TERM="$term"
+      wait_for "Ваш выбор:"
+      send 1 Enter
+      wait_for "Курс взлета, град."
+      # The heading's field: black on grey, or reversed without colours.
+      field=$(tmux -L "$socket" capture-pane -p -e -t "$session" | grep -F "Курс взлета, град.")
+      case $term in
+        vt100 | vt220) grep -qE $'\e\\[([0-9;]*;)?7m' <<<"$field" || fail "TERM=$term: the field is not reversed" ;;
+        *) grep -qE $'\e\\[([0-9;]*;)?47m' <<<"$field" || fail "TERM=$term: the field is not on grey" ;;
+      esac
+      send Escape
+      wait_for "Ваш выбор: 1"
+      send 6 Enter
+      expect_end "$dir" 0
+    done
+    ;;
+
+  locales)
+    if ! command -v localedef >/dev/null || [ ! -f /usr/share/i18n/locales/ru_RU ]; then
+      echo "SKIP: localedef or the locale sources are missing (tools/ensure-deps.sh test installs locales)"
+      exit 77
+    fi
+    locales="$work/locales"
+    mkdir -p "$locales"
+    for charset in KOI8-R CP1251 IBM866; do
+      localedef -i ru_RU -f "$charset" "$locales/ru_RU.$charset" 2>/dev/null ||
+        { fail "cannot make the locale ru_RU.$charset"; continue; }
+      dir=$(new_dir "locale-$charset")
+      # script keeps the bytes the program writes, before tmux converts them.
+      start_command "$dir" "script -q -c \"env TERM=xterm LANG=ru_RU.$charset LOCPATH='$locales' '$perfcalc'\" bytes"
+      prompt=$(printf 'Ваш выбор' | iconv -t "$charset")
+      for _ in $(seq 100); do  # the screen in tmux is not UTF-8: the bytes tell when the menu is up
+        LC_ALL=C grep -qaF -- "$prompt" "$dir/bytes" 2>/dev/null && break
+        sleep 0.1
+      done
+      sleep 0.2
+      send 6 Enter
+      expect_end "$dir" 0
+      grep -qaF -- "$prompt" "$dir/bytes" || fail "$charset: \"Ваш выбор\" is not in the locale's bytes"
+      # The text without the terminal's control sequences.
+      text=$(LC_ALL=C sed -e $'s/\e\\[[0-9;?]*[A-Za-z]//g' -e $'s/\e[()][0-9A-B]//g' -e $'s/\e[=>]//g' "$dir/bytes" |
+        tail -n +2)
+      LC_ALL=C grep -qF '?' <<<"$text" && fail "$charset: characters shown as '?'"
+      case $charset in
+        CP1251)  # no frames in the set: curses' line drawing
+          LC_ALL=C grep -qaF $'\e(0' "$dir/bytes" || fail "CP1251: the frames are not in line drawing" ;;
+        *)
+          frame=$(printf '╔═' | iconv -t "$charset")
+          LC_ALL=C grep -qaF -- "$frame" "$dir/bytes" || fail "$charset: the frames are not in the locale's bytes" ;;
+      esac
+      # A refusal is said in the locale's character set too.
+      start "$dir" "$perfcalc" TERM=no-such-terminal LANG="ru_RU.$charset" LOCPATH="$locales" '2>stderr'
+      expect_end "$dir" 1
+      LC_ALL=C grep -qaF -- "$(printf 'неизвестный тип терминала' | iconv -t "$charset")" "$dir/stderr" ||
+        fail "$charset: the refusal is not in the locale's bytes"
+    done
+    # A character set without Cyrillic letters.
+    if localedef -i en_US -f ISO-8859-1 "$locales/en_US.ISO-8859-1" 2>/dev/null; then
+      dir=$(new_dir latin1)
+      start "$dir" "$perfcalc" LANG=en_US.ISO-8859-1 LOCPATH="$locales" '2>stderr'
+      expect_end "$dir" 1
+      check_one_line "$dir/stderr" "has no Cyrillic letters"
+      LC_ALL=C grep -qP '[^\x00-\x7F]' "$dir/stderr" && fail "the refusal is not plain ASCII"
+    else
+      fail "cannot make the locale en_US.ISO-8859-1"
+    fi
+    # C: drawn in UTF-8.
+    dir=$(new_dir locale-c)
+    start "$dir" "$perfcalc" LANG=C LC_ALL=C
+    wait_for "Ваш выбор:"
+    screen | grep -qF "╔══" || fail "LANG=C: the frames are not drawn"
+    send 6 Enter
+    expect_end "$dir" 0
+    ;;
+
+  paste)
+    dir="$work/paste"
+    mkdir -p "$dir"
+    "$write_data" "$dir/kf86v.dat" || { echo "FAIL: cannot write the data file"; exit 1; }
+    start "$dir"
+    wait_for "Ваш выбор:"
+    # Runway 3000, clearway 400, air conditioning off, the mass offered:
+    # all at once, as one write to the terminal.
+    tmux -L "$socket" send-keys -t "$session" 1 Enter Enter 3000 Enter Enter 400 Enter Enter Enter Enter Enter \
+      Enter 0 Enter Enter Enter Enter Enter
+    wait_for "Повторение расчета - любая другая клавиша"
+    screen | grep -qF "По условиям старта: 185.0 т." || fail "send-keys: the start mass is not 185.0 t"
+    grep -q '3000' "$dir/text86" || fail "send-keys: text86 does not show the runway length"
+    send Escape
+    wait_for "Ваш выбор: 1"
+    # The same as a paste.
+    tmux -L "$socket" set-buffer $'1\r\r3000\r\r400\r\r\r\r\r\r0\r\r\r\r\r'
+    tmux -L "$socket" paste-buffer -t "$session"
+    wait_for "Повторение расчета - любая другая клавиша"
+    screen | grep -qF "По условиям старта: 185.0 т." || fail "paste: the start mass is not 185.0 t"
+    send Escape
+    wait_for "Ваш выбор: 1"
+    send 6 Enter
+    expect_end "$dir" 0
+    ;;
+
+  *)
+    echo "unknown case $case_name"
+    exit 2
+    ;;
+esac
+
+finish
