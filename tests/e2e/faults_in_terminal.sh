@@ -4,7 +4,8 @@
 #                    edited; the terminal closed under it
 #   signal-chart     the same while the chart (PERFCALC_CHART=none) waits for its last key,
 #                    and SIGTERM right after Space, at the progress screen
-#   signal-table     (kept for the table's dialogue)
+#   signal-table     the same during the table's dialogue (an older "tab86" stays as
+#                    it was) and at its end screen (the new "tab86" is whole)
 #   data-file        "kf86v.dat" missing, short, a directory, unreadable, or replaced by a
 #                    short file between two takeoffs
 #   protocol-file    "text86" cannot be created at start (a directory of that name; a
@@ -186,10 +187,61 @@ case "$case_name" in
     ;;
 
   signal-table)
-    # ---- Kept for the table: SIGTERM, SIGHUP, SIGINT while the table's
-    # dialogue is shown; the table file as before or whole. ----
-    echo "SKIP: the table's dialogue is not there yet"
-    exit 77
+    old_table=$'an older table\r\n'
+    for signal in TERM HUP INT; do
+      # In the dialogue, at the second parameter's count: the older table stays.
+      dir=$(new_dir "table-$signal")
+      printf '%s' "$old_table" >"$dir/tab86"
+      start "$dir"
+      wait_for "Ваш выбор:"
+      takeoff_to_speeds
+      send Tab
+      wait_for "Введите имя файла:"
+      send Enter Enter
+      wait_for "Hажмите любую клавишу"
+      send Space
+      wait_for "Температура"
+      send Enter 5 Enter -10 Enter 0 Enter 10 Enter 20 Enter 30 Enter
+      wait_for "Любая другая клавиша - продолжение ввода данных"
+      send Space
+      wait_for "Второй параметр"
+      send Down Down Enter
+      wait_for "второго параметра:"
+      signal_program "$signal" && expect_end "$dir" "$(exit_code_of "$signal")"
+      [ "$(od -An -tx1 "$dir/tab86")" = "$(printf '%s' "$old_table" | od -An -tx1)" ] ||
+        fail "SIG$signal in the table's dialogue changed tab86"
+      [ -z "$(find "$dir" -name 'tab86.~*')" ] || fail "SIG$signal left a temporary table file"
+      check_files_whole "$dir"
+    done
+    # At the end screen the new table is complete.
+    dir=$(new_dir table-end)
+    printf '%s' "$old_table" >"$dir/tab86"
+    start "$dir"
+    wait_for "Ваш выбор:"
+    takeoff_to_speeds
+    send Tab
+    wait_for "Введите имя файла:"
+    send Enter Enter
+    wait_for "Hажмите любую клавишу"
+    send Space
+    wait_for "Температура"
+    send Enter 5 Enter -10 Enter 0 Enter 10 Enter 20 Enter 30 Enter
+    wait_for "Любая другая клавиша - продолжение ввода данных"
+    send Space
+    wait_for "Второй параметр"
+    send Down Down Enter 1 Enter 0 Enter
+    wait_for "Любая другая клавиша - продолжение ввода данных"
+    send Space
+    wait_for "Третий параметр"
+    send Down Down Down Enter 1 Enter 760 Enter
+    wait_for "Любая другая клавиша - продолжение ввода данных"
+    send Space
+    wait_for "РАСЧЕТ ТАБЛИЦЫ ОКОНЧЕН"
+    signal_program TERM && expect_end "$dir" 143
+    iconv -f CP866 -t UTF-8 "$dir/tab86" | grep -q "ПАРАМЕТРЫ ВЗЛЕТА" || fail "the new tab86 is not the table"
+    [ "$(tail -c 2 "$dir/tab86" | od -An -tx1 | tr -d ' \n')" = 0d0a ] || fail "the new tab86 ends inside a line"
+    [ -z "$(find "$dir" -name 'tab86.~*')" ] || fail "a temporary table file was left"
+    check_files_whole "$dir"
     ;;
 
   data-file)
