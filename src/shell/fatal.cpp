@@ -6,16 +6,18 @@
 #include "platform/file_error.h"
 #include "platform/terminal_restore.h"
 
-int RunGuarded(const std::function<int()>& body) {
+int RunGuarded(const std::function<int()>& body, const ReportEncoder& encode) {
+  const auto report = [&encode](const std::string& utf8) {
+    RestoreTerminal();
+    std::fprintf(stderr, "perfcalc: %s\n", (encode ? encode(utf8) : utf8).c_str());
+  };
   try {
     return body();
   } catch (const FileIoError& error) {
-    RestoreTerminal();
-    std::fprintf(stderr, "perfcalc: %s\n", DescribeFileIoError(error).c_str());
+    report(DescribeFileIoError(error));
     return error.number;
   } catch (const std::exception& error) {
-    RestoreTerminal();
-    std::fprintf(stderr, "perfcalc: внутренняя ошибка: %s\n", error.what());
+    report(std::string("внутренняя ошибка: ") + error.what());
     return 70;
   }
 }

@@ -47,7 +47,7 @@ int RunProgram(WindEntry windEntry) {
       ClearScreen(ui);
       UpdateScreen(ui);
       return 0;
-    });
+    }, TextInCharacterSet);
   } catch (const TerminalSignal& signal) {
     terminal.reset();
     ExitOnSignal(signal.signalNumber);
