@@ -30,6 +30,8 @@ bool ReadSome(PtyProgram& p, int timeoutMs) {
   const ssize_t got = read(p.master, buffer, sizeof buffer);
   if (got <= 0) return false;  // EIO once the program's side is closed
   p.output.append(buffer, static_cast<std::size_t>(got));
+  p.screen.Feed(std::string_view(buffer, static_cast<std::size_t>(got)));
+  p.sinceKeys += static_cast<std::size_t>(got);
   return true;
 }
 
@@ -80,7 +82,17 @@ bool WaitForText(PtyProgram& p, std::string_view utf8, double timeoutSeconds) {
   }
 }
 
+bool WaitForScreen(PtyProgram& p, std::string_view utf8, double timeoutSeconds) {
+  const auto start = Clock::now();
+  for (;;) {
+    if (p.sinceKeys > 0 && p.screen.Shows(utf8)) return true;
+    if (SecondsSince(start) > timeoutSeconds) return false;
+    if (!ReadSome(p, 50)) return p.screen.Shows(utf8);
+  }
+}
+
 void TypeKeys(PtyProgram& p, std::string_view bytes) {
+  p.sinceKeys = 0;
   while (!bytes.empty()) {
     const ssize_t put = write(p.master, bytes.data(), bytes.size());
     if (put <= 0) return;

@@ -9,11 +9,15 @@
 #include <string_view>
 #include <vector>
 
+#include "screen_model.h"
+
 struct PtyProgram {
   pid_t pid = -1;
   int master = -1;
   std::string output;     // everything the program has written, as written
   std::size_t seen = 0;   // where the last text waited for ended
+  ScreenModel screen;     // what the terminal shows
+  std::size_t sinceKeys = 0;  // bytes written since the last keys were typed
 };
 
 // Forks, and in the child enters dir, adds the NAME=value settings and runs
@@ -24,6 +28,12 @@ PtyProgram StartInPty(const std::string& program, const std::string& dir,
 // Reads the output until utf8 appears after the text last waited for; false
 // when the program ends or timeoutSeconds pass first.
 bool WaitForText(PtyProgram& p, std::string_view utf8, double timeoutSeconds = 10);
+
+// Reads the output until the screen shows utf8 on one row, after at least
+// some output has come since the last keys; false when the program ends or
+// timeoutSeconds pass first. Curses sends only the cells that change, so a
+// prompt partly on the screen already is found only this way.
+bool WaitForScreen(PtyProgram& p, std::string_view utf8, double timeoutSeconds = 10);
 
 // Types bytes as keys (one write).
 void TypeKeys(PtyProgram& p, std::string_view bytes);
