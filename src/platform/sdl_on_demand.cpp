@@ -69,4 +69,5 @@ FORWARD(int, SDL_SetTextureScaleMode, (SDL_Texture * texture, SDL_ScaleMode mode
 FORWARD(void, SDL_StartTextInput, (void), (), void())
 FORWARD(void, SDL_StopTextInput, (void), (), void())
 FORWARD(int, SDL_PollEvent, (SDL_Event * event), (event), 0)
+FORWARD(const char*, SDL_GetKeyName, (SDL_Keycode key), (key), "")
 FORWARD(int, SDL_WaitEventTimeout, (SDL_Event * event, int timeout), (event, timeout), 0)
