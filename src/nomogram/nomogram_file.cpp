@@ -71,7 +71,7 @@ std::vector<double> LoadNomogramRecords(const std::string& path) {
 }
 
 NomogramFile OpenNomogramFile(const NomogramSource& source) {
-  if (source.preloaded) return NomogramFile{nullptr, source.preloaded.get(), source.path};
+  if (source.preloaded) return NomogramFile{source.preloaded, source.path};
   thread_local DecodedFileCache cache;
   thread_local std::vector<std::uint8_t> bytes;
   ReadWholeFile(source.path, bytes);
@@ -80,24 +80,13 @@ NomogramFile OpenNomogramFile(const NomogramSource& source) {
     cache.path = source.path;
     cache.bytes = bytes;
   }
-  return NomogramFile{cache.records, cache.records.get(), source.path};
+  return NomogramFile{cache.records, source.path};
 }
-
-namespace {
-// The records' vector on a cache line of its own, apart from the count of
-// its owners: threads sharing one source copy the owner count at every
-// calculation, and with both on one line (as make_shared puts them) every
-// record read of every other thread waited for that line.
-struct alignas(64) SharedRecords {
-  std::vector<double> records;
-};
-}  // namespace
 
 NomogramSource PreloadedNomogramSource(const std::string& path) {
   NomogramSource source;
   source.path = path;
-  const std::shared_ptr<SharedRecords> held(new SharedRecords{LoadNomogramRecords(path)});
-  source.preloaded = std::shared_ptr<const std::vector<double>>(held, &held->records);
+  source.preloaded = std::make_shared<const std::vector<double>>(LoadNomogramRecords(path));
   return source;
 }
 

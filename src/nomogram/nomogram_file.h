@@ -24,12 +24,7 @@ struct NomogramSource {
 };
 
 struct NomogramFile {
-  // The records as read from the disk, kept while the calculation runs;
-  // empty for a preloaded source, which its caller keeps for the whole
-  // calculation (not copying its owner count keeps threads that share one
-  // source from queueing for it).
-  std::shared_ptr<const std::vector<double>> owner;
-  const std::vector<double>* records = nullptr;  // record n at index n - 1
+  std::shared_ptr<const std::vector<double>> records;  // record n at index n - 1
   std::string fileName;
 };
 

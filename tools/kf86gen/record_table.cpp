@@ -29,8 +29,7 @@ void SetGrid(RecordTable& table, int n, const GridGeometry& grid, const std::fun
 
 NomogramFile AsNomogramFile(const RecordTable& table) {
   NomogramFile file;
-  file.owner = std::make_shared<const std::vector<double>>(table.values);
-  file.records = file.owner.get();
+  file.records = std::make_shared<const std::vector<double>>(table.values);
   file.fileName = "kf86v.dat (being generated)";
   return file;
 }
