@@ -1,14 +1,15 @@
 // 10,000 takeoff requests through the reading loop of perfcalc_batch: each
 // line parsed, computed (runway-limited mass, obstacle mass for one in four,
 // speeds) and its answer written, with the protocol and without it
-// (--no-protocol). Streams are in memory, so the figure leaves out only the
-// operating system's pipe or file.
+// (--no-protocol), on one thread and on one per processor. Streams are in
+// memory, so the figure leaves out only the operating system's pipe or file.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -121,11 +122,45 @@ void TakeoffRequestsWithoutProtocolAllProcessors(benchmark::State& state) { Run(
 // A data file written moments ago is read again for every request.
 void TakeoffRequestsOnAFreshDataFile(benchmark::State& state) { Run(state, false, 1); }
 
-BENCHMARK(TakeoffRequestsOnAKeptDataFile)->Unit(benchmark::kMillisecond);
+// One thread against all processors in the same run, with the protocol
+// (argument 1) and without it (0): requests a second by the clock on the
+// wall, and the speed-up of all processors over one.
+void OneThreadAgainstAllProcessors(benchmark::State& state) {
+  const bool protocol = state.range(0) != 0;
+  const std::string path = TakeoffFixture().Source().path;
+  AgeFile(path);
+  const std::string requests = TakeoffRequests(path);
+  BatchHandler handler;
+  handler.protocol = protocol;
+  const auto seconds = [&](int jobs) {
+    std::istringstream in(requests);
+    std::ostringstream out;
+    BatchRunStatus status;
+    const auto start = std::chrono::steady_clock::now();
+    RunBatchStream(handler, in, "", out, status, jobs);
+    benchmark::DoNotOptimize(out.str().data());
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  double one = 0, all = 0;
+  for (auto _ : state) {
+    const double oneThread = seconds(1);
+    all += seconds(Processors());
+    one += oneThread;
+    state.SetIterationTime(oneThread);
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["one_thread_rps"] = kRequestCount * n / one;
+  state.counters["all_processors_rps"] = kRequestCount * n / all;
+  state.counters["processors"] = Processors();
+  state.counters["ratio"] = one / all;
+}
+
+BENCHMARK(TakeoffRequestsOnAKeptDataFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(TakeoffRequestsOnAKeptDataFileAllProcessors)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(TakeoffRequestsWithoutProtocol)->Unit(benchmark::kMillisecond);
+BENCHMARK(TakeoffRequestsWithoutProtocol)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(TakeoffRequestsWithoutProtocolAllProcessors)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(TakeoffRequestsOnAFreshDataFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(TakeoffRequestsOnAFreshDataFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(TakeoffCalculationsAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK(OneThreadAgainstAllProcessors)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -164,3 +164,39 @@ void BM_TableAgainstBareChains(benchmark::State& state) {
 BENCHMARK(BM_TableAgainstBareChains)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+// What writing "text86" costs a table: the table with every cell's lines
+// appended to the file (each line written out at once) against the same
+// table with the lines dropped, both in each iteration.
+void BM_TableProtocolFileAgainstNone(benchmark::State& state) {
+  if (!DataFilePresent(state)) return;
+  NullDevice device;
+  TextUi ui{device};
+  NullProtocol dropped;
+  const std::string path = (std::filesystem::temp_directory_path() / "perfcalc-table-bench-text86").string();
+  ProtocolFile file(path);
+  using Clock = std::chrono::steady_clock;
+  double fileSeconds = 0, noneSeconds = 0;
+  for (auto _ : state) {
+    file.Rewrite();
+    const auto start = Clock::now();
+    benchmark::DoNotOptimize(ComputeFullTable(ui, file));
+    const auto middle = Clock::now();
+    benchmark::DoNotOptimize(ComputeFullTable(ui, dropped));
+    const auto end = Clock::now();
+    const double withFile = std::chrono::duration<double>(middle - start).count();
+    fileSeconds += withFile;
+    noneSeconds += std::chrono::duration<double>(end - middle).count();
+    state.SetIterationTime(withFile);
+  }
+  file.Delete();
+  const double n = static_cast<double>(state.iterations());
+  state.counters["with_file_ms"] = fileSeconds * 1e3 / n;
+  state.counters["without_ms"] = noneSeconds * 1e3 / n;
+  state.counters["ratio"] = fileSeconds / noneSeconds;
+}
+BENCHMARK(BM_TableProtocolFileAgainstNone)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -2,9 +2,16 @@
 // mass, the obstacle mass and the takeoff speeds, each opening the data file.
 // Measured with the file read from disk on every calculation (as the program
 // does) and with the records already in memory, on a data file made here
-// with simple nomograms, and on the bundled data file when it exists.
+// with simple nomograms, and on the bundled data file when it exists; and the
+// result screens' chain against its floor (BM_TakeoffChainAgainstBaseline).
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -14,6 +21,7 @@
 #include "nomogram/data_layout.h"
 #include "nomogram/real48_file.h"
 #include "takeoff/takeoff.h"
+#include "tasks/chains.h"
 
 namespace {
 
@@ -147,5 +155,84 @@ void BM_BundledDataChainInMemory(benchmark::State& state) {
   RunChain(state, PreloadedNomogramSource(PERFCALC_DATA_FILE));
 }
 BENCHMARK(BM_BundledDataChainInMemory);
+
+}  // namespace
+
+// The takeoff chain of the result screens on the bundled data file, each of
+// its three calculations opening and reading the file as the program does,
+// against its floor in the same run: three bare open-read-close cycles of the
+// file plus the same chain on records already in memory. The two are timed
+// in alternating rounds so that both see the same moment of the machine;
+// the ratio is the price of reading the file through the reader instead of
+// by hand. Goal: at most 1.2.
+namespace {
+
+HeldConditions ChainConditions() {
+  HeldConditions c;
+  c.runwayLength = 3000;
+  c.clearwayLength = 400;
+  c.obstaclePresent = 1;
+  c.obstacleHeight = 50;
+  c.obstacleDistance = 6000;
+  return c;
+}
+
+bool RunScreenChain(const HeldConditions& c, const NomogramSource& data, ProtocolSink& protocol) {
+  const Calculations calc;
+  const TakeoffMassChain mass = RunTakeoffMassChain(c, data, protocol, calc);
+  if (mass.calcError != kCalcOk) return false;
+  const TakeoffSpeedsResult speeds = RunTakeoffSpeedsChain(c, mass, mass.offeredMass, data, protocol, calc);
+  benchmark::DoNotOptimize(speeds.speedV1);
+  return speeds.calcError == kCalcOk;
+}
+
+// What any program pays to get the file's bytes: open, read to the end, close.
+void BareOpenReadClose(const char* path) {
+  static std::array<std::uint8_t, 16384> bytes;
+  const int fd = open(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) std::abort();
+  while (read(fd, bytes.data(), bytes.size()) > 0) {
+  }
+  close(fd);
+  benchmark::DoNotOptimize(bytes.data());
+}
+
+void BM_TakeoffChainAgainstBaseline(benchmark::State& state) {
+  if (!std::filesystem::exists(PERFCALC_DATA_FILE)) {
+    state.SkipWithError("no bundled data file");
+    return;
+  }
+  const HeldConditions c = ChainConditions();
+  NomogramSource fromDisk;
+  fromDisk.path = PERFCALC_DATA_FILE;
+  const NomogramSource inMemory = PreloadedNomogramSource(PERFCALC_DATA_FILE);
+  NullProtocol protocol;
+  if (!RunScreenChain(c, fromDisk, protocol)) {
+    state.SkipWithError("the takeoff chain does not succeed on the bundled data file");
+    return;
+  }
+  using Clock = std::chrono::steady_clock;
+  constexpr int kRound = 32;
+  double chainSeconds = 0, baseSeconds = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    for (int i = 0; i < kRound; ++i) RunScreenChain(c, fromDisk, protocol);
+    const auto middle = Clock::now();
+    for (int i = 0; i < kRound; ++i) {
+      for (int k = 0; k < 3; ++k) BareOpenReadClose(PERFCALC_DATA_FILE);
+      RunScreenChain(c, inMemory, protocol);
+    }
+    const auto end = Clock::now();
+    const double chain = std::chrono::duration<double>(middle - start).count() / kRound;
+    chainSeconds += chain;
+    baseSeconds += std::chrono::duration<double>(end - middle).count() / kRound;
+    state.SetIterationTime(chain);
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["chain_us"] = chainSeconds * 1e6 / n;
+  state.counters["baseline_us"] = baseSeconds * 1e6 / n;
+  state.counters["ratio"] = chainSeconds / baseSeconds;
+}
+BENCHMARK(BM_TakeoffChainAgainstBaseline)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

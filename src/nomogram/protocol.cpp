@@ -55,15 +55,19 @@ std::string& LineBuffer(std::string_view label) {
 
 }  // namespace
 
-void WriteProtocol(ProtocolSink& sink, std::string_view label) { sink.Line(LineBuffer(label)); }
+void WriteProtocol(ProtocolSink& sink, std::string_view label) {
+  if (sink.KeepsLines()) sink.Line(LineBuffer(label));
+}
 
 void WriteProtocol(ProtocolSink& sink, std::string_view label, ProtocolNumber a) {
+  if (!sink.KeepsLines()) return;
   std::string& line = LineBuffer(label);
   AppendFixed(line, a.value, a.width, a.decimals);
   sink.Line(line);
 }
 
 void WriteProtocol(ProtocolSink& sink, std::string_view label, ProtocolNumber a, ProtocolNumber b) {
+  if (!sink.KeepsLines()) return;
   std::string& line = LineBuffer(label);
   AppendFixed(line, a.value, a.width, a.decimals);
   AppendFixed(line, b.value, b.width, b.decimals);

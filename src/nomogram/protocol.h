@@ -13,6 +13,8 @@
 struct ProtocolSink {
   virtual ~ProtocolSink() = default;
   virtual void Line(std::string_view cp866) = 0;
+  // False for a sink that drops every line: the lines are then not built.
+  virtual bool KeepsLines() const { return true; }
 };
 
 // Collects the lines (CP866) in memory.
@@ -24,6 +26,7 @@ struct MemoryProtocol final : ProtocolSink {
 // Discards every line.
 struct NullProtocol final : ProtocolSink {
   void Line(std::string_view) override {}
+  bool KeepsLines() const override { return false; }
 };
 
 // A number of a protocol line: value, width, decimals.
