@@ -15,6 +15,9 @@ struct ProtocolSink {
   virtual void Line(std::string_view cp866) = 0;
   // False for a sink that drops every line: the lines are then not built.
   virtual bool KeepsLines() const { return true; }
+  // Said after each calculation: a sink that writes a file makes the lines
+  // so far reach it (one write for the calculation, not one for each line).
+  virtual void CalculationEnded() {}
 };
 
 // Collects the lines (CP866) in memory.

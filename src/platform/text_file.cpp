@@ -27,8 +27,13 @@ Cp866TextFile::~Cp866TextFile() {
 void Cp866TextFile::WriteLine(std::string_view cp866) {
   if (file == nullptr) throw FileIoError(kIoFileNotOpen, path, "файл " + path + " не открыт");
   const bool written = std::fwrite(cp866.data(), 1, cp866.size(), file) == cp866.size() &&
-                       std::fwrite("\r\n", 1, 2, file) == 2 && std::fflush(file) == 0;
+                       std::fwrite("\r\n", 1, 2, file) == 2;
   if (!written) throw FileIoError(kIoWriteError, path, "не удается записать файл " + path);
+}
+
+void Cp866TextFile::Flush() {
+  if (file == nullptr) throw FileIoError(kIoFileNotOpen, path, "файл " + path + " не открыт");
+  if (std::fflush(file) != 0) throw FileIoError(kIoWriteError, path, "не удается записать файл " + path);
 }
 
 void Cp866TextFile::Rewrite() {

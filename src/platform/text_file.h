@@ -1,7 +1,8 @@
 #pragma once
 // A text file of CP866 lines ending in CR LF, as every file the program
-// writes for people (the protocol file, the table file). Each line reaches
-// the disk at once, so the file can be read while the program runs. Every
+// writes for people (the protocol file). Lines are buffered and reach the
+// file at Flush (the protocol file flushes after each calculation, so it can
+// be read while the program waits for a key), Rewrite and Close. Every
 // failure throws FileIoError with the run-time library's error number.
 #include <cstdio>
 #include <string>
@@ -14,6 +15,7 @@ struct Cp866TextFile {
   Cp866TextFile& operator=(const Cp866TextFile&) = delete;
 
   void WriteLine(std::string_view cp866);  // the text, then CR LF
+  void Flush();                            // the lines written so far reach the file
   void Rewrite();                          // empties the file
   void Close();
   void Delete();  // removes the closed file

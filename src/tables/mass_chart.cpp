@@ -59,6 +59,7 @@ bool PointMass(const MassChartRun& run, MemoryProtocol& lines, double& mass) {
 void WriteProtocol(ProtocolFile& protocol, const MemoryProtocol& lines) {
   protocol.Rewrite();
   for (const std::string& line : lines.lines) protocol.Line(line);
+  protocol.CalculationEnded();
 }
 
 void FinalMessage(Canvas& canvas, int barRight, const char* textUtf8) {

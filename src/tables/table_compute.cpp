@@ -39,17 +39,12 @@ TableCell ComputeTakeoffCell(const HeldConditions& c, const NomogramSource& data
   // mass; a table cell still runs the obstacle and the speeds after it, so
   // that the protocol shows every calculation of every cell.
   TakeoffMassChain mass;
-  mass.runway = calc.runwayLimitedTakeoffMass(data, protocol, c.runwayLength, c.stopwayLength, c.clearwayLength,
-                                              c.runwaySlope, c.airTemperature, c.headWind, c.crossWind,
-                                              c.airfieldPressure, c.frictionCoefficient, c.runwayCategory,
-                                              c.depthCode, c.flapAngle);
+  mass.runway = RunRunwayLimitedMassStep(c, data, protocol, calc);
   cell.calcError = mass.runway.calcError;
   double m = mass.runway.maxMass;
   mass.obstacleLimitedMass = kNoObstacleTableMass;
   if (c.obstaclePresent > 0) {
-    const ObstacleResult obstacle = calc.obstacleLimitedMass(data, protocol, c.flapAngle, c.airTemperature,
-                                                             c.pressureAltitude, c.headWind, c.obstacleHeight,
-                                                             c.obstacleDistance);
+    const ObstacleResult obstacle = RunObstacleLimitedMassStep(c, data, protocol, calc);
     mass.obstacleComputed = true;
     if (obstacle.outcome != ObstacleOutcome::kOk) {
       // No obstacle-limited mass could be found: the cell has none either.

@@ -25,26 +25,41 @@ CalcError FiniteOr7(CalcError calcError, std::initializer_list<double> values) {
 
 double OfferedMass(double maxMass) { return RoundHalfEven(maxMass * 10) / 10; }
 
+RunwayLimitedResult RunRunwayLimitedMassStep(const HeldConditions& c, const NomogramSource& data,
+                                             ProtocolSink& protocol, const Calculations& calc) {
+  RunwayLimitedResult runway = calc.runwayLimitedTakeoffMass(
+      data, protocol, c.runwayLength, c.stopwayLength, c.clearwayLength, c.runwaySlope, c.airTemperature,
+      c.headWind, c.crossWind, c.airfieldPressure, c.frictionCoefficient, c.runwayCategory, c.depthCode,
+      c.flapAngle);
+  protocol.CalculationEnded();
+  runway.calcError = FiniteOr7(runway.calcError, {runway.maxMass, runway.correctedAsda, runway.packedX});
+  return runway;
+}
+
+ObstacleResult RunObstacleLimitedMassStep(const HeldConditions& c, const NomogramSource& data,
+                                          ProtocolSink& protocol, const Calculations& calc) {
+  ObstacleResult obstacle = calc.obstacleLimitedMass(data, protocol, c.flapAngle, c.airTemperature,
+                                                     c.pressureAltitude, c.headWind, c.obstacleHeight,
+                                                     c.obstacleDistance);
+  protocol.CalculationEnded();
+  if (obstacle.outcome == ObstacleOutcome::kOk && !AllFinite({obstacle.obstacleLimitedMass}))
+    obstacle.outcome = ObstacleOutcome::kSearchFailed;
+  return obstacle;
+}
+
 TakeoffMassChain RunTakeoffMassChain(const HeldConditions& c, const NomogramSource& data, ProtocolSink& protocol,
                                      const Calculations& calc) {
   TakeoffMassChain chain;
-  chain.runway = calc.runwayLimitedTakeoffMass(data, protocol, c.runwayLength, c.stopwayLength, c.clearwayLength,
-                                               c.runwaySlope, c.airTemperature, c.headWind, c.crossWind,
-                                               c.airfieldPressure, c.frictionCoefficient, c.runwayCategory,
-                                               c.depthCode, c.flapAngle);
-  chain.runway.calcError = FiniteOr7(chain.runway.calcError,
-                                     {chain.runway.maxMass, chain.runway.correctedAsda, chain.runway.packedX});
+  chain.runway = RunRunwayLimitedMassStep(c, data, protocol, calc);
   chain.calcError = chain.runway.calcError;
   if (chain.calcError != kCalcOk) return chain;
 
   if (c.obstaclePresent == 1) {
-    const ObstacleResult obstacle = calc.obstacleLimitedMass(data, protocol, c.flapAngle, c.airTemperature,
-                                                             c.pressureAltitude, c.headWind, c.obstacleHeight,
-                                                             c.obstacleDistance);
+    const ObstacleResult obstacle = RunObstacleLimitedMassStep(c, data, protocol, calc);
     chain.obstacleComputed = true;
     // An obstacle curve that cannot be inverted, or a flap angle without a
     // nomogram, is a result outside the nomogram: no mass is made up for it.
-    if (obstacle.outcome != ObstacleOutcome::kOk || !AllFinite({obstacle.obstacleLimitedMass})) {
+    if (obstacle.outcome != ObstacleOutcome::kOk) {
       chain.obstacleFlapFault = obstacle.outcome == ObstacleOutcome::kImpossibleFlaps;
       chain.calcError = kCalcOutsideNomogram;
       return chain;
@@ -63,6 +78,7 @@ TakeoffSpeedsResult RunTakeoffSpeedsChain(const HeldConditions& c, const Takeoff
                                           ProtocolSink& protocol, const Calculations& calc) {
   TakeoffSpeedsResult speeds = calc.takeoffSpeeds(data, protocol, actualTakeoffMass, mass.runway.correctedAsda,
                                                   mass.runway.packedX, c.flapAngle);
+  protocol.CalculationEnded();
   speeds.calcError =
       FiniteOr7(speeds.calcError, {speeds.speedV1, speeds.speedVR, speeds.speedV2, speeds.speedV4});
   return speeds;
@@ -75,6 +91,7 @@ LandingMassChain RunLandingMassChain(const HeldConditions& c, bool alternateAirf
       calc.maxLandingMass(data, protocol, c.runwayLength, c.runwaySlope, c.airTemperature, c.headWind, c.crossWind,
                           c.airfieldPressure, c.frictionCoefficient, c.runwayCategory, alternateAirfield,
                           c.depthCode);
+  protocol.CalculationEnded();
   chain.calcError = FiniteOr7(max.calcError, {max.maxLandingMass});
   chain.maxLandingMass = max.maxLandingMass;
   if (chain.calcError == kCalcOk) chain.offeredMass = OfferedMass(max.maxLandingMass);
@@ -86,6 +103,7 @@ LandingSpeedsResult RunLandingSpeedsChain(const HeldConditions& c, double actual
                                           const Calculations& calc) {
   LandingSpeedsResult speeds =
       calc.landingSpeeds(data, protocol, actualLandingMass, c.airfieldPressure, c.airTemperature, c.headWind);
+  protocol.CalculationEnded();
   speeds.calcError = FiniteOr7(speeds.calcError, {speeds.approachSpeed, speeds.maxBrakingSpeed});
   return speeds;
 }

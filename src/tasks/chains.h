@@ -21,6 +21,15 @@ inline constexpr double kNoObstacleMass = 300;
 // the even tenth.
 double OfferedMass(double maxMass);
 
+// The two steps of the takeoff mass one at a time, with the rule every chain
+// applies: a result that is not a finite number is code 7 (for the obstacle,
+// a failed search). The mass chain runs them in order; the table's cells
+// run them as its rules say.
+RunwayLimitedResult RunRunwayLimitedMassStep(const HeldConditions& conditions, const NomogramSource& data,
+                                             ProtocolSink& protocol, const Calculations& calculations);
+ObstacleResult RunObstacleLimitedMassStep(const HeldConditions& conditions, const NomogramSource& data,
+                                          ProtocolSink& protocol, const Calculations& calculations);
+
 struct TakeoffMassChain {
   CalcError calcError = kCalcOk;  // of the first failed step; 7 for a failed obstacle search
   RunwayLimitedResult runway;     // the runway-limited mass, always computed

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "file_error_number.h"
 #include "fixture_file.h"
 #include "platform/file_error.h"
 #include "platform/cp866.h"
@@ -26,7 +27,8 @@ TEST(TextFile, LinesEndInCrLfAndRewriteEmptiesTheFile) {
   EXPECT_EQ(ReadAll(path), "");
   protocol.WriteLine(Cp("Масса "));
   protocol.WriteLine("2");
-  EXPECT_EQ(ReadAll(path), Cp("Масса ") + "\r\n2\r\n");  // on disk at once
+  protocol.Flush();
+  EXPECT_EQ(ReadAll(path), Cp("Масса ") + "\r\n2\r\n");  // on disk once flushed
   protocol.Rewrite();
   EXPECT_EQ(ReadAll(path), "");
   protocol.WriteLine("3");
@@ -36,30 +38,22 @@ TEST(TextFile, LinesEndInCrLfAndRewriteEmptiesTheFile) {
   EXPECT_FALSE(std::filesystem::exists(path));
 }
 
-int ErrorNumberOf(const std::function<void()>& operation) {
-  try {
-    operation();
-  } catch (const FileIoError& error) {
-    return error.number;
-  }
-  return 0;
-}
-
 TEST(TextFile, FailuresAreFileErrors) {
   const std::string dir = MakeTempDir();
-  EXPECT_EQ(ErrorNumberOf([&] { Cp866TextFile p(dir + "/no/such/dir/text86"); }), IoErrorNumberOfErrno(ENOENT));
-  EXPECT_EQ(ErrorNumberOf([] {
+  EXPECT_EQ(FileErrorNumberOf([&] { Cp866TextFile p(dir + "/no/such/dir/text86"); }), IoErrorNumberOfErrno(ENOENT));
+  EXPECT_EQ(FileErrorNumberOf([] {
               Cp866TextFile p("/dev/full");
               p.WriteLine("x");
+              p.Flush();
             }),
             kIoWriteError);
-  EXPECT_EQ(ErrorNumberOf([&] {
+  EXPECT_EQ(FileErrorNumberOf([&] {
               Cp866TextFile p(dir + "/text86");
               std::filesystem::remove(dir + "/text86");
               p.Delete();
             }),
             IoErrorNumberOfErrno(ENOENT));
-  EXPECT_NE(ErrorNumberOf([&] {
+  EXPECT_NE(FileErrorNumberOf([&] {
               Cp866TextFile p(dir + "/text86");
               p.Close();
               p.WriteLine("after the end");

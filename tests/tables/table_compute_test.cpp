@@ -3,6 +3,8 @@
 // altitude of each pressure, and the held conditions left at the last cell.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "nomogram/atmosphere.h"
 #include "table_test_support.h"
 #include "tables/table_compute.h"
@@ -89,6 +91,36 @@ TEST_F(ComputeTest, TakeoffCellsMarkTheirFailures) {
   EXPECT_EQ(fakes.speedsMasses[2], 999.9);
   // The obstacle runs whatever the runway-limited mass said.
   EXPECT_EQ(fakes.obstacleAltitudes.size(), 10u);
+}
+
+// A mass that is not a finite number is a failed calculation in a cell as
+// on every other path: the nines and code 7, never a number.
+TEST_F(ComputeTest, AMassThatIsNotFiniteMarksItsCellFailed) {
+  held.obstaclePresent = 1;
+  Calculations calc = fakes.Make();
+  const auto runway = calc.runwayLimitedTakeoffMass;
+  calc.runwayLimitedTakeoffMass = [runway](const NomogramSource& d, ProtocolSink& p, double l, double s, double cw,
+                                           double sl, double t, double w, double x, double pr, double f,
+                                           RunwayCategory rc, std::uint8_t dc, std::uint8_t fl) {
+    RunwayLimitedResult r = runway(d, p, l, s, cw, sl, t, w, x, pr, f, rc, dc, fl);
+    if (t == 20) r.maxMass = std::numeric_limits<double>::quiet_NaN();
+    return r;
+  };
+  const auto obstacle = calc.obstacleLimitedMass;
+  calc.obstacleLimitedMass = [obstacle](const NomogramSource& d, ProtocolSink& p, std::uint8_t fl, double t,
+                                        double h, double w, double oh, double od) {
+    ObstacleResult r = obstacle(d, p, fl, t, h, w, oh, od);
+    if (t == 30) r.obstacleLimitedMass = std::numeric_limits<double>::infinity();
+    return r;
+  };
+  TableRequest r = TemperatureByWindByPressure({10, 20, 30, 40, 50}, {0}, {760});
+  const TableResults results = ComputeTable(r, held, TableKind::kTakeoff, false, data, protocol, calc, {});
+  for (int column : {1, 2}) {
+    EXPECT_EQ(results.At(0, 0, column).mass, kFailedMass) << column;
+    EXPECT_EQ(results.At(0, 0, column).speed, kFailedSpeed) << column;
+    EXPECT_EQ(results.At(0, 0, column).calcError, kCalcOutsideNomogram) << column;
+  }
+  EXPECT_EQ(results.At(0, 0, 0).calcError, kCalcOk);
 }
 
 TEST_F(ComputeTest, WithoutAnObstacleTheRunwayLimitedMassIsTheCells) {
