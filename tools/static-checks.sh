@@ -9,8 +9,15 @@ cd "$(dirname "$0")/.."
 jobs=$(nproc)
 
 echo "=== clang-tidy ==="
-git ls-files 'src/*.cpp' 'tools/*.cpp' | xargs -P "$jobs" -n 4 clang-tidy -p build/default --quiet 2>/dev/null |
-  tee build/clang-tidy.log | grep -E "(warning|error):" && { echo "clang-tidy: findings above"; exit 1; }
+# Every finding is an error; the log keeps them all, the screen the first lines.
+status=0
+git ls-files 'src/*.cpp' 'tools/*.cpp' | xargs -P "$jobs" -n 4 clang-tidy -p build/default --quiet \
+  >build/clang-tidy.log 2>/dev/null || status=$?
+if [ "$status" -ne 0 ] || grep -qE "(warning|error):" build/clang-tidy.log; then
+  grep -E "(warning|error):" build/clang-tidy.log | sort -u | head -40
+  echo "clang-tidy: findings above (build/clang-tidy.log)" >&2
+  exit 1
+fi
 
 echo "=== cppcheck ==="
 cppcheck --project=build/default/compile_commands.json --enable=warning,performance,portability \

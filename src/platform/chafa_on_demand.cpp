@@ -33,7 +33,7 @@ GString noPicture{noText, 0, 0};
 #define FORWARD(result, name, params, args, fallback)                     \
   extern "C" result name params {                                         \
     static decltype(name)* const real = Resolved<decltype(name)>(#name);  \
-    return real != nullptr ? real args : fallback;                        \
+    return real != nullptr ? real args : (fallback);                      \
   }
 
 FORWARD(ChafaSymbolMap*, chafa_symbol_map_new, (void), (), nullptr)

@@ -30,7 +30,7 @@ Function* Resolved(const char* name) {
 #define FORWARD(result, name, params, args, fallback)                     \
   extern "C" result SDLCALL name params {                                 \
     static decltype(name)* const real = Resolved<decltype(name)>(#name);  \
-    return real != nullptr ? real args : fallback;                        \
+    return real != nullptr ? real args : (fallback);                      \
   }
 
 FORWARD(SDL_bool, SDL_SetHint, (const char* hint, const char* value), (hint, value), SDL_FALSE)

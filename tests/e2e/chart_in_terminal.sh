@@ -14,15 +14,7 @@ source "$(dirname "$0")/tmux_harness.sh"
 
 # A takeoff on the bundled data to the speeds, then Space.
 takeoff_then_space() {
-  send 1 Enter
-  wait_for "Курс взлета, град."
-  send Enter 3000 Enter Enter 400 Enter Enter Enter Enter Enter
-  wait_for "Состояние ВПП"
-  send Enter
-  send Enter Enter Enter Enter
-  wait_for "Фактическая:"
-  send Enter
-  wait_for "Повторение расчета - любая другая клавиша"
+  takeoff_to_speeds
   send Space
 }
 

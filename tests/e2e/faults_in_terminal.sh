@@ -116,19 +116,6 @@ start_command() {
   keep_server
 }
 
-# The takeoff on the bundled data to the speeds, the keys one by one.
-takeoff_to_speeds() {
-  send 1 Enter
-  wait_for "Курс взлета, град."
-  send Enter 3000 Enter Enter 400 Enter Enter Enter Enter Enter
-  wait_for "Состояние ВПП"
-  send Enter
-  send Enter Enter Enter Enter
-  wait_for "Фактическая:"
-  send Enter
-  wait_for "Повторение расчета - любая другая клавиша"
-}
-
 case "$case_name" in
   signal-dialogue)
     for signal in TERM HUP INT QUIT; do
@@ -187,12 +174,9 @@ case "$case_name" in
     ;;
 
   signal-table)
-    old_table=$'an older table\r\n'
-    for signal in TERM HUP INT; do
-      # In the dialogue, at the second parameter's count: the older table stays.
-      dir=$(new_dir "table-$signal")
-      printf '%s' "$old_table" >"$dir/tab86"
-      start "$dir"
+    # A takeoff, Tab, the name and title offered, five temperatures, then the
+    # wind chosen as the second parameter.
+    table_to_second_parameter() {
       wait_for "Ваш выбор:"
       takeoff_to_speeds
       send Tab
@@ -206,6 +190,14 @@ case "$case_name" in
       send Space
       wait_for "Второй параметр"
       send Down Down Enter
+    }
+    old_table=$'an older table\r\n'
+    for signal in TERM HUP INT; do
+      # In the dialogue, at the second parameter's count: the older table stays.
+      dir=$(new_dir "table-$signal")
+      printf '%s' "$old_table" >"$dir/tab86"
+      start "$dir"
+      table_to_second_parameter
       wait_for "второго параметра:"
       signal_program "$signal" && expect_end "$dir" "$(exit_code_of "$signal")"
       [ "$(od -An -tx1 "$dir/tab86")" = "$(printf '%s' "$old_table" | od -An -tx1)" ] ||
@@ -217,19 +209,7 @@ case "$case_name" in
     dir=$(new_dir table-end)
     printf '%s' "$old_table" >"$dir/tab86"
     start "$dir"
-    wait_for "Ваш выбор:"
-    takeoff_to_speeds
-    send Tab
-    wait_for "Введите имя файла:"
-    send Enter Enter
-    wait_for "Hажмите любую клавишу"
-    send Space
-    wait_for "Температура"
-    send Enter 5 Enter -10 Enter 0 Enter 10 Enter 20 Enter 30 Enter
-    wait_for "Любая другая клавиша - продолжение ввода данных"
-    send Space
-    wait_for "Второй параметр"
-    send Down Down Enter 1 Enter 0 Enter
+    table_to_second_parameter 1 Enter 0 Enter
     wait_for "Любая другая клавиша - продолжение ввода данных"
     send Space
     wait_for "Третий параметр"

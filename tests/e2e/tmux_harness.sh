@@ -96,6 +96,20 @@ check_protocol_form() {
   [ "$lines" -gt 5 ] && [ "$lines" = "$crlf" ] || fail "$(basename "$file"): $crlf of $lines lines end in CR LF"
 }
 
+# A takeoff to the speeds, the keys one by one: runway 3000, clearway 400,
+# everything else as offered.
+takeoff_to_speeds() {
+  send 1 Enter
+  wait_for "Курс взлета, град."
+  send Enter 3000 Enter Enter 400 Enter Enter Enter Enter Enter
+  wait_for "Состояние ВПП"
+  send Enter
+  send Enter Enter Enter Enter
+  wait_for "Фактическая:"
+  send Enter
+  wait_for "Повторение расчета - любая другая клавиша"
+}
+
 # Ends the test script with its verdict.
 finish() {
   if [ "$failures" -gt 0 ]; then
