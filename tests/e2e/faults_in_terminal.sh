@@ -209,7 +209,8 @@ case "$case_name" in
     dir=$(new_dir table-end)
     printf '%s' "$old_table" >"$dir/tab86"
     start "$dir"
-    table_to_second_parameter 1 Enter 0 Enter
+    table_to_second_parameter
+    send 1 Enter 0 Enter
     wait_for "Любая другая клавиша - продолжение ввода данных"
     send Space
     wait_for "Третий параметр"
