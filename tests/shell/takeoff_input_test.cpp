@@ -2,7 +2,10 @@
 // where each of them leads.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "nomogram/atmosphere.h"
 #include "platform/fixed_format.h"
@@ -125,15 +128,71 @@ TEST_F(TakeoffInput, AStopwayLongerThanHalfTheRunwayLeavesTheClearwayAValue) {
   EXPECT_EQ(keys.shown.cursorRow, 6);  // on at the pressure
 }
 
-TEST_F(TakeoffInput, HighAirfieldShowsMessageAAndGoesToTheMenu) {
-  keys.Type("\r\r\r200\r673\rx");  // x answers the message
-  EXPECT_EQ(Run(), TakeoffInputEnd::kMenu);
-  EXPECT_TRUE(keys.keys.empty());
-  const TextScreen& shown = ScreenAtLastKey(keys);
-  const char* message = " Большая высота аэродрома. Нажмите любую клавишу ";
-  EXPECT_EQ(Text(shown, 7, 16, message), message);
-  EXPECT_EQ(AttrAt(shown, 7, 16), 0x1A);
-  EXPECT_EQ(held.airfieldPressure, 673);
+// Every message of the screen: the keys that lead to it, its text and row
+// in attribute 0x1A, where the screen goes after its key, and what stays
+// held. A key press ends each script: it answers the message.
+TEST(TakeoffMessages, EachMessageItsRowAndWhereItLeads) {
+  struct Case {
+    const char* what;
+    std::vector<KeyCode> keys;
+    const char* message;
+    int row;
+    TakeoffInputEnd end;
+    std::function<void(const HeldConditions&)> held;
+    std::function<void(const TextScreen&)> shownAlso = [](const TextScreen&) {};
+  };
+  const auto noDepthAsked = [](const TextScreen& shown) { EXPECT_EQ(TextAt(shown, 10, 4, 10), std::string(10, ' ')); };
+  const auto typed = [](std::string_view text, std::vector<KeyCode> more = {}) {
+    std::vector<KeyCode> keys(text.begin(), text.end());
+    keys.insert(keys.end(), more.begin(), more.end());
+    return keys;
+  };
+  const std::string upToTheState = std::string(kUpToTheWind) + "\r\r";
+  const std::vector<KeyCode> down3(3, kKeyDown), down4(4, kKeyDown), down5(5, kKeyDown);
+  const auto then = [](std::vector<KeyCode> keys, std::string_view text) {
+    keys.insert(keys.end(), text.begin(), text.end());
+    return keys;
+  };
+  const char* forbidden = " При таком состоянии ВПП взлет запрещен (РЛЭ, Прил.2, п.2.2.1) ";
+  const Case cases[] = {
+      {"high airfield", typed("\r\r\r200\r673\rx"), " Большая высота аэродрома. Нажмите любую клавишу ", 7,
+       TakeoffInputEnd::kMenu, [](const HeldConditions& c) { EXPECT_EQ(c.airfieldPressure, 673); }},
+      {"water patches", then(typed(upToTheState, down3), "\rx"), forbidden, 12, TakeoffInputEnd::kStartOver,
+       [](const HeldConditions& c) { EXPECT_EQ(c.runwayState, 4); }, noDepthAsked},
+      {"flooded, before its depth", then(typed(upToTheState, down4), "\rx"), forbidden, 12,
+       TakeoffInputEnd::kStartOver, [](const HeldConditions& c) { EXPECT_EQ(c.runwayState, 5); }, noDepthAsked},
+      {"slush deeper than 12 mm", then(typed(upToTheState, down5), "\r13\rx"), forbidden, 11,
+       TakeoffInputEnd::kStartOver,
+       [](const HeldConditions& c) {
+         EXPECT_EQ(c.runwayCategory, 8);
+         EXPECT_EQ(c.precipitationDepth, 13);
+       }},
+      {"cross wind on a wet runway with low friction",
+       then(typed(std::string(kUpToTheWind) + "90\r6\r", {kKeyDown, kKeyDown}), "\r0.3\rx"),
+       " Недопустимый боковой ветер ", 12, TakeoffInputEnd::kStartOver,
+       [](const HeldConditions& c) { EXPECT_EQ(c.frictionCoefficient, 0.3); },
+       [](const TextScreen& shown) {
+         EXPECT_EQ(Text(shown, 11, 4, " Коэффициент сцепления            "), " Коэффициент сцепления            ");
+       }},
+      {"flap angle not in the manual", typed(upToTheState + "\r\r\r17\rx"),
+       " Такой угол отклонения закрылков не предусмотрен РЛЭ ", 15, TakeoffInputEnd::kStartOver,
+       [](const HeldConditions& c) { EXPECT_EQ(c.flapAngle, 17); }},  // offered again when the screen starts over
+  };
+  ASSERT_LT(CrossWindLimit(2, 0.3), 6.0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ShellOnScreen screen;
+    for (KeyCode key : c.keys) screen.h.keys.Press(key);
+    EXPECT_EQ(RunTakeoffInput(screen.shell), c.end);
+    EXPECT_TRUE(screen.h.keys.keys.empty());
+    const TextScreen& shown = ScreenAtLastKey(screen.h.keys);
+    const std::string message = Cp(c.message);
+    const int column = CentredColumn(message);
+    EXPECT_EQ(TextAt(shown, c.row, column, static_cast<int>(message.size())), message);
+    EXPECT_EQ(AttrAt(shown, c.row, column), 0x1A);
+    c.held(screen.shell.held);
+    c.shownAlso(shown);
+  }
 }
 
 TEST_F(TakeoffInput, PressureJustBelowTheLimitGivesTheTemperatureLimitOfTheAltitude) {
@@ -195,33 +254,6 @@ TEST(TakeoffWind, ComponentsAreShownAndTheLimitsLeadToTheMenu) {
   }
 }
 
-TEST_F(TakeoffInput, RunwayStatesWhereTakeoffIsForbiddenBeforeTheDepth) {
-  for (int moves : {3, 4}) {  // "Участки воды", "Залита водой"
-    ShellOnScreen screen;
-    screen.h.keys.Type(kUpToTheWind).Type("\r\r");
-    for (int i = 0; i < moves; ++i) screen.h.keys.Press(kKeyDown);
-    screen.h.keys.Type("\rx");
-    EXPECT_EQ(RunTakeoffInput(screen.shell), TakeoffInputEnd::kStartOver);
-    const TextScreen& shown = ScreenAtLastKey(screen.h.keys);
-    const std::string message = Cp(" При таком состоянии ВПП взлет запрещен (РЛЭ, Прил.2, п.2.2.1) ");
-    EXPECT_EQ(TextAt(shown, 12, CentredColumn(message), static_cast<int>(message.size())), message);
-    EXPECT_EQ(TextAt(shown, 10, 4, 10), std::string(10, ' '));  // no depth asked
-    EXPECT_EQ(screen.shell.held.runwayState, moves + 1);
-  }
-}
-
-TEST_F(TakeoffInput, SlushDeeperThanTwelveMillimetresIsRefusedOnRowEleven) {
-  keys.Type(kUpToTheWind).Type("\r\r");
-  for (int i = 0; i < 5; ++i) keys.Press(kKeyDown);  // "Слякоть,мокрый снег"
-  keys.Type("\r13\rx");
-  EXPECT_EQ(Run(), TakeoffInputEnd::kStartOver);
-  const TextScreen& shown = ScreenAtLastKey(keys);
-  const std::string message = Cp(" При таком состоянии ВПП взлет запрещен (РЛЭ, Прил.2, п.2.2.1) ");
-  EXPECT_EQ(TextAt(shown, 11, CentredColumn(message), static_cast<int>(message.size())), message);
-  EXPECT_EQ(held.runwayCategory, 8);
-  EXPECT_EQ(held.precipitationDepth, 13);
-}
-
 TEST_F(TakeoffInput, ShallowSlushNeedsNoFrictionAndGivesTheDepthCode) {
   TakeoffKeys f;
   f.runwayStateMoves = 5;
@@ -243,28 +275,6 @@ TEST_F(TakeoffInput, DepthCodeOfTheAirConditioning) {
   EXPECT_EQ(Run(), TakeoffInputEnd::kCalculate);
   EXPECT_EQ(held.depthCode, 0);
   EXPECT_EQ(held.airConditioningOn, 0);
-}
-
-TEST_F(TakeoffInput, WetRunwayWithLowFrictionRefusesTheCrossWind) {
-  ASSERT_LT(CrossWindLimit(2, 0.3), 6.0);
-  keys.Type(kUpToTheWind).Type("90\r6\r").Press(kKeyDown).Press(kKeyDown).Type("\r0.3\rx");  // "Мокрая"
-  EXPECT_EQ(Run(), TakeoffInputEnd::kStartOver);
-  const TextScreen& shown = ScreenAtLastKey(keys);
-  const std::string message = Cp(" Недопустимый боковой ветер ");
-  EXPECT_EQ(TextAt(shown, 12, CentredColumn(message), static_cast<int>(message.size())), message);
-  EXPECT_EQ(held.frictionCoefficient, 0.3);
-  EXPECT_EQ(Text(shown, 11, 4, " Коэффициент сцепления            "), " Коэффициент сцепления            ");
-}
-
-TEST_F(TakeoffInput, FlapAngleNotInTheManualIsKeptAndRefused) {
-  TakeoffKeys f;
-  f.flap = "17";
-  TypeTakeoff(keys, f);  // the Enter meant for the obstacle field answers the message
-  EXPECT_EQ(Run(), TakeoffInputEnd::kStartOver);
-  EXPECT_TRUE(keys.keys.empty());
-  const std::string message = Cp(" Такой угол отклонения закрылков не предусмотрен РЛЭ ");
-  EXPECT_EQ(TextAt(ScreenAtLastKey(keys), 15, CentredColumn(message), static_cast<int>(message.size())), message);
-  EXPECT_EQ(held.flapAngle, 17);  // offered again when the screen starts over
 }
 
 TEST_F(TakeoffInput, ObstacleTooCloseIsCode12AndKeepsTheDistance) {
