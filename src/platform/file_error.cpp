@@ -28,3 +28,19 @@ std::string DescribeFileIoError(const FileIoError& error) {
   return "Ошибка ввода-вывода " + std::to_string(error.number) + ": " + error.what();
 }
 
+
+std::string WriteFailureReason(int e) {
+  switch (e) {
+    case EACCES:
+    case EPERM: return "нет доступа";
+    case EROFS: return "диск защищен от записи";
+    case ENOSPC:
+    case EDQUOT: return "нет места на диске";
+    case EFBIG: return "файл слишком велик";
+    case ENOENT:
+    case ENOTDIR: return "нет такого каталога";
+    case EISDIR: return "на этом месте каталог";
+    case ENAMETOOLONG: return "слишком длинное имя";
+    default: return "ошибка ввода-вывода";
+  }
+}

@@ -31,3 +31,7 @@ int IoErrorNumberOfErrno(int errnoValue);
 
 // One line for standard error, UTF-8: the number and what failed.
 std::string DescribeFileIoError(const FileIoError& error);
+
+// Why a file could not be written, in a few Russian words (UTF-8), for the
+// one-line reports of the files the program writes.
+std::string WriteFailureReason(int errnoValue);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/cp866.h"
+#include "platform/file_error.h"
 
 namespace {
 
@@ -87,31 +88,8 @@ std::vector<png_byte> PackedPixels(const Canvas& canvas) {
   return packed;
 }
 
-std::string ReasonOf(int error) {
-  switch (error) {
-    case EACCES:
-    case EPERM:
-      return "нет доступа";
-    case EROFS:
-      return "диск защищен от записи";
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-      return "нет места на диске";
-    case ENOENT:
-    case ENOTDIR:
-      return "нет такого каталога";
-    case EISDIR:
-      return "на этом месте каталог";
-    case ENAMETOOLONG:
-      return "слишком длинное имя";
-    default:
-      return "ошибка ввода-вывода";
-  }
-}
-
 PngWriteResult Failure(const std::string& path, int error) {
-  return {false, Cp866FromUtf8("Не удалось записать файл " + path + ": " + ReasonOf(error))};
+  return {false, Cp866FromUtf8("Не удалось записать файл " + path + ": " + WriteFailureReason(error))};
 }
 
 // A fresh name beside the target, so that the rename stays within one

@@ -13,25 +13,10 @@
 
 namespace {
 
-std::string Reason(int e) {
-  switch (e) {
-    case ENOENT:
-    case ENOTDIR: return "нет такого каталога";
-    case EACCES:
-    case EPERM:
-    case EROFS: return "нет доступа";
-    case EISDIR: return "это каталог";
-    case ENOSPC:
-    case EDQUOT: return "на диске нет места";
-    case ENAMETOOLONG: return "слишком длинное имя";
-    default: return "ошибка записи";
-  }
-}
-
 [[noreturn]] void Fail(const std::string& path, int e) {
   int number = IoErrorNumberOfErrno(e);
   if (e == ENOSPC || e == EDQUOT || e == EIO) number = kIoWriteError;
-  throw FileIoError(number, path, "нельзя записать файл " + path + ": " + Reason(e));
+  throw FileIoError(number, path, "нельзя записать файл " + path + ": " + WriteFailureReason(e));
 }
 
 // The file a name stands for: the target of a symbolic link, else the name.

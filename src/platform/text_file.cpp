@@ -12,7 +12,10 @@ constexpr int kIoFileNotOpen = 103;
 
 std::FILE* CreateEmpty(const std::string& path) {
   std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) throw FileIoError(IoErrorNumberOfErrno(errno), path, "не удается создать файл " + path);
+  if (file == nullptr) {
+    const int e = errno;
+    throw FileIoError(IoErrorNumberOfErrno(e), path, "не удается создать файл " + path + ": " + WriteFailureReason(e));
+  }
   return file;
 }
 

@@ -161,7 +161,7 @@ TEST_F(PngWriterTest, AWriteThatFailsHalfwayKeepsTheOldFile) {
   std::signal(SIGXFSZ, previous);
 
   EXPECT_FALSE(result.ok);
-  EXPECT_EQ(result.message, Cp("Не удалось записать файл " + (dir / "chart86.png").string() + ": нет места на диске"));
+  EXPECT_EQ(result.message, Cp("Не удалось записать файл " + (dir / "chart86.png").string() + ": файл слишком велик"));
   EXPECT_EQ(Contents(dir / "chart86.png"), "old picture");
   ExpectOnly({"chart86.png"});
 }

@@ -221,7 +221,7 @@ TEST_F(DialogueTest, ANameThatCannotBeWrittenIsReportedAtOnce) {
   std::filesystem::create_directory("plans");
   const std::vector<UnwritableCase> cases = {
       {"no such directory", "nodir/tab86\r", "Ошибка: нельзя записать файл nodir/tab86: нет такого каталога"},
-      {"a directory", "plans\r", "Ошибка: нельзя записать файл plans: это каталог"},
+      {"a directory", "plans\r", "Ошибка: нельзя записать файл plans: на этом месте каталог"},
       {"an empty name", "\xff\xff\xff\xff\xff\r", "Ошибка: не задано имя файла"},
       {"a device", "/dev/null\r", "Ошибка: нельзя записать файл /dev/null: это не обычный файл"},
   };
@@ -263,7 +263,7 @@ TEST_F(DialogueTest, AFailedWriteLeavesTheExistingFileIntact) {
   EXPECT_TRUE(keys.keys.empty());
   EXPECT_EQ(ReadBytes("tab86"), "old");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 1);
-  EXPECT_TRUE(ShowedCentred(11, "Ошибка: нельзя записать файл tab86: ошибка записи"));
+  EXPECT_TRUE(ShowedCentred(11, "Ошибка: нельзя записать файл tab86: файл слишком велик"));
   EXPECT_EQ(held.airTemperature, 100);
 }
 
