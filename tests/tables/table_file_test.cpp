@@ -12,6 +12,7 @@
 #include "nomogram/atmosphere.h"
 #include "platform/cp866.h"
 #include "tables/table_compute.h"
+#include "table_test_support.h"
 #include "tables/table_file.h"
 #include "tasks/runway_rules.h"
 
@@ -65,21 +66,7 @@ TEST_F(ExampleFile, IsWrittenByteForByteFromTheRealCalculations) {
   const TableResults results = ComputeTable(request, held, TableKind::kTakeoff, false, data, protocol, Calculations{});
   WriteTableFile(request, results, held, TableKind::kTakeoff);
 
-  std::string expected;
-  for (const char* line : {
-           "*** TEST ***  ПАРАМЕТРЫ ВЗЛЕТА  ИЛ-86  (М макс / V1)",
-           "ВПП 2500  КПБ 200  СЗ    0  Уклон  0.0  Закр. 30  СКВ Вкл.",
-           "Сост. ВПП: Сухая                Толщ. осадков  0",
-           "",
-           "┌────┬─────┬─────┬─────┬─────┬─────┐",
-           "│U\\Т │   60│   70│   80│   90│  100│",
-           "├────┼─────┼─────┼─────┼─────┼─────┤",
-           "│ Давление-------------   760 -----│",
-           "│   0│999.9│999.9│999.9│999.9│999.9│",
-           "│    │  999│  999│  999│  999│  999│",
-           "└────┴─────┴─────┴─────┴─────┴─────┘",
-       })
-    expected += Cp(line) + "\r\n";
+  const std::string expected = ExampleTableFile();
   EXPECT_EQ(ReadBytes("tab86"), expected);
   for (const TableCell& cell : results.cells) EXPECT_EQ(cell.calcError, kCalcTemperatureTooHigh);
 }

@@ -56,3 +56,22 @@ Calculations TableFakes::Make() {
 TableParameter Parameter(TableParameterKind kind, std::vector<double> values) {
   return {kind, Cp866FromUtf8(InfoOf(kind).nameUtf8), std::move(values)};
 }
+
+std::string ExampleTableFile() {
+  std::string file;
+  for (const char* line : {
+           "*** TEST ***  ПАРАМЕТРЫ ВЗЛЕТА  ИЛ-86  (М макс / V1)",
+           "ВПП 2500  КПБ 200  СЗ    0  Уклон  0.0  Закр. 30  СКВ Вкл.",
+           "Сост. ВПП: Сухая                Толщ. осадков  0",
+           "",
+           "┌────┬─────┬─────┬─────┬─────┬─────┐",
+           "│U\\Т │   60│   70│   80│   90│  100│",
+           "├────┼─────┼─────┼─────┼─────┼─────┤",
+           "│ Давление-------------   760 -----│",
+           "│   0│999.9│999.9│999.9│999.9│999.9│",
+           "│    │  999│  999│  999│  999│  999│",
+           "└────┴─────┴─────┴─────┴─────┴─────┘",
+       })
+    file += Cp(line) + "\r\n";
+  return file;
+}

@@ -32,3 +32,8 @@ struct TableFakes {
 
 // A parameter of the kind with the values.
 TableParameter Parameter(TableParameterKind kind, std::vector<double> values);
+
+// The example table (title TEST, the bundled
+// data, temperatures 60 to 100 for which no takeoff is possible): the file
+// as it must come out, byte for byte (CP866, CR LF).
+std::string ExampleTableFile();
