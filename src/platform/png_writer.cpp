@@ -1,6 +1,5 @@
 #include "platform/png_writer.h"
 
-#include <fcntl.h>
 #include <png.h>
 #include <unistd.h>
 
@@ -11,6 +10,7 @@
 
 #include "platform/cp866.h"
 #include "platform/file_error.h"
+#include "platform/replace_file.h"
 
 namespace {
 
@@ -92,17 +92,6 @@ PngWriteResult Failure(const std::string& path, int error) {
   return {false, Cp866FromUtf8("Не удалось записать файл " + path + ": " + WriteFailureReason(error))};
 }
 
-// A fresh name beside the target, so that the rename stays within one
-// file system and never replaces a file that is not ours.
-int CreateTemporary(const std::string& path, std::string& tempPath) {
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    tempPath = path + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(attempt);
-    const int fd = open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  return -1;
-}
-
 }  // namespace
 
 PngWriteResult WriteCanvasPng(const Canvas& canvas, const std::string& path) {
@@ -110,19 +99,11 @@ PngWriteResult WriteCanvasPng(const Canvas& canvas, const std::string& path) {
   std::vector<png_bytep> rows(kCanvasHeight);
   for (int y = 0; y < kCanvasHeight; ++y) rows[static_cast<std::size_t>(y)] = &packed[static_cast<std::size_t>(y) * kRowBytes];
 
-  std::string tempPath;
-  PngSink sink;
-  sink.fd = CreateTemporary(path, tempPath);
-  if (sink.fd < 0) return Failure(path, errno);
-
-  int error = 0;
-  if (!EncodePng(&sink, rows.data())) error = sink.error != 0 ? sink.error : EIO;
-  if (error == 0 && fsync(sink.fd) != 0) error = errno;
-  if (close(sink.fd) != 0 && error == 0) error = errno;
-  if (error == 0 && std::rename(tempPath.c_str(), path.c_str()) != 0) error = errno;
-  if (error != 0) {
-    unlink(tempPath.c_str());
-    return Failure(path, error);
-  }
+  const int error = WriteThroughTemporary(path, [&rows](int fd) {
+    PngSink sink{fd};
+    if (EncodePng(&sink, rows.data())) return 0;
+    return sink.error != 0 ? sink.error : EIO;
+  });
+  if (error != 0) return Failure(path, error);
   return {true, {}};
 }

@@ -14,8 +14,8 @@
 namespace {
 
 [[noreturn]] void Fail(const std::string& path, int e) {
-  int number = IoErrorNumberOfErrno(e);
-  if (e == ENOSPC || e == EDQUOT || e == EIO) number = kIoWriteError;
+  // An input/output error met while writing is a write error.
+  const int number = e == EIO ? kIoWriteError : IoErrorNumberOfErrno(e);
   throw FileIoError(number, path, "нельзя записать файл " + path + ": " + WriteFailureReason(e));
 }
 
@@ -42,18 +42,6 @@ void CheckTarget(const std::string& path, const std::string& name) {
   if (access(path.c_str(), W_OK) != 0) Fail(name, errno);
 }
 
-struct TemporaryFile {
-  std::string path;
-  int fd = -1;
-};
-
-TemporaryFile CreateBeside(const std::string& target, const std::string& name) {
-  TemporaryFile temp{target + ".~XXXXXX"};
-  temp.fd = mkstemp(temp.path.data());
-  if (temp.fd < 0) Fail(name, errno);
-  return temp;
-}
-
 mode_t ModeFor(const std::string& target) {
   struct stat st {};
   if (stat(target.c_str(), &st) == 0) return st.st_mode & 07777;
@@ -62,44 +50,53 @@ mode_t ModeFor(const std::string& target) {
   return 0666 & ~mask;
 }
 
+// All of text to fd; 0 or the errno of the failed write.
+int WriteAll(int fd, const std::string& text) {
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t written = write(fd, text.data() + done, text.size() - done);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    done += static_cast<std::size_t>(written);
+  }
+  return 0;
+}
+
 }  // namespace
+
+int WriteThroughTemporary(const std::string& path, const std::function<int(int fd)>& write) {
+  std::string temporary = path + ".~XXXXXX";
+  const int fd = mkostemp(temporary.data(), O_CLOEXEC);
+  if (fd < 0) return errno;
+  // The error of the first failed step; a step that fails without saying
+  // why counts as an input/output error.
+  const auto failed = [] { return errno != 0 ? errno : EIO; };
+  int e = write(fd);
+  if (e == 0 && fchmod(fd, ModeFor(path)) != 0) e = failed();
+  if (e == 0 && fsync(fd) != 0) e = failed();
+  if (close(fd) != 0 && e == 0) e = failed();
+  if (e == 0 && std::rename(temporary.c_str(), path.c_str()) != 0) e = failed();
+  if (e != 0) unlink(temporary.c_str());
+  return e;
+}
 
 void CheckFileCanBeReplaced(const std::string& name) {
   const std::string path = Resolved(name);
   CheckTarget(path, name);
-  const TemporaryFile temp = CreateBeside(path, name);
-  close(temp.fd);
-  unlink(temp.path.c_str());
+  std::string temporary = path + ".~XXXXXX";
+  const int fd = mkostemp(temporary.data(), O_CLOEXEC);
+  if (fd < 0) Fail(name, errno);
+  close(fd);
+  unlink(temporary.c_str());
 }
 
 void ReplaceFileWithLines(const std::string& name, const std::vector<std::string>& lines) {
   const std::string path = Resolved(name);
   CheckTarget(path, name);
-  TemporaryFile temp = CreateBeside(path, name);
-  std::FILE* file = fdopen(temp.fd, "wb");
-  if (file == nullptr) {
-    const int e = errno;
-    close(temp.fd);
-    unlink(temp.path.c_str());
+  std::string text;
+  for (const std::string& line : lines) text.append(line).append("\r\n");
+  if (const int e = WriteThroughTemporary(path, [&text](int fd) { return WriteAll(fd, text); }); e != 0)
     Fail(name, e);
-  }
-  // The error of the first failed step; a step that fails without saying
-  // why counts as a write error.
-  int e = 0;
-  const auto failed = [] { return errno != 0 ? errno : EIO; };
-  for (const std::string& line : lines) {
-    if (std::fwrite(line.data(), 1, line.size(), file) != line.size() || std::fwrite("\r\n", 1, 2, file) != 2) {
-      e = failed();
-      break;
-    }
-  }
-  if (e == 0 && std::fflush(file) != 0) e = failed();
-  if (e == 0 && fchmod(temp.fd, ModeFor(path)) != 0) e = failed();
-  if (e == 0 && fsync(temp.fd) != 0) e = failed();
-  if (std::fclose(file) != 0 && e == 0) e = failed();
-  if (e == 0 && std::rename(temp.path.c_str(), path.c_str()) != 0) e = failed();
-  if (e != 0) {
-    unlink(temp.path.c_str());
-    Fail(name, e);
-  }
 }

@@ -85,7 +85,7 @@ check_files_whole() {
       fail "chart86.png does not end with its IEND chunk"
   fi
   local left
-  left=$(find "$dir" -name '*.tmp-*')
+  left=$(find "$dir" -name '*.~*')
   [ -z "$left" ] && return
   fail "temporary files left: $left"
 }
