@@ -55,10 +55,10 @@ HeldConditions FuzzedConditions(FuzzedDataProvider& in) {
 
 std::shared_ptr<const std::vector<double>> FuzzedRecords(FuzzedDataProvider& in) {
   auto records = std::make_shared<std::vector<double>>(BundledRecords());
-  records->resize(kNomogramRecordCount);
+  records->resize(kDataFileRecordCount);
   const int changes = in.ConsumeIntegralInRange<int>(0, 64);
   for (int i = 0; i < changes && in.remaining_bytes() > 0; ++i) {
-    const auto n = in.ConsumeIntegralInRange<std::size_t>(0, kNomogramRecordCount - 1);
+    const auto n = in.ConsumeIntegralInRange<std::size_t>(0, kDataFileRecordCount - 1);
     (*records)[n] = FuzzedRecord(in, (*records)[n]);
   }
   return records;

@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::fclose(f);
 
   const NomogramFile file = OpenNomogramFile(NomogramSource{path, nullptr});
-  const std::size_t expected = std::min<std::size_t>(size / 6, kNomogramRecordCount);
+  const std::size_t expected = std::min<std::size_t>(size / 6, kDataFileRecordCount);
   FUZZ_CHECK(file.records->size() == expected, std::to_string(file.records->size()));
   for (std::size_t i = 0; i < expected; ++i) {
     Real48Bytes bytes;

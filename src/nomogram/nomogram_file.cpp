@@ -14,7 +14,7 @@ namespace {
 
 // The records the calculations address: a longer file is read only up to
 // the end of the last of them, so a huge file costs no more than this.
-constexpr std::size_t kMostBytesRead = static_cast<std::size_t>(kNomogramRecordCount) * 6;
+constexpr std::size_t kMostBytesRead = static_cast<std::size_t>(kDataFileRecordCount) * 6;
 
 // Opens the file without waiting: O_NONBLOCK makes the open of a FIFO return
 // at once instead of blocking until a writer comes (it has no effect on a

@@ -3,7 +3,7 @@
 // numbered from 1, with no header. A calculation opens it when it starts and
 // the file closes when the calculation returns (the NomogramFile goes out of
 // scope on every way out). The file (a few kilobytes) is read at open, up to
-// the format's kNomogramRecordCount records (a longer file is read up to
+// the format's kDataFileRecordCount records (a longer file is read up to
 // there); records are then served from memory, which gives the same values
 // as a seek and a read per record.
 //
@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "nomogram/data_layout.h"
+
 inline constexpr const char* kNomogramFileName = "kf86v.dat";
 
-// The records of the format, all that the calculations address.
-inline constexpr int kNomogramRecordCount = 1547;
 
 // Where a calculation finds its data: a file path (by default the name in the
 // current directory), or records already decoded in memory (benchmarks and

@@ -5,13 +5,11 @@
 // goes away later is noticed as before.
 #include "nomogram/nomogram_file.h"
 
-// The highest record any calculation reads: the last of the throttle-height
-// block of the takeoff at a set noise level (records 1540..1547).
-inline constexpr int kHighestRecordRead = 1547;
-
 // Throws FileIoError as a calculation would: 2 for a missing file, 100 for
-// a file that ends before kHighestRecordRead.
+// a file that ends before its last record (the last of the throttle-height
+// block of the takeoff at a set noise level, the highest any calculation
+// reads).
 inline void CheckDataFile(const NomogramSource& source) {
   const NomogramFile file = OpenNomogramFile(source);
-  ReadRecord(file, kHighestRecordRead);
+  ReadRecord(file, kDataFileRecordCount);
 }

@@ -121,15 +121,15 @@ TEST(NomogramFile, AnythingButARegularFileIsRefusedWithError5) {
 }
 
 TEST(NomogramFile, ALongerFileIsReadUpToTheFormatsRecords) {
-  NomogramFixture fixture(kNomogramRecordCount + 3);
-  fixture.Set(kNomogramRecordCount, 2.5).Set(kNomogramRecordCount + 1, 7.0);
+  NomogramFixture fixture(kDataFileRecordCount + 3);
+  fixture.Set(kDataFileRecordCount, 2.5).Set(kDataFileRecordCount + 1, 7.0);
   const NomogramSource source = fixture.Source();
   // Far beyond: a sparse gigabyte after the records costs nothing to open.
   std::filesystem::resize_file(source.path, 1ull << 30);
   for (const NomogramFile& file : {OpenNomogramFile(source), OpenNomogramFile(PreloadedNomogramSource(source.path))}) {
-    EXPECT_EQ(file.records->size(), static_cast<std::size_t>(kNomogramRecordCount));
-    EXPECT_EQ(ReadRecord(file, kNomogramRecordCount), 2.5);
-    EXPECT_EQ(FileErrorNumberOf([&] { ReadRecord(file, kNomogramRecordCount + 1); }), 100);
+    EXPECT_EQ(file.records->size(), static_cast<std::size_t>(kDataFileRecordCount));
+    EXPECT_EQ(ReadRecord(file, kDataFileRecordCount), 2.5);
+    EXPECT_EQ(FileErrorNumberOf([&] { ReadRecord(file, kDataFileRecordCount + 1); }), 100);
   }
 }
 

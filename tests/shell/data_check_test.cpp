@@ -21,8 +21,8 @@ TEST(DataCheck, AMissingOrShortFileEndsAsACalculationWouldEndIt) {
   NomogramSource missing;
   missing.path = MakeTempDir() + "/kf86v.dat";
   EXPECT_EQ(ErrorNumberOf(missing), 2);
-  EXPECT_EQ(ErrorNumberOf(NomogramFixture(kHighestRecordRead - 1).Source()), 100);
-  EXPECT_EQ(ErrorNumberOf(NomogramFixture(kHighestRecordRead).Source()), 0);
+  EXPECT_EQ(ErrorNumberOf(NomogramFixture(kDataFileRecordCount - 1).Source()), 100);
+  EXPECT_EQ(ErrorNumberOf(NomogramFixture(kDataFileRecordCount).Source()), 0);
   EXPECT_EQ(ErrorNumberOf(PreloadedNomogramSource(std::string(PERFCALC_BUNDLED_DATA))), 0);
 }
 
