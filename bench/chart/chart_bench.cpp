@@ -6,11 +6,11 @@
 // to watch (drawing and the file should cost little).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "../support/against_baseline.h"
 #include "platform/png_writer.h"
 #include "tables/mass_chart.h"
 #include "tasks/chains.h"
@@ -39,28 +39,24 @@ NomogramSource BundledData() {
   return data;
 }
 
-double SecondsOfChart(const NomogramSource& data, const std::string& dir) {
+void Chart(const NomogramSource& data, ProtocolFile& protocol, const std::string& dir) {
   HeldConditions held;
   held.runwayLength = 3000;
   held.clearwayLength = 400;
-  ProtocolFile protocol(dir + "/text86");
   const Calculations calculations;
   auto canvas = std::make_unique<Canvas>();
   NoKeys keys;
   NoDisplay display;
-  const auto start = std::chrono::steady_clock::now();
   RunMassChart({held, 1, false, data, protocol, calculations, *canvas, keys, display, [&](ChartStage stage) {
                   if (stage != ChartStage::kComputing) WriteCanvasPng(*canvas, dir + "/chart86.png");
                 }});
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-double SecondsOf440RunwayMasses(const NomogramSource& data) {
+void RunwayMasses440(const NomogramSource& data) {
   HeldConditions held;
   held.runwayLength = 3000;
   held.clearwayLength = 400;
   MemoryProtocol protocol;
-  const auto start = std::chrono::steady_clock::now();
   for (int point = 0; point < 440; ++point) {
     protocol.lines.clear();
     benchmark::DoNotOptimize(RunwayLimitedTakeoffMass(
@@ -68,10 +64,8 @@ double SecondsOf440RunwayMasses(const NomogramSource& data) {
         -20 + point % 110 * 0.5, 10 - point / 110 * 5, held.crossWind, held.airfieldPressure,
         held.frictionCoefficient, held.runwayCategory, held.depthCode, held.flapAngle));
   }
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Both in every iteration, so that the ratio compares like with like.
 void BM_TakeoffChartAgainst440RunwayMasses(benchmark::State& state) {
   const NomogramSource data = BundledData();
   if (!std::filesystem::exists(data.path)) {
@@ -79,15 +73,10 @@ void BM_TakeoffChartAgainst440RunwayMasses(benchmark::State& state) {
     return;
   }
   const std::string dir = WorkDir();
-  double chart = 0, bare = 0;
-  for (auto _ : state) {
-    chart += SecondsOfChart(data, dir);
-    bare += SecondsOf440RunwayMasses(data);
-  }
-  state.counters["chart_ms"] = benchmark::Counter(chart * 1000 / static_cast<double>(state.iterations()));
-  state.counters["bare_ms"] = benchmark::Counter(bare * 1000 / static_cast<double>(state.iterations()));
-  state.counters["ratio"] = benchmark::Counter(chart / bare);
+  ProtocolFile protocol(dir + "/text86");
+  TimeAgainstBaseline(
+      state, "chart", [&] { Chart(data, protocol, dir); }, "bare", [&] { RunwayMasses440(data); }, kMilliseconds);
 }
-BENCHMARK(BM_TakeoffChartAgainst440RunwayMasses)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TakeoffChartAgainst440RunwayMasses)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -6,6 +6,8 @@
 // and reports the ratio.
 #include <benchmark/benchmark.h>
 
+#include "../support/against_baseline.h"
+
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -143,23 +145,9 @@ void BM_TableAgainstBareChains(benchmark::State& state) {
   NullDevice device;
   TextUi ui{device};
   NullProtocol protocol;
-  using Clock = std::chrono::steady_clock;
-  double bareSeconds = 0, tableSeconds = 0;
-  for (auto _ : state) {
-    const auto start = Clock::now();
-    benchmark::DoNotOptimize(BareChains(protocol));
-    const auto middle = Clock::now();
-    benchmark::DoNotOptimize(ComputeFullTable(ui, protocol));
-    const auto end = Clock::now();
-    const double bare = std::chrono::duration<double>(middle - start).count();
-    const double table = std::chrono::duration<double>(end - middle).count();
-    bareSeconds += bare;
-    tableSeconds += table;
-    state.SetIterationTime(table);
-  }
-  state.counters["bare_ms"] = benchmark::Counter(bareSeconds * 1e3 / static_cast<double>(state.iterations()));
-  state.counters["table_ms"] = benchmark::Counter(tableSeconds * 1e3 / static_cast<double>(state.iterations()));
-  state.counters["ratio"] = benchmark::Counter(tableSeconds / bareSeconds);
+  TimeAgainstBaseline(
+      state, "table", [&] { benchmark::DoNotOptimize(ComputeFullTable(ui, protocol)); }, "bare",
+      [&] { benchmark::DoNotOptimize(BareChains(protocol)); }, kMilliseconds);
 }
 BENCHMARK(BM_TableAgainstBareChains)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -177,25 +165,14 @@ void BM_TableProtocolFileAgainstNone(benchmark::State& state) {
   NullProtocol dropped;
   const std::string path = (std::filesystem::temp_directory_path() / "perfcalc-table-bench-text86").string();
   ProtocolFile file(path);
-  using Clock = std::chrono::steady_clock;
-  double fileSeconds = 0, noneSeconds = 0;
-  for (auto _ : state) {
-    file.Rewrite();
-    const auto start = Clock::now();
-    benchmark::DoNotOptimize(ComputeFullTable(ui, file));
-    const auto middle = Clock::now();
-    benchmark::DoNotOptimize(ComputeFullTable(ui, dropped));
-    const auto end = Clock::now();
-    const double withFile = std::chrono::duration<double>(middle - start).count();
-    fileSeconds += withFile;
-    noneSeconds += std::chrono::duration<double>(end - middle).count();
-    state.SetIterationTime(withFile);
-  }
+  TimeAgainstBaseline(
+      state, "with_file",
+      [&] {
+        file.Rewrite();  // a table appends to the file: each iteration starts from an empty one
+        benchmark::DoNotOptimize(ComputeFullTable(ui, file));
+      },
+      "without", [&] { benchmark::DoNotOptimize(ComputeFullTable(ui, dropped)); }, kMilliseconds);
   file.Delete();
-  const double n = static_cast<double>(state.iterations());
-  state.counters["with_file_ms"] = fileSeconds * 1e3 / n;
-  state.counters["without_ms"] = noneSeconds * 1e3 / n;
-  state.counters["ratio"] = fileSeconds / noneSeconds;
 }
 BENCHMARK(BM_TableProtocolFileAgainstNone)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -6,6 +6,8 @@
 // result screens' chain against its floor (BM_TakeoffChainAgainstBaseline).
 #include <benchmark/benchmark.h>
 
+#include "../support/against_baseline.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -211,27 +213,20 @@ void BM_TakeoffChainAgainstBaseline(benchmark::State& state) {
     state.SkipWithError("the takeoff chain does not succeed on the bundled data file");
     return;
   }
-  using Clock = std::chrono::steady_clock;
+  // Many chains a round, so that a round is long enough for the clock.
   constexpr int kRound = 32;
-  double chainSeconds = 0, baseSeconds = 0;
-  for (auto _ : state) {
-    const auto start = Clock::now();
-    for (int i = 0; i < kRound; ++i) RunScreenChain(c, fromDisk, protocol);
-    const auto middle = Clock::now();
-    for (int i = 0; i < kRound; ++i) {
-      for (int k = 0; k < 3; ++k) BareOpenReadClose(PERFCALC_DATA_FILE);
-      RunScreenChain(c, inMemory, protocol);
-    }
-    const auto end = Clock::now();
-    const double chain = std::chrono::duration<double>(middle - start).count() / kRound;
-    chainSeconds += chain;
-    baseSeconds += std::chrono::duration<double>(end - middle).count() / kRound;
-    state.SetIterationTime(chain);
-  }
-  const double n = static_cast<double>(state.iterations());
-  state.counters["chain_us"] = chainSeconds * 1e6 / n;
-  state.counters["baseline_us"] = baseSeconds * 1e6 / n;
-  state.counters["ratio"] = chainSeconds / baseSeconds;
+  TimeAgainstBaseline(
+      state, "chain", [&] {
+        for (int i = 0; i < kRound; ++i) RunScreenChain(c, fromDisk, protocol);
+      },
+      "baseline",
+      [&] {
+        for (int i = 0; i < kRound; ++i) {
+          for (int k = 0; k < 3; ++k) BareOpenReadClose(PERFCALC_DATA_FILE);
+          RunScreenChain(c, inMemory, protocol);
+        }
+      },
+      kMicroseconds, kRound);
 }
 BENCHMARK(BM_TakeoffChainAgainstBaseline)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
