@@ -7,20 +7,11 @@
 #include <cstring>
 #include <string>
 
+#include "pattern_canvas.h"
 #include "platform/cp866.h"
 #include "platform/sdl_keys.h"
 
 namespace {
-
-// Every pixel differs from its right and lower neighbours, every index occurs.
-Canvas PatternCanvas() {
-  Canvas canvas;
-  for (int y = 0; y < kCanvasHeight; ++y)
-    for (int x = 0; x < kCanvasWidth; ++x)
-      canvas.pixels[static_cast<std::size_t>(y) * kCanvasWidth + static_cast<std::size_t>(x)] =
-          static_cast<std::uint8_t>((x * 7 + y * 3 + x / 16) % 16);
-  return canvas;
-}
 
 bool SameColour(RgbColour a, RgbColour b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
 

@@ -15,21 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "pattern_canvas.h"
 #include "platform/cp866.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Every pixel differs from its right and lower neighbours, every index occurs.
-Canvas PatternCanvas() {
-  Canvas canvas;
-  for (int y = 0; y < kCanvasHeight; ++y)
-    for (int x = 0; x < kCanvasWidth; ++x)
-      canvas.pixels[static_cast<std::size_t>(y) * kCanvasWidth + static_cast<std::size_t>(x)] =
-          static_cast<std::uint8_t>((x * 7 + y * 3 + x / 16) % 16);
-  return canvas;
-}
 
 struct ReadBack {
   png_uint_32 width = 0, height = 0;
