@@ -42,16 +42,22 @@ void ForEachLine(std::size_t count, int jobs, const Work& work) {
   for (std::thread& thread : pool) thread.join();
 }
 
+// Whether everything written so far went out; a failure is noted with its
+// errno (the caller clears errno before the writes).
+bool WentOut(const std::ostream& out, BatchRunStatus& status) {
+  if (out) return true;
+  status.writeFailed = true;
+  if (status.writeErrno == 0) status.writeErrno = errno;
+  return false;
+}
+
 // Flushes the output and tells whether everything written so far went out.
 bool FlushedWell(std::ostream& out, BatchRunStatus& status) {
   if (out) {
     errno = 0;
     out.flush();
   }
-  if (out) return true;
-  status.writeFailed = true;
-  if (status.writeErrno == 0) status.writeErrno = errno;
-  return false;
+  return WentOut(out, status);
 }
 
 }  // namespace
@@ -84,11 +90,7 @@ void RunBatchStream(BatchHandler& handler, std::istream& in, std::string_view so
     }
     // A full buffer is written out while the answers go in; a failure
     // there shows in the stream's state.
-    if (!out) {
-      status.writeFailed = true;
-      status.writeErrno = errno;
-      return;
-    }
+    if (!WentOut(out, status)) return;
   }
   if (in.bad()) status.readFailed = true;
   FlushedWell(out, status);
