@@ -12,7 +12,7 @@
 
 #include "batch/batch_answer.h"
 #include "fuzz_support.h"
-#include "platform/cp866.h"
+#include "platform/text/cp866.h"
 
 namespace {
 

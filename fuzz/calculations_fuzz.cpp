@@ -13,8 +13,8 @@
 #include "fuzz_values.h"
 #include "nomogram/nomogram_file.h"
 #include "nomogram/protocol.h"
-#include "platform/cp866.h"
-#include "tasks/chains.h"
+#include "platform/text/cp866.h"
+#include "chains/chains.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "fuzz_support.h"
 #include "nomogram/nomogram_file.h"
 #include "nomogram/real48.h"
-#include "platform/file_error.h"
+#include "platform/files/file_error.h"
 
 namespace {
 

@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "fuzz_support.h"
-#include "platform/keys.h"
-#include "platform/line_editor.h"
-#include "platform/pick_list.h"
-#include "platform/scripted_keys.h"
-#include "platform/text_screen.h"
-#include "platform/text_ui.h"
+#include "platform/screen/keys.h"
+#include "platform/screen/line_editor.h"
+#include "platform/screen/pick_list.h"
+#include "platform/screen/scripted_keys.h"
+#include "platform/screen/text_screen.h"
+#include "platform/screen/text_ui.h"
 
 namespace {
 

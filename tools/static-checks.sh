@@ -11,7 +11,7 @@ jobs=$(nproc)
 echo "=== clang-tidy ==="
 # Every finding is an error; the log keeps them all, the screen the first lines.
 status=0
-git ls-files 'src/*.cpp' 'tools/*.cpp' | xargs -P "$jobs" -n 4 clang-tidy -p build/default --quiet \
+find src tools -name '*.cpp' -print0 | sort -z | xargs -0 -P "$jobs" -n 4 clang-tidy -p build/default --quiet \
   >build/clang-tidy.log 2>/dev/null || status=$?
 if [ "$status" -ne 0 ] || grep -qE "(warning|error):" build/clang-tidy.log; then
   grep -E "(warning|error):" build/clang-tidy.log | sort -u | head -40

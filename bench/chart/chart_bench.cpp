@@ -11,9 +11,9 @@
 #include <string>
 
 #include "../support/against_baseline.h"
-#include "platform/png_writer.h"
-#include "tables/mass_chart.h"
-#include "tasks/chains.h"
+#include "platform/png/png_writer.h"
+#include "chart/mass_chart.h"
+#include "chains/chains.h"
 
 namespace {
 

@@ -13,13 +13,13 @@
 #include <string>
 
 #include "nomogram/atmosphere.h"
-#include "platform/cp866.h"
-#include "platform/text_ui.h"
+#include "platform/text/cp866.h"
+#include "platform/screen/text_ui.h"
 #include "tables/table_compute.h"
-#include "tables/table_progress.h"
-#include "tasks/chains.h"
-#include "tasks/protocol_file.h"
-#include "tasks/runway_rules.h"
+#include "shell/table_progress.h"
+#include "chains/chains.h"
+#include "chains/protocol_file.h"
+#include "chains/runway_rules.h"
 
 namespace {
 

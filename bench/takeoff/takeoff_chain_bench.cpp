@@ -23,7 +23,7 @@
 #include "nomogram/data_layout.h"
 #include "nomogram/real48_file.h"
 #include "takeoff/takeoff.h"
-#include "tasks/chains.h"
+#include "chains/chains.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "batch/batch_answer.h"
 
-#include "tasks/calc_error_text.h"
+#include "chains/calc_error_text.h"
 #include "batch/json_text.h"
 
 std::string AnswerJson(const BatchAnswer& answer) {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "batch/batch_chains.h"
-#include "platform/file_error.h"
+#include "platform/files/file_error.h"
 
 // {"task", "calcError", "message"?, "fault"?, results..., "protocol"?}.
 std::string AnswerJson(const BatchAnswer& answer);

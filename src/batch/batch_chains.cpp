@@ -1,7 +1,7 @@
 #include "batch/batch_chains.h"
 
 #include "nomogram/protocol.h"
-#include "tasks/chains.h"
+#include "chains/chains.h"
 
 namespace {
 
@@ -88,7 +88,8 @@ BatchAnswer RunBatchTask(const BatchRequest& request, const NomogramSource& data
     case BatchTask::kLanding: RunLanding(request, data, calculations, sink, answer); break;
     case BatchTask::kNoise: RunNoise(request, data, calculations, answer); break;
     case BatchTask::kNoiseLimit: RunNoiseLimit(request, data, calculations, answer); break;
-    case BatchTask::kTable: answer.table = RunBatchTable(request, data, calculations); break;
+    case BatchTask::kTable: answer.table = RunBatchTable(request.table, request.conditions, request.precipitationDepth, request.alternateAirfield, data,
+                                  calculations); break;
   }
   answer.protocol = std::move(protocol.lines);
   return answer;

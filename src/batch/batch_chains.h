@@ -11,7 +11,7 @@
 #include "batch/batch_table.h"
 #include "nomogram/calc_types.h"
 #include "nomogram/nomogram_file.h"
-#include "tasks/calculations.h"
+#include "chains/calculations.h"
 
 struct AnswerValue {
   enum Kind : std::uint8_t { kReal, kInteger, kBool };

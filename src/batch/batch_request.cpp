@@ -8,11 +8,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "batch/batch_table.h"
 #include "nomogram/atmosphere.h"
-#include "platform/cp866.h"
-#include "tasks/runway_rules.h"
-#include "tasks/wind_components.h"
+#include "platform/text/cp866.h"
+#include "chains/runway_rules.h"
+#include "chains/wind_components.h"
 
 namespace {
 
@@ -579,7 +578,7 @@ ParsedRequest ParseBatchRequest(std::string_view line, bool protocolByDefault) {
     c.depthCode = *code;
   }
   if (request.task == BatchTask::kTable) {
-    if (std::string problem = BatchTableProblem(request); !problem.empty()) return refused(std::move(problem));
+    if (std::string problem = BatchTableProblem(request.table, c.runwayCategory); !problem.empty()) return refused(std::move(problem));
   }
   parsed.request = std::move(request);
   return parsed;

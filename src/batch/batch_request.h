@@ -12,8 +12,8 @@
 
 #include "nomogram/calc_types.h"
 #include "nomogram/nomogram_file.h"
-#include "tables/table_request.h"
-#include "tasks/held_conditions.h"
+#include "batch/batch_table.h"
+#include "chains/held_conditions.h"
 
 enum class BatchTask : std::uint8_t { kTakeoff, kLanding, kNoise, kNoiseLimit, kTable };
 
@@ -40,14 +40,9 @@ struct BatchRequest {
   std::string dataFile = kNomogramFileName;
   bool protocol = true;  // the intermediate-result lines go into the answer
 
-  // The table task: of a takeoff or a landing, with its three parameters
-  // (the kinds are checked to be given and different, the counts to lie
-  // within their bounds).
-  struct Table {
-    TableKind kind = TableKind::kTakeoff;
-    TableRequest request;  // the title in CP866; no file name
-    bool columnKindGiven = false, rowKindGiven = false, paragraphKindGiven = false;
-  } table;
+  // The table task (batch/batch_table.h).
+  using Table = BatchTableSpec;
+  Table table;
 };
 
 // Either a request or what is wrong with the line, naming the field.

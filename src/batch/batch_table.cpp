@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 
-#include "batch/batch_request.h"
 #include "batch/json_text.h"
 #include "tables/table_file.h"
 
@@ -17,15 +16,15 @@ struct NamedParameter {
   const char* kindField;
   const char* valuesField;
   TableParameter TableRequest::*parameter;
-  bool BatchRequest::Table::*given;
+  bool BatchTableSpec::*given;
   int lowest, highest;
 };
 
 constexpr std::array<NamedParameter, 3> kParameters = {{
-    {"columnKind", "columnValues", &TableRequest::columnParameter, &BatchRequest::Table::columnKindGiven,
+    {"columnKind", "columnValues", &TableRequest::columnParameter, &BatchTableSpec::columnKindGiven,
      kMinColumns, kMaxColumns},
-    {"rowKind", "rowValues", &TableRequest::rowParameter, &BatchRequest::Table::rowKindGiven, kMinRows, kMaxRows},
-    {"paragraphKind", "paragraphValues", &TableRequest::paragraphParameter, &BatchRequest::Table::paragraphKindGiven,
+    {"rowKind", "rowValues", &TableRequest::rowParameter, &BatchTableSpec::rowKindGiven, kMinRows, kMaxRows},
+    {"paragraphKind", "paragraphValues", &TableRequest::paragraphParameter, &BatchTableSpec::paragraphKindGiven,
      kMinParagraphs, kMaxParagraphs},
 }};
 
@@ -78,10 +77,10 @@ std::string_view TableParameterKindName(TableParameterKind kind) {
   return kKindNames[static_cast<std::size_t>(kind) - 1];
 }
 
-std::string BatchTableProblem(const BatchRequest& r) {
-  const TableRequest& table = r.table.request;
+std::string BatchTableProblem(const BatchTableSpec& spec, int runwayCategory) {
+  const TableRequest& table = spec.request;
   for (const NamedParameter& p : kParameters) {
-    if (!(r.table.*p.given))
+    if (!(spec.*p.given))
       return "field \"" + std::string(p.kindField) + "\" is missing: a table takes three different kinds";
   }
   for (std::size_t a = 0; a < kParameters.size(); ++a)
@@ -96,25 +95,26 @@ std::string BatchTableProblem(const BatchRequest& r) {
              std::to_string(p.highest) + " numbers, got " + std::to_string(count);
   }
   for (const NamedParameter& p : kParameters) {
-    if ((table.*p.parameter).kind == TableParameterKind::kFriction && !FrictionVariesOn(r.conditions.runwayCategory))
+    if ((table.*p.parameter).kind == TableParameterKind::kFriction && !FrictionVariesOn(runwayCategory))
       return "field \"" + std::string(p.kindField) +
              "\" is \"friction\", but the masses do not depend on it on a runway of category " +
-             std::to_string(r.conditions.runwayCategory) + " (only 6 and 9: thin slush or wet snow, thin dry snow)";
+             std::to_string(runwayCategory) + " (only 6 and 9: thin slush or wet snow, thin dry snow)";
   }
   return {};
 }
 
-BatchTableAnswer RunBatchTable(const BatchRequest& r, const NomogramSource& data, const Calculations& calculations) {
+BatchTableAnswer RunBatchTable(const BatchTableSpec& table, const HeldConditions& held, double precipitationDepth,
+                               bool alternateAirfield, const NomogramSource& data, const Calculations& calculations) {
   BatchTableAnswer answer;
-  answer.kind = r.table.kind;
-  answer.request = r.table.request;
-  HeldConditions conditions = r.conditions;
+  answer.kind = table.kind;
+  answer.request = table.request;
+  HeldConditions conditions = held;
   // The file shows the depth in whole millimetres, as the screen holds it.
   conditions.precipitationDepth =
-      static_cast<std::uint8_t>(std::clamp(std::trunc(r.precipitationDepth), 0.0, 255.0));
+      static_cast<std::uint8_t>(std::clamp(std::trunc(precipitationDepth), 0.0, 255.0));
   NullProtocol protocol;  // the lines of a thousand cells are left out of the answer
   answer.results =
-      ComputeTable(answer.request, conditions, answer.kind, r.alternateAirfield, data, protocol, calculations);
+      ComputeTable(answer.request, conditions, answer.kind, alternateAirfield, data, protocol, calculations);
   answer.fileLines = TableFileLines(answer.request, answer.results, conditions, answer.kind);
   return answer;
 }

@@ -11,10 +11,19 @@
 #include "nomogram/nomogram_file.h"
 #include "tables/table_compute.h"
 #include "tables/table_request.h"
-#include "tasks/calculations.h"
+#include "chains/calculations.h"
+#include "chains/held_conditions.h"
 
-struct BatchRequest;
 struct JsonObjectText;
+
+// The table of a request: of a takeoff or a landing, with its three
+// parameters (the kinds are checked to be given and different, the counts to
+// lie within their bounds).
+struct BatchTableSpec {
+  TableKind kind = TableKind::kTakeoff;
+  TableRequest request;  // the title in CP866; no file name
+  bool columnKindGiven = false, rowKindGiven = false, paragraphKindGiven = false;
+};
 
 // "temperature", "friction", "wind", "pressure": kinds 1 to 4.
 std::optional<TableParameterKind> TableParameterKindNamed(std::string_view name);
@@ -23,7 +32,7 @@ std::string_view TableParameterKindName(TableParameterKind kind);
 // What is wrong with the table of a parsed request, as the dialogue would
 // refuse it: a kind not given or given twice, a count outside its bounds,
 // friction on a runway that does not depend on it. Empty when it is sound.
-std::string BatchTableProblem(const BatchRequest& request);
+std::string BatchTableProblem(const BatchTableSpec& table, int runwayCategory);
 
 struct BatchTableAnswer {
   TableKind kind = TableKind::kTakeoff;
@@ -32,9 +41,10 @@ struct BatchTableAnswer {
   std::vector<std::string> fileLines;  // CP866
 };
 
-// Computes the table on the given data. A failure of the data file throws
-// FileIoError.
-BatchTableAnswer RunBatchTable(const BatchRequest& request, const NomogramSource& data,
+// Computes the table for the held conditions on the given data; the depth is
+// the one the request gave. A failure of the data file throws FileIoError.
+BatchTableAnswer RunBatchTable(const BatchTableSpec& table, const HeldConditions& conditions,
+                               double precipitationDepth, bool alternateAirfield, const NomogramSource& data,
                                const Calculations& calculations);
 
 // The table's fields of the answer, after "task".

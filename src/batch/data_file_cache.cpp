@@ -2,7 +2,7 @@
 
 #include <sys/stat.h>
 
-#include "platform/file_error.h"
+#include "platform/files/file_error.h"
 
 namespace {
 

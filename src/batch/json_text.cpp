@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "platform/cp866.h"
+#include "platform/text/cp866.h"
 
 namespace {
 

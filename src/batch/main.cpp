@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "batch/batch_run.h"
-#include "tasks/calc_error_text.h"
+#include "chains/calc_error_text.h"
 
 namespace {
 

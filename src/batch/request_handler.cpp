@@ -1,7 +1,7 @@
 #include "batch/request_handler.h"
 
 #include "batch/batch_answer.h"
-#include "platform/file_error.h"
+#include "platform/files/file_error.h"
 
 namespace {
 

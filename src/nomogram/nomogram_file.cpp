@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/file_error.h"
+#include "platform/files/file_error.h"
 #include "nomogram/real48.h"
 
 namespace {

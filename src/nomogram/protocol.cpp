@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "platform/cp866.h"
-#include "platform/fixed_format.h"
+#include "platform/text/cp866.h"
+#include "platform/text/fixed_format.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/cp866.h"
+#include "platform/text/cp866.h"
 #include "shell/screen_attributes.h"
-#include "tasks/calc_error_text.h"
+#include "chains/calc_error_text.h"
 
 namespace {
 

@@ -3,6 +3,6 @@
 // result key prompt: a heading for the takeoff (menu item 1) and the
 // landing (item 2), then the text of the code.
 #include "nomogram/calc_types.h"
-#include "platform/text_ui.h"
+#include "platform/screen/text_ui.h"
 
 void ShowCalcError(TextUi& ui, int menuChoice, CalcError calcError);

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "platform/canvas.h"
-#include "platform/cp866.h"
-#include "platform/png_writer.h"
+#include "platform/canvas/canvas.h"
+#include "platform/text/cp866.h"
+#include "platform/png/png_writer.h"
 #include "shell/screen_attributes.h"
-#include "tables/mass_chart.h"
+#include "chart/mass_chart.h"
 
 namespace {
 

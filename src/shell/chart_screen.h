@@ -7,8 +7,8 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/canvas_display.h"
-#include "platform/key_source.h"
+#include "platform/canvas/canvas_display.h"
+#include "platform/screen/key_source.h"
 #include "shell/shell_context.h"
 
 inline constexpr const char* kChartImageFileName = "chart86.png";

@@ -7,11 +7,11 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include "platform/chart_form.h"
-#include "platform/chart_window.h"
-#include "platform/cp866.h"
-#include "platform/merged_keys.h"
-#include "platform/terminal_chart.h"
+#include "platform/terminal_picture/chart_form.h"
+#include "platform/window/chart_window.h"
+#include "platform/text/cp866.h"
+#include "platform/screen/merged_keys.h"
+#include "platform/terminal_picture/terminal_chart.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // progress on the text screen (nullptr). PERFCALC_CHART chooses the form.
 #include <memory>
 
-#include "platform/text_ui.h"
+#include "platform/screen/text_ui.h"
 #include "shell/chart_screen.h"
 
 std::unique_ptr<ChartShow> OpenChartShow(TextUi& ui);

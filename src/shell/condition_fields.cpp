@@ -4,11 +4,11 @@
 #include <cstdint>
 
 #include "nomogram/atmosphere.h"
-#include "platform/cp866.h"
+#include "platform/text/cp866.h"
 #include "shell/field_ask.h"
 #include "shell/screen_message.h"
-#include "tasks/runway_rules.h"
-#include "tasks/wind_components.h"
+#include "chains/runway_rules.h"
+#include "chains/wind_components.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ constexpr double kHighestAltitude = 1000;  // m, the highest airfield the nomogr
 
 void WriteBoundsNote(Shell& shell, int column, int row, const BoundsNote& note, double lower, double upper) {
   TextUi& ui = shell.ui;
-  MoveCursor(ui, column, row);
+  MoveCursor(ui, row, column);
   WriteText(ui, Cp(note.beforeUtf8));
   WriteNumber(ui, lower, note.lowerWidth, 0);
   WriteText(ui, Cp(" до "));
@@ -36,7 +36,7 @@ PressureAnswer AskAirfieldPressure(Shell& shell, int row) {
   if (AskReal(shell, " Давление на аэродроме,мм.рт.ст.  ", row, 4, 0, 526, 787, c.airfieldPressure))
     return PressureAnswer::kEscaped;
   c.pressureAltitude = PressureAltitude(c.airfieldPressure);
-  MoveCursor(ui, kNoteColumn, row);
+  MoveCursor(ui, row, kNoteColumn);
   WriteText(ui, Cp("Барометрическая высота а/д "));
   WriteNumber(ui, c.pressureAltitude, 4, 0);
   WriteText(ui, Cp(" м"));
@@ -66,7 +66,7 @@ WindAnswer AskWindByDirection(Shell& shell, int row) {
   const WindComponents wind = ResolveWind(c.runwayHeading, c.windDirection, c.windSpeed);
   c.headWind = wind.headWind;
   c.crossWind = wind.crossWind;
-  MoveCursor(ui, kWindNoteColumn, row);
+  MoveCursor(ui, row, kWindNoteColumn);
   if (c.headWind >= 0) {
     WriteText(ui, Cp(" встречная "));
     WriteNumber(ui, c.headWind, 4, 1);
@@ -75,7 +75,7 @@ WindAnswer AskWindByDirection(Shell& shell, int row) {
     WriteNumber(ui, -c.headWind, 4, 1);
   }
   WriteText(ui, Cp(" м/с"));
-  MoveCursor(ui, kWindNoteColumn, row + 1);
+  MoveCursor(ui, row + 1, kWindNoteColumn);
   WriteText(ui, Cp(" боковая   "));
   WriteNumber(ui, c.crossWind, 4, 1);
   WriteText(ui, Cp(" м/с"));

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <exception>
 
-#include "platform/file_error.h"
-#include "platform/terminal_restore.h"
+#include "platform/files/file_error.h"
+#include "platform/terminal/terminal_restore.h"
 
 int RunGuarded(const std::function<int()>& body, const ReportEncoder& encode) {
   const auto report = [&encode](const std::string& utf8) {

@@ -1,7 +1,7 @@
 #include "shell/field_ask.h"
 
-#include "platform/cp866.h"
-#include "platform/line_editor.h"
+#include "platform/text/cp866.h"
+#include "platform/screen/line_editor.h"
 #include "shell/screen_attributes.h"
 
 bool AskReal(Shell& shell, const char* promptUtf8, int row, int width, int decimals, double lowest, double highest,
@@ -20,6 +20,6 @@ bool AskInteger(Shell& shell, const char* promptUtf8, int row, int width, long l
 }
 
 void WriteNote(Shell& shell, int column, int row, const char* utf8) {
-  MoveCursor(shell.ui, column, row);
+  MoveCursor(shell.ui, row, column);
   WriteText(shell.ui, Cp(utf8));
 }

@@ -1,13 +1,13 @@
 #include "shell/landing_input.h"
 
-#include "platform/cp866.h"
-#include "platform/numeric.h"
+#include "platform/text/cp866.h"
+#include "platform/text/numeric.h"
 #include "shell/condition_fields.h"
 #include "shell/field_ask.h"
 #include "shell/runway_state_pick.h"
 #include "shell/screen_attributes.h"
 #include "shell/screen_message.h"
-#include "tasks/runway_rules.h"
+#include "chains/runway_rules.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "shell/landing_results.h"
 
-#include "platform/cp866.h"
-#include "platform/line_editor.h"
+#include "platform/text/cp866.h"
+#include "platform/screen/line_editor.h"
 #include "shell/calc_error_message.h"
 #include "shell/screen_attributes.h"
-#include "tasks/chains.h"
+#include "chains/chains.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ LandingResultsEnd ShowFailure(Shell& shell, CalcError calcError) {
 }
 
 void WriteSpeed(TextUi& ui, int row, const char* labelUtf8, double speed) {
-  MoveCursor(ui, 11, row);
+  MoveCursor(ui, row, 11);
   WriteText(ui, Cp(labelUtf8));
   WriteNumber(ui, speed, 3, 0);
   WriteText(ui, Cp(" км/ч"));
@@ -40,7 +40,7 @@ LandingResultsEnd RunLandingResults(Shell& shell, bool alternateAirfield) {
   shell.calcError = kCalcOk;
   r.maxLandingMass = mass.maxLandingMass;
 
-  MoveCursor(ui, 4, 16);
+  MoveCursor(ui, 16, 4);
   WriteText(ui, Cp(" Максимальная посадочная масса "));
   WriteNumber(ui, r.maxLandingMass, 4, 1);
   WriteText(ui, Cp(" т"));

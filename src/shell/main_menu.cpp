@@ -1,7 +1,7 @@
 #include "shell/main_menu.h"
 
-#include "platform/cp866.h"
-#include "platform/line_editor.h"
+#include "platform/text/cp866.h"
+#include "platform/screen/line_editor.h"
 #include "shell/screen_attributes.h"
 #include "shell/landing_item.h"
 #include "shell/noise_item.h"

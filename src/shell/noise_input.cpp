@@ -1,7 +1,7 @@
 #include "shell/noise_input.h"
 
 #include "nomogram/atmosphere.h"
-#include "platform/cp866.h"
+#include "platform/text/cp866.h"
 #include "shell/condition_fields.h"
 #include "shell/field_ask.h"
 

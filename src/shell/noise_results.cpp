@@ -1,10 +1,10 @@
 #include "shell/noise_results.h"
 
 #include "noise/noise.h"
-#include "platform/cp866.h"
+#include "platform/text/cp866.h"
 #include "shell/calc_error_message.h"
 #include "shell/screen_attributes.h"
-#include "tasks/chains.h"
+#include "chains/chains.h"
 
 namespace {
 
@@ -26,13 +26,13 @@ void ShowFlapFault(TextUi& ui) {
 }
 
 void WriteLabelled(TextUi& ui, int row, const char* labelUtf8, double value, int width, int decimals) {
-  MoveCursor(ui, 4, row);
+  MoveCursor(ui, row, 4);
   WriteText(ui, Cp(labelUtf8));
   WriteNumber(ui, value, width, decimals);
 }
 
 void WriteLineAt(TextUi& ui, int row, const char* utf8) {
-  MoveCursor(ui, 4, row);
+  MoveCursor(ui, row, 4);
   WriteText(ui, Cp(utf8));
 }
 
@@ -90,7 +90,7 @@ void ShowNoiseLimitedTakeoff(Shell& shell) {
   // Tested on the height as computed: 209.6 m is shown as 210 and still
   // lies below the manual's lowest.
   if (r.throttleHeight < kLowestThrottleHeight) {
-    MoveCursor(ui, 55, 20);
+    MoveCursor(ui, 20, 55);
     WriteText(ui, Cp(" (по номограммам) "));
     WriteLineAt(ui, 21, " Минимальная высота дросселирования 210 м (РЛЭ,п.5.2.2.3) ");
   }

@@ -5,13 +5,13 @@
 #include <exception>
 #include <memory>
 
-#include "platform/curses_terminal.h"
-#include "platform/terminal_restore.h"
-#include "platform/text_ui.h"
+#include "platform/terminal/curses_terminal.h"
+#include "platform/terminal/terminal_restore.h"
+#include "platform/screen/text_ui.h"
 #include "shell/chart_show.h"
 #include "shell/fatal.h"
 #include "shell/main_menu.h"
-#include "tasks/data_check.h"
+#include "chains/data_check.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "shell/result_key_prompt.h"
 
-#include "platform/cp866.h"
-#include "platform/key_command.h"
+#include "platform/text/cp866.h"
+#include "platform/screen/key_command.h"
 #include "shell/screen_attributes.h"
 
 PromptChoice RunResultKeyPrompt(Shell& shell) {

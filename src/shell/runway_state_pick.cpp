@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "platform/cp866.h"
-#include "platform/pick_list.h"
-#include "tasks/runway_rules.h"
+#include "platform/text/cp866.h"
+#include "platform/screen/pick_list.h"
+#include "chains/runway_rules.h"
 
 std::string PickRunwayState(TextUi& ui, int& runwayState) {
   std::vector<std::string> names;

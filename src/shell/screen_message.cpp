@@ -1,6 +1,6 @@
 #include "shell/screen_message.h"
 
-#include "platform/cp866.h"
+#include "platform/text/cp866.h"
 #include "shell/screen_attributes.h"
 
 void ShowScreenMessage(TextUi& ui, std::string_view utf8Text, int row) {

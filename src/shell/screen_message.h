@@ -3,7 +3,7 @@
 // message colour; the screen then waits for one key press.
 #include <string_view>
 
-#include "platform/text_ui.h"
+#include "platform/screen/text_ui.h"
 
 void ShowScreenMessage(TextUi& ui, std::string_view utf8Text, int row);
 

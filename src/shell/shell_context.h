@@ -7,11 +7,11 @@
 
 #include "nomogram/calc_types.h"
 #include "nomogram/nomogram_file.h"
-#include "platform/text_ui.h"
-#include "tasks/protocol_file.h"
+#include "platform/screen/text_ui.h"
+#include "chains/protocol_file.h"
 #include "shell/wind_entry.h"
-#include "tasks/calculations.h"
-#include "tasks/held_conditions.h"
+#include "chains/calculations.h"
+#include "chains/held_conditions.h"
 
 struct ChartShow;
 

@@ -1,7 +1,7 @@
 #include "shell/table_and_chart.h"
 
 #include "shell/chart_screen.h"
-#include "tables/table_dialogue.h"
+#include "shell/table_dialogue.h"
 
 void RunTableOrChart(Shell& shell, PromptChoice choice) {
   switch (choice) {

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/cp866.h"
-#include "platform/numeric.h"
+#include "platform/text/cp866.h"
+#include "platform/text/numeric.h"
 #include "shell/calc_error_message.h"
 #include "shell/condition_fields.h"
 #include "shell/field_ask.h"
 #include "shell/runway_state_pick.h"
 #include "shell/screen_attributes.h"
 #include "shell/screen_message.h"
-#include "tasks/runway_rules.h"
+#include "chains/runway_rules.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ TakeoffInputEnd RunTakeoffInput(Shell& shell) {
   }
 
   const std::string stateName = PickRunwayState(ui, c.runwayState);
-  MoveCursor(ui, 44, 10);
+  MoveCursor(ui, 10, 44);
   const unsigned char textAttr = ui.textAttr;
   ui.textAttr = kRunwayStateAttr;
   WriteText(ui, Cp(" ВПП: ") + stateName);

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "platform/cp866.h"
-#include "platform/fixed_format.h"
-#include "platform/line_editor.h"
+#include "platform/text/cp866.h"
+#include "platform/text/fixed_format.h"
+#include "platform/screen/line_editor.h"
 #include "shell/calc_error_message.h"
 #include "shell/screen_attributes.h"
-#include "tasks/chains.h"
+#include "chains/chains.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ TakeoffResultsEnd ShowFailure(Shell& shell, CalcError calcError) {
 }
 
 void WriteSpeed(TextUi& ui, int column, int row, const char* labelUtf8, double speed) {
-  MoveCursor(ui, column, row);
+  MoveCursor(ui, row, column);
   WriteText(ui, Cp(labelUtf8));
   WriteNumber(ui, speed, 3, 0);
   WriteLineEnd(ui);
@@ -85,7 +85,7 @@ TakeoffResultsEnd RunTakeoffResults(Shell& shell) {
 
   ShowCursor(ui);
   WriteCentred(ui, Cp(" Результаты расчета максимальной массы "), 18, kResultHeadingAttr);
-  MoveCursor(ui, 3, 19);
+  MoveCursor(ui, 19, 3);
   WriteText(ui, Cp(" По условиям старта: "));
   WriteNumber(ui, t.startLimitedMass, 4, 1);
   WriteText(ui, Cp(" т."));

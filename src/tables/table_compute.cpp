@@ -1,7 +1,7 @@
 #include "tables/table_compute.h"
 
 #include "nomogram/atmosphere.h"
-#include "tasks/chains.h"
+#include "chains/chains.h"
 
 namespace {
 

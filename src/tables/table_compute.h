@@ -12,8 +12,8 @@
 #include "nomogram/nomogram_file.h"
 #include "nomogram/protocol.h"
 #include "tables/table_request.h"
-#include "tasks/calculations.h"
-#include "tasks/held_conditions.h"
+#include "chains/calculations.h"
+#include "chains/held_conditions.h"
 
 // What a failed cell shows: the mass and the speed as nines.
 inline constexpr double kFailedMass = 999.9;

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "platform/cp866.h"
-#include "platform/fixed_format.h"
-#include "platform/replace_file.h"
-#include "tasks/runway_rules.h"
+#include "platform/text/cp866.h"
+#include "platform/text/fixed_format.h"
+#include "platform/files/replace_file.h"
+#include "chains/runway_rules.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "tables/table_compute.h"
 #include "tables/table_request.h"
-#include "tasks/held_conditions.h"
+#include "chains/held_conditions.h"
 
 // The lines of the file (CP866, without line ends).
 std::vector<std::string> TableFileLines(const TableRequest& request, const TableResults& results,

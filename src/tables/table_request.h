@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tasks/held_conditions.h"
+#include "chains/held_conditions.h"
 
 enum class TableParameterKind : std::uint8_t { kTemperature = 1, kFriction = 2, kWind = 3, kPressure = 4 };
 inline constexpr int kTableParameterKinds = 4;

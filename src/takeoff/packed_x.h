@@ -5,7 +5,7 @@
 // the even integer).
 #include <cmath>
 
-#include "platform/numeric.h"
+#include "platform/text/numeric.h"
 
 inline double PackChartX(double xd, double xr) { return RoundHalfEven(10 * xd) + RoundHalfEven(10 * xr) * 0.0001; }
 

@@ -9,7 +9,7 @@
 
 #include "batch/batch_answer.h"
 #include "batch/json_text.h"
-#include "platform/cp866.h"
+#include "platform/text/cp866.h"
 
 namespace {
 

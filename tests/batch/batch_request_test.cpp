@@ -4,7 +4,7 @@
 
 #include "batch/batch_request.h"
 #include "nomogram/atmosphere.h"
-#include "tasks/wind_components.h"
+#include "chains/wind_components.h"
 
 namespace {
 

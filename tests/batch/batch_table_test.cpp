@@ -7,7 +7,7 @@
 #include "batch/batch_answer.h"
 #include "batch/batch_chains.h"
 #include "batch/batch_request.h"
-#include "platform/cp866.h"
+#include "platform/text/cp866.h"
 
 namespace {
 

@@ -12,14 +12,14 @@
 #include <nlohmann/json.hpp>
 
 #include "batch/batch_run.h"
-#include "tasks/calc_error_text.h"
+#include "chains/calc_error_text.h"
 #include "batch_fixture.h"
 #include "landing/landing.h"
 #include "noise/noise.h"
 #include "nomogram/atmosphere.h"
-#include "platform/file_error.h"
-#include "platform/cp866.h"
-#include "tasks/runway_rules.h"
+#include "platform/files/file_error.h"
+#include "platform/text/cp866.h"
+#include "chains/runway_rules.h"
 #include "takeoff/takeoff.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "batch/json_text.h"
 #include "batch/request_handler.h"
 #include "batch_fixture.h"
-#include "tasks/wind_components.h"
+#include "chains/wind_components.h"
 
 namespace {
 

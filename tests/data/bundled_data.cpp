@@ -1,7 +1,7 @@
 #include "bundled_data.h"
 
 #include "nomogram/atmosphere.h"
-#include "tasks/runway_rules.h"
+#include "chains/runway_rules.h"
 
 namespace {
 

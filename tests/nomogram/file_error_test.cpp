@@ -9,7 +9,7 @@
 
 #include "fixture_file.h"
 #include "nomogram/nomogram_file.h"
-#include "platform/file_error.h"
+#include "platform/files/file_error.h"
 
 namespace {
 

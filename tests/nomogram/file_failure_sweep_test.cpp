@@ -19,7 +19,7 @@
 #include "noise/noise.h"
 #include "noise_fixture.h"
 #include "nomogram/data_layout.h"
-#include "platform/file_error.h"
+#include "platform/files/file_error.h"
 #include "nomogram/protocol.h"
 #include "takeoff_fixture.h"
 

@@ -14,7 +14,7 @@
 
 #include "file_error_number.h"
 #include "fixture_file.h"
-#include "platform/file_error.h"
+#include "platform/files/file_error.h"
 
 namespace {
 

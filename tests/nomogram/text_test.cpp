@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/cp866.h"
-#include "platform/fixed_format.h"
-#include "platform/numeric.h"
+#include "platform/text/cp866.h"
+#include "platform/text/fixed_format.h"
+#include "platform/text/numeric.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <set>
 #include <utility>
 
-#include "platform/canvas_draw.h"
-#include "platform/cp866.h"
-#include "platform/font_8x8.h"
+#include "platform/canvas/canvas_draw.h"
+#include "platform/text/cp866.h"
+#include "platform/canvas/font_8x8.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/chart_window.h"
+#include "platform/window/chart_window.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -8,8 +8,8 @@
 #include <string>
 
 #include "pattern_canvas.h"
-#include "platform/cp866.h"
-#include "platform/sdl_keys.h"
+#include "platform/text/cp866.h"
+#include "platform/window/sdl_keys.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // the screen when a key is awaited.
 #include <gtest/gtest.h>
 
-#include "platform/scripted_keys.h"
-#include "platform/text_ui.h"
+#include "platform/screen/scripted_keys.h"
+#include "platform/screen/text_ui.h"
 
 namespace {
 

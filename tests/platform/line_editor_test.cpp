@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "platform/cp866.h"
-#include "platform/line_editor.h"
-#include "platform/scripted_keys.h"
+#include "platform/text/cp866.h"
+#include "platform/screen/line_editor.h"
+#include "platform/screen/scripted_keys.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/merged_keys.h"
+#include "platform/screen/merged_keys.h"
 
 #include <gtest/gtest.h>
 

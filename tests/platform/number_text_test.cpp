@@ -1,7 +1,7 @@
 // What counts as a number in an edit field.
 #include <gtest/gtest.h>
 
-#include "platform/number_text.h"
+#include "platform/screen/number_text.h"
 
 namespace {
 

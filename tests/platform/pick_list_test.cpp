@@ -2,9 +2,9 @@
 // returns, and the screen it leaves behind.
 #include <gtest/gtest.h>
 
-#include "platform/cp866.h"
-#include "platform/pick_list.h"
-#include "platform/scripted_keys.h"
+#include "platform/text/cp866.h"
+#include "platform/screen/pick_list.h"
+#include "platform/screen/scripted_keys.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ TEST_F(PickListTest, TheScreenBelowIsRestored) {
   ui.textAttr = 0x1F;
   ClearScreen(ui);
   WriteAt(ui, Cp(" Толщина слоя осадков,мм          "), 10, 4, 0x1F);
-  MoveCursor(ui, 39, 9);
+  MoveCursor(ui, 9, 39);
   const TextScreen before = ui.screen;
   keys.Press(kKeyDown).Press(kKeyEnter);
   ShowPickList(ui, StateWindow(), kStates, 1);

@@ -1,4 +1,4 @@
-#include "platform/png_writer.h"
+#include "platform/png/png_writer.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "pattern_canvas.h"
-#include "platform/cp866.h"
+#include "platform/text/cp866.h"
 
 namespace fs = std::filesystem;
 

@@ -1,10 +1,10 @@
 // Writing, framing and the cursor on the virtual screen.
 #include <gtest/gtest.h>
 
-#include "platform/console_input.h"
-#include "platform/cp866.h"
-#include "platform/scripted_keys.h"
-#include "platform/text_ui.h"
+#include "platform/screen/console_input.h"
+#include "platform/text/cp866.h"
+#include "platform/screen/scripted_keys.h"
+#include "platform/screen/text_ui.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ struct ScreenTest : ::testing::Test {
 
 TEST_F(ScreenTest, ClearScreenFillsWithBlanksInTheTextAttribute) {
   WriteAt(ui, "x", 5, 5, 0x4E);
-  MoveCursor(ui, 30, 10);
+  MoveCursor(ui, 10, 30);
   ui.textAttr = 0x1F;
   ClearScreen(ui);
   for (int r = 1; r <= kScreenRows; ++r) {
@@ -28,7 +28,7 @@ TEST_F(ScreenTest, ClearScreenFillsWithBlanksInTheTextAttribute) {
 }
 
 TEST_F(ScreenTest, WriteAtPlacesTextWithoutMovingTheCursorAndCutsAtTheEdge) {
-  MoveCursor(ui, 7, 8);
+  MoveCursor(ui, 8, 7);
   WriteAt(ui, Cp("Версия 9.3К"), 2, 65, 0x1F);
   EXPECT_EQ(TextAt(ui.screen, 2, 65, 11), Cp("Версия 9.3К"));
   EXPECT_EQ(AttrAt(ui.screen, 2, 65), 0x1F);
@@ -84,7 +84,7 @@ TEST_F(ScreenTest, FrameWithoutHeaderAndOtherFrameCharacters) {
 
 TEST_F(ScreenTest, WritingAtTheCursorAdvancesWrapsAndScrolls) {
   ui.textAttr = 0x1F;
-  MoveCursor(ui, 4, 21);
+  MoveCursor(ui, 21, 4);
   WriteText(ui, Cp(" Принятия решения           "));
   WriteNumber(ui, 265.5, 3, 0);  // a half goes to the even integer
   EXPECT_EQ(TextAt(ui.screen, 21, 4, 31), Cp(" Принятия решения           266"));
@@ -93,14 +93,14 @@ TEST_F(ScreenTest, WritingAtTheCursorAdvancesWrapsAndScrolls) {
   EXPECT_EQ(ui.screen.cursorColumn, 1);
   EXPECT_EQ(ui.screen.cursorRow, 22);
 
-  MoveCursor(ui, 79, 1);
+  MoveCursor(ui, 1, 79);
   WriteText(ui, "abc");
   EXPECT_EQ(TextAt(ui.screen, 1, 79, 2), "ab");
   EXPECT_EQ(TextAt(ui.screen, 2, 1, 1), "c");
 
   WriteAt(ui, "top", 1, 1, 0x1F);
   WriteAt(ui, "bottom", 25, 1, 0x1F);
-  MoveCursor(ui, 1, 25);
+  MoveCursor(ui, 25, 1);
   WriteLine(ui, "next");  // the line end on row 25 moves everything up
   EXPECT_EQ(TextAt(ui.screen, 24, 1, 4), "next");
   EXPECT_EQ(TextAt(ui.screen, 25, 1, 6), "      ");
@@ -110,13 +110,13 @@ TEST_F(ScreenTest, WritingAtTheCursorAdvancesWrapsAndScrolls) {
 
 TEST_F(ScreenTest, RestoringAWindowPutsBackCellsAndCursor) {
   WriteAt(ui, "under the window", 10, 4, 0x1F);
-  MoveCursor(ui, 40, 3);
+  MoveCursor(ui, 3, 40);
   HideCursor(ui);
   const TextScreen before = ui.screen;
   const SavedWindow saved = SaveWindow(ui, 4, 10, 24, 18);
   FillBox(ui, 4, 10, 24, 18, 0x3B);
   DrawFramedBox(ui, 4, 10, 24, 18, 0x38, 0x38, "x");
-  MoveCursor(ui, 5, 11);
+  MoveCursor(ui, 11, 5);
   ShowCursor(ui);
   RestoreWindow(ui, saved);
   EXPECT_EQ(ui.screen, before);
@@ -130,7 +130,7 @@ TEST(ConsoleInput, ReadLineEchoesTakesBackAndEndsTheLine) {
   ScriptedKeys keys;
   TextUi ui{keys};
   ui.textAttr = 0x1F;
-  MoveCursor(ui, 10, 5);
+  MoveCursor(ui, 5, 10);
   keys.Type("12x\b3").Press(kKeyLeft).Type("\r");
   EXPECT_EQ(ReadLine(ui, 5), "123");
   EXPECT_EQ(TextAt(ui.screen, 5, 10, 4), "123 ");

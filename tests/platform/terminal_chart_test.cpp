@@ -1,11 +1,11 @@
-#include "platform/terminal_chart.h"
+#include "platform/terminal_picture/terminal_chart.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <string>
 
-#include "platform/chart_form.h"
+#include "platform/terminal_picture/chart_form.h"
 
 namespace {
 

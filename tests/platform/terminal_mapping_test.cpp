@@ -2,8 +2,8 @@
 #include <curses.h>
 #include <gtest/gtest.h>
 
-#include "platform/terminal_colours.h"
-#include "platform/terminal_keys.h"
+#include "platform/terminal/terminal_colours.h"
+#include "platform/terminal/terminal_keys.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include "file_error_number.h"
 #include "fixture_file.h"
-#include "platform/file_error.h"
-#include "platform/cp866.h"
-#include "platform/text_file.h"
+#include "platform/files/file_error.h"
+#include "platform/text/cp866.h"
+#include "platform/files/text_file.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "fixture_file.h"
-#include "platform/file_error.h"
-#include "tasks/data_check.h"
+#include "platform/files/file_error.h"
+#include "chains/data_check.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The key commands and the result key prompt.
 #include <gtest/gtest.h>
 
-#include "platform/key_command.h"
+#include "platform/screen/key_command.h"
 #include "shell/result_key_prompt.h"
 #include "shell_harness.h"
 

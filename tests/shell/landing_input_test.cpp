@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "nomogram/atmosphere.h"
-#include "platform/fixed_format.h"
+#include "platform/text/fixed_format.h"
 #include "shell/landing_input.h"
 #include "shell_harness.h"
 

@@ -3,7 +3,7 @@
 // failures, and the flap fault of the noise nomograms.
 #include <gtest/gtest.h>
 
-#include "platform/fixed_format.h"
+#include "platform/text/fixed_format.h"
 #include "shell/noise_input.h"
 #include "shell/noise_results.h"
 #include "shell_harness.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp866.h"
-#include "platform/scripted_keys.h"
+#include "platform/text/cp866.h"
+#include "platform/screen/scripted_keys.h"
 #include "shell/chart_screen.h"
 #include "shell/shell_context.h"
 

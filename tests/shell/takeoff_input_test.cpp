@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "nomogram/atmosphere.h"
-#include "platform/fixed_format.h"
+#include "platform/text/fixed_format.h"
 #include "shell/takeoff_input.h"
 #include "shell_harness.h"
 

@@ -2,7 +2,7 @@
 // shown where, the actual mass, the failures.
 #include <gtest/gtest.h>
 
-#include "platform/fixed_format.h"
+#include "platform/text/fixed_format.h"
 #include "shell/takeoff_results.h"
 #include "shell_harness.h"
 

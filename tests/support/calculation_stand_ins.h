@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tasks/calculations.h"
+#include "chains/calculations.h"
 
 struct Script {
   RunwayLimitedResult runway{kCalcOk, 190.0, 2950.5, 453.0388, kLimitParameterD};

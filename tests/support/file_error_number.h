@@ -3,7 +3,7 @@
 // stopped it.
 #include <functional>
 
-#include "platform/file_error.h"
+#include "platform/files/file_error.h"
 
 // The number of the FileIoError that f throws, 0 when it returns normally.
 inline int FileErrorNumberOf(const std::function<void()>& f) {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "nomogram/protocol.h"
-#include "platform/cp866.h"
+#include "platform/text/cp866.h"
 
 inline std::vector<std::string> Utf8Lines(const MemoryProtocol& protocol) {
   std::vector<std::string> lines;

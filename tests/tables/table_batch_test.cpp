@@ -13,10 +13,10 @@
 #include "batch/batch_chains.h"
 #include "batch/batch_request.h"
 #include "fixture_file.h"
-#include "platform/cp866.h"
-#include "platform/scripted_keys.h"
+#include "platform/text/cp866.h"
+#include "platform/screen/scripted_keys.h"
 #include "tables/table_compute.h"
-#include "tables/table_dialogue.h"
+#include "shell/table_dialogue.h"
 
 namespace {
 

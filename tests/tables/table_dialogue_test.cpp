@@ -12,11 +12,11 @@
 
 #include "fixture_file.h"
 #include "nomogram/atmosphere.h"
-#include "platform/cp866.h"
-#include "platform/scripted_keys.h"
+#include "platform/text/cp866.h"
+#include "platform/screen/scripted_keys.h"
 #include "table_test_support.h"
-#include "tables/table_dialogue.h"
-#include "tables/table_progress.h"
+#include "shell/table_dialogue.h"
+#include "shell/table_progress.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 
 #include "fixture_file.h"
 #include "nomogram/atmosphere.h"
-#include "platform/cp866.h"
+#include "platform/text/cp866.h"
 #include "tables/table_compute.h"
 #include "table_test_support.h"
 #include "tables/table_file.h"
-#include "tasks/runway_rules.h"
+#include "chains/runway_rules.h"
 
 namespace {
 

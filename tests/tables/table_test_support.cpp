@@ -1,7 +1,7 @@
 #include "table_test_support.h"
 
-#include "platform/cp866.h"
-#include "platform/fixed_format.h"
+#include "platform/text/cp866.h"
+#include "platform/text/fixed_format.h"
 
 Calculations TableFakes::Make() {
   Calculations c;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tables/table_request.h"
-#include "tasks/calculations.h"
+#include "chains/calculations.h"
 
 struct TableFakes {
   // Runway-limited mass 200 - t; fails (code 5) where failRunway says so.

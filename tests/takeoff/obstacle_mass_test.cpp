@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "nomogram/data_layout.h"
-#include "platform/cp866.h"
+#include "platform/text/cp866.h"
 #include "takeoff_fixture.h"
 
 namespace {

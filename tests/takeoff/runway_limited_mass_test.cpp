@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "nomogram/data_layout.h"
-#include "platform/cp866.h"
+#include "platform/text/cp866.h"
 #include "takeoff/climb_tyre_limits.h"
 #include "takeoff/limit_selection.h"
 #include "takeoff_fixture.h"

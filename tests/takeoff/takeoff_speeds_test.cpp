@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "nomogram/data_layout.h"
-#include "platform/cp866.h"
+#include "platform/text/cp866.h"
 #include "takeoff/packed_x.h"
 #include "takeoff_fixture.h"
 

@@ -11,7 +11,7 @@
 #include <iostream>
 #include <string>
 
-#include "platform/cp866.h"
+#include "platform/text/cp866.h"
 #include "psf_font.h"
 
 namespace {
@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
     out << "// Generated at build time by fontgen from "
         << std::filesystem::path(fontPath).filename().string() << "; do not edit.\n"
         << "// Bytes without a glyph of their own (blank):" << blankBytes << "\n"
-        << "#include \"platform/font_8x8.h\"\n\n"
+        << "#include \"platform/canvas/font_8x8.h\"\n\n"
         << "const std::array<Glyph8x8, 256> kFont8x8Cp866 = {{\n"
         << table << "}};\n";
     if (!out.good()) {

@@ -1,0 +1,199 @@
+#include "platform/screen/line_editor.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
+
+#include "platform/screen/number_text.h"
+
+namespace {
+
+struct EditField {
+  int row = 1;
+  int column = 1;  // of the first character of the field
+  int width = 1;
+  std::size_t maxLength = 1;
+  unsigned char attr = 0x70;
+  std::string text;
+  std::size_t cursor = 0;
+  bool untouched = true;  // no key has been pressed in the field yet
+  bool insertMode = true;
+};
+
+enum class EditStep { kGoOn, kEnter, kEsc };
+
+bool IsTypedCharacter(KeyCode key) { return !IsExtendedKey(key) && key >= 0x20 && key != 0x7F; }
+
+void DrawField(TextUi& ui, const EditField& field) {
+  std::string shown = field.text;
+  if (shown.size() < static_cast<std::size_t>(field.width)) shown.resize(field.width, ' ');
+  WriteAt(ui, shown, field.row, field.column, field.attr);
+  MoveCursor(ui, field.row, field.column + static_cast<int>(field.cursor));
+  ui.screen.cursorShape = field.insertMode ? CursorShape::kLine : CursorShape::kBlock;
+}
+
+void TypeCharacter(TextUi& ui, EditField& field, char c) {
+  if (field.untouched) {
+    field.text.clear();
+    field.cursor = 0;
+  }
+  if (!field.insertMode && field.cursor < field.text.size()) {
+    field.text[field.cursor++] = c;
+  } else if (field.text.size() < field.maxLength) {
+    field.text.insert(field.cursor++, 1, c);
+  } else {
+    Beep(ui);  // the field is full
+  }
+}
+
+EditStep ApplyKey(TextUi& ui, EditField& field, KeyCode key) {
+  EditStep step = EditStep::kGoOn;
+  if (IsTypedCharacter(key)) {
+    TypeCharacter(ui, field, static_cast<char>(key));
+  } else if (key == kKeyEnter) {
+    step = EditStep::kEnter;
+  } else if (key == kKeyEsc) {
+    step = EditStep::kEsc;
+  } else if (key == kKeyBackspace || key == 0x7F) {
+    if (field.cursor > 0) field.text.erase(--field.cursor, 1);
+  } else if (key == kKeyDelete) {
+    if (field.cursor < field.text.size()) field.text.erase(field.cursor, 1);
+  } else if (key == kKeyLeft) {
+    if (field.cursor > 0) --field.cursor;
+  } else if (key == kKeyRight) {
+    if (field.cursor < field.text.size()) ++field.cursor;
+  } else if (key == kKeyHome) {
+    field.cursor = 0;
+  } else if (key == kKeyEnd) {
+    field.cursor = field.text.size();
+  } else if (key == kKeyInsert) {
+    field.insertMode = !field.insertMode;
+  }
+  field.untouched = false;
+  return step;
+}
+
+// The refused value's explanation: the field's range in the bottom line of
+// the screen (the frame of every input screen), right-aligned, until the
+// next key.
+SavedWindow ShowRangeHint(TextUi& ui, const std::string& range, unsigned char attr) {
+  SavedWindow saved = SaveWindow(ui, 1, kScreenRows, kScreenColumns, kScreenRows);
+  const std::string text = " " + range + " ";
+  const int column = std::max(1, kScreenColumns - static_cast<int>(text.size()));  // the corner stays
+  WriteAt(ui, text, kScreenRows, column, attr);
+  return saved;
+}
+
+// Runs one field until Enter with an accepted text or Esc. Returns true
+// for Esc; on Enter the accepted text is left in field.text. A refusal
+// beeps and shows range (when it is not empty) until the next key.
+bool RunField(TextUi& ui, std::string_view prompt, int row, int column, unsigned char promptAttr, EditField& field,
+              const std::string& range, const std::function<bool(const std::string&)>& accepts) {
+  const CursorShape shapeBefore = ui.screen.cursorShape;
+  const bool visibleBefore = ui.screen.cursorVisible;
+  WriteAt(ui, prompt, row, column, promptAttr);
+  field.row = row;
+  field.column = column + static_cast<int>(prompt.size());
+  field.maxLength = std::max(static_cast<std::size_t>(field.width), field.text.size());
+  const std::string offered = field.text;
+  ShowCursor(ui);
+  bool escaped = false;
+  std::optional<SavedWindow> hidden;  // the bottom line under a range hint
+  for (;;) {
+    DrawField(ui, field);
+    const KeyCode key = ReadKeyPress(ui);
+    if (hidden) {
+      RestoreWindow(ui, *hidden);
+      hidden.reset();
+    }
+    const EditStep step = ApplyKey(ui, field, key);
+    if (step == EditStep::kEsc) {
+      escaped = true;
+      break;
+    }
+    if (step == EditStep::kEnter) {
+      if (accepts(field.text)) break;
+      Beep(ui);
+      if (!range.empty()) hidden = ShowRangeHint(ui, range, promptAttr);
+      // Retyping is the usual answer to a refusal: the next character
+      // replaces the refused text, an editing key corrects it.
+      field.untouched = true;
+    }
+  }
+  if (escaped) field.text = offered;
+  field.cursor = 0;
+  DrawField(ui, field);
+  ui.screen.cursorShape = shapeBefore;
+  ui.screen.cursorVisible = visibleBefore;
+  return escaped;
+}
+
+// A value that the field shows and accepts: the value itself when its text
+// lies in the range, else the nearest value in the range that the field can
+// show with its decimals. A held value outside the range (one accepted on
+// another screen, or below a bound that has moved) is thus never offered
+// only to be refused.
+std::string OfferedInRange(double value, int decimals, double lowest, double highest) {
+  auto inRange = [&](const std::string& text) {
+    const auto number = ParseRealText(text);
+    return number && *number >= lowest && *number <= highest;
+  };
+  if (lowest > highest) return OfferedRealText(value, decimals);  // nothing would be accepted
+  std::string text = OfferedRealText(std::clamp(value, lowest, highest), decimals);
+  if (inRange(text)) return text;
+  // The bound shows rounded outside the range: the next value inwards that
+  // the field can show.
+  const double scale = std::pow(10.0, decimals);
+  const bool lowSide = ParseRealText(text).value_or(lowest - 1) < lowest;
+  text = OfferedRealText((lowSide ? std::ceil(lowest * scale) : std::floor(highest * scale)) / scale, decimals);
+  return inRange(text) ? text : OfferedRealText(lowSide ? lowest : highest, decimals + 3);
+}
+
+EditField FieldOf(int width, unsigned char fieldAttr, std::string text) {
+  EditField field;
+  field.width = std::max(width, 1);
+  field.attr = fieldAttr;
+  field.text = std::move(text);
+  return field;
+}
+
+}  // namespace
+
+void EditInteger(TextUi& ui, std::string_view prompt, int row, int column, int width, unsigned char promptAttr,
+                 unsigned char fieldAttr, long lowest, long highest, bool& escaped, long& value) {
+  const long offered = lowest <= highest ? std::clamp(value, lowest, highest) : value;
+  EditField field = FieldOf(width, fieldAttr, std::to_string(offered));
+  long accepted = value;
+  const std::string range = std::to_string(lowest) + ".." + std::to_string(highest);
+  escaped = RunField(ui, prompt, row, column, promptAttr, field, range, [&](const std::string& text) {
+    const auto number = ParseIntegerText(text);
+    if (!number || *number < lowest || *number > highest) return false;
+    accepted = *number;
+    return true;
+  });
+  if (!escaped) value = accepted;
+}
+
+void EditReal(TextUi& ui, std::string_view prompt, int row, int column, int width, unsigned char promptAttr,
+              unsigned char fieldAttr, int decimals, double lowest, double highest, bool& escaped, double& value) {
+  EditField field = FieldOf(width, fieldAttr, OfferedInRange(value, decimals, lowest, highest));
+  double accepted = value;
+  // The bounds as the field can show them, rounded inwards.
+  const std::string range = OfferedInRange(lowest, decimals, lowest, highest) + ".." +
+                            OfferedInRange(highest, decimals, lowest, highest);
+  escaped = RunField(ui, prompt, row, column, promptAttr, field, range, [&](const std::string& text) {
+    const auto number = ParseRealText(text);
+    if (!number || *number < lowest || *number > highest) return false;
+    accepted = *number;
+    return true;
+  });
+  if (!escaped) value = accepted;
+}
+
+void EditString(TextUi& ui, std::string_view prompt, int row, int column, int maxLength, unsigned char promptAttr,
+                unsigned char fieldAttr, bool& escaped, std::string& text) {
+  EditField field = FieldOf(maxLength, fieldAttr, text);
+  escaped = RunField(ui, prompt, row, column, promptAttr, field, "", [](const std::string&) { return true; });
+  if (!escaped) text = field.text;
+}

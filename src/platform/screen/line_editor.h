@@ -1,0 +1,36 @@
+#pragma once
+// The line editors of the input screens. Each writes its prompt at the row
+// and column given, in promptAttr, and opens an edit field right after it in
+// fieldAttr, showing the current value. Editing starts in insert mode with
+// the cursor on the first character; a character typed as the very first
+// key replaces the offered text, while an editing key first (an arrow, Home,
+// End, Delete, Backspace) lets the user change it.
+//
+// Keys in a field: characters are inserted at the cursor (Insert switches to
+// overwriting and back); Left, Right, Home, End move; Backspace deletes
+// before the cursor, Delete at it. Enter accepts: a text that is not a
+// number, or a number outside lowest..highest (both inclusive), is refused
+// with a beep and editing goes on, the refused text kept in the field for
+// correction (a character typed first replaces it, as at the start), and the
+// field's range ("1300..4000") is shown right-aligned in the bottom line of
+// the screen until the next key, which puts that line back. Esc leaves the
+// value unchanged. The escaped flag tells which of the two ended the editing.
+//
+// A value outside the field's range is not offered: the field shows the
+// nearest value of the range it can show with its decimals instead, and the
+// value changes only when a text is accepted.
+#include <string>
+#include <string_view>
+
+#include "platform/screen/text_ui.h"
+
+void EditInteger(TextUi& ui, std::string_view prompt, int row, int column, int width, unsigned char promptAttr,
+                 unsigned char fieldAttr, long lowest, long highest, bool& escaped, long& value);
+
+// The value is shown with the given decimals.
+void EditReal(TextUi& ui, std::string_view prompt, int row, int column, int width, unsigned char promptAttr,
+              unsigned char fieldAttr, int decimals, double lowest, double highest, bool& escaped, double& value);
+
+// Any text of at most maxLength characters is accepted.
+void EditString(TextUi& ui, std::string_view prompt, int row, int column, int maxLength, unsigned char promptAttr,
+                unsigned char fieldAttr, bool& escaped, std::string& text);

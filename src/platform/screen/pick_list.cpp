@@ -1,0 +1,57 @@
+#include "platform/screen/pick_list.h"
+
+#include <algorithm>
+
+namespace {
+
+void DrawItems(TextUi& ui, const PickListWindow& window, const std::vector<std::string>& items, int firstShown,
+               int choice) {
+  const int width = window.right - window.left - 1;
+  const int rows = window.bottom - window.top - 1;
+  for (int i = 0; i < rows; ++i) {
+    const int item = firstShown + i;  // 1-based
+    std::string text = item <= static_cast<int>(items.size()) ? items[item - 1] : std::string();
+    text.resize(static_cast<std::size_t>(width), ' ');
+    const unsigned char attr = item == choice ? window.colours.selected : window.colours.window;
+    WriteAt(ui, text, window.top + 1 + i, window.left + 1, attr);
+  }
+}
+
+}  // namespace
+
+PickOutcome ShowPickList(TextUi& ui, const PickListWindow& window, const std::vector<std::string>& items,
+                         int initialChoice) {
+  const int count = static_cast<int>(items.size());
+  const int rows = std::max(window.bottom - window.top - 1, 1);
+  PickOutcome outcome;
+  outcome.choice = initialChoice >= 1 && initialChoice <= count ? initialChoice : 1;
+  if (count == 0) return outcome;
+
+  const SavedWindow saved = SaveWindow(ui, window.left, window.top, window.right, window.bottom);
+  FillBox(ui, window.left, window.top, window.right, window.bottom, window.colours.window);
+  DrawFramedBox(ui, window.left, window.top, window.right, window.bottom, window.colours.frame,
+                window.colours.header, window.header);
+  HideCursor(ui);
+
+  int firstShown = 1;
+  for (;;) {
+    // Keep the highlighted item inside the window.
+    if (outcome.choice < firstShown) firstShown = outcome.choice;
+    if (outcome.choice >= firstShown + rows) firstShown = outcome.choice - rows + 1;
+    DrawItems(ui, window, items, firstShown, outcome.choice);
+    const KeyCode key = ReadKeyPress(ui);
+    if (key == kKeyEnter) break;
+    if (key == kKeyEsc) {
+      outcome.escaped = true;
+      break;
+    }
+    if (key == kKeyUp) outcome.choice = std::max(outcome.choice - 1, 1);
+    else if (key == kKeyDown) outcome.choice = std::min(outcome.choice + 1, count);
+    else if (key == kKeyPgUp) outcome.choice = std::max(outcome.choice - rows, 1);
+    else if (key == kKeyPgDn) outcome.choice = std::min(outcome.choice + rows, count);
+    else if (key == kKeyHome) outcome.choice = 1;
+    else if (key == kKeyEnd) outcome.choice = count;
+  }
+  RestoreWindow(ui, saved);
+  return outcome;
+}

@@ -1,0 +1,20 @@
+#include "platform/screen/scripted_keys.h"
+
+ScriptedKeys& ScriptedKeys::Type(std::string_view cp866) {
+  for (char c : cp866) keys.push_back(static_cast<unsigned char>(c));
+  return *this;
+}
+
+ScriptedKeys& ScriptedKeys::Press(KeyCode key) {
+  keys.push_back(key);
+  return *this;
+}
+
+KeyCode ScriptedKeys::ReadKey() {
+  if (keys.empty()) throw ScriptExhausted();
+  screenAtKey.push_back(shown);
+  const KeyCode key = keys.front();
+  keys.pop_front();
+  ++keysRead;
+  return key;
+}

@@ -1,0 +1,174 @@
+#include "platform/terminal_picture/terminal_chart.h"
+
+#include <chafa.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <vector>
+
+namespace {
+
+constexpr int kAspectWidth = 4, kAspectHeight = 3;
+constexpr int kAssumedCellWidth = 8, kAssumedCellHeight = 16;  // a usual cell, twice as tall as wide
+
+// The escapes the display writes itself around the library's picture.
+constexpr char kCursorHome[] = "\x1b[H";
+constexpr char kHideCursor[] = "\x1b[?25l";
+constexpr char kShowCursor[] = "\x1b[?25h";
+constexpr char kResetAttributes[] = "\x1b[0m";
+constexpr char kClearScreen[] = "\x1b[2J";
+constexpr char kDeleteKittyImages[] = "\x1b_Ga=d\x1b\\";  // every visible placement
+
+ChafaCanvasMode CanvasModeOf(ChartColourDepth colours) {
+  switch (colours) {
+    case ChartColourDepth::kTrueColour: return CHAFA_CANVAS_MODE_TRUECOLOR;
+    case ChartColourDepth::k256: return CHAFA_CANVAS_MODE_INDEXED_256;
+    case ChartColourDepth::k16: break;
+  }
+  return CHAFA_CANVAS_MODE_INDEXED_16;
+}
+
+ChafaPixelMode PixelModeOf(ChartForm form) {
+  switch (form) {
+    case ChartForm::kSixel: return CHAFA_PIXEL_MODE_SIXELS;
+    case ChartForm::kKitty: return CHAFA_PIXEL_MODE_KITTY;
+    case ChartForm::kIterm: return CHAFA_PIXEL_MODE_ITERM2;
+    default: break;
+  }
+  return CHAFA_PIXEL_MODE_SYMBOLS;
+}
+
+std::vector<std::uint8_t> RgbaOf(const Canvas& canvas) {
+  std::vector<std::uint8_t> rgba(canvas.pixels.size() * 4);
+  for (std::size_t i = 0; i < canvas.pixels.size(); ++i) {
+    const RgbColour c = kStandardPalette[canvas.pixels[i] & 0x0F];
+    rgba[i * 4] = c.r;
+    rgba[i * 4 + 1] = c.g;
+    rgba[i * 4 + 2] = c.b;
+    rgba[i * 4 + 3] = 0xFF;
+  }
+  return rgba;
+}
+
+// A terminal description with every sequence the picture may use, so that
+// the bytes depend only on the form and colours asked for, not on TERM.
+ChafaTermInfo* FullTermInfo() {
+  ChafaTermDb* db = chafa_term_db_new();
+  gchar* envp[] = {const_cast<gchar*>("TERM=xterm-256color"), nullptr};
+  ChafaTermInfo* info = chafa_term_db_detect(db, envp);
+  ChafaTermInfo* fallback = chafa_term_db_get_fallback_info(db);
+  chafa_term_info_supplement(info, fallback);
+  chafa_term_info_unref(fallback);
+  chafa_term_db_unref(db);
+  return info;
+}
+
+void WriteAll(int fd, const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR || errno == EAGAIN) continue;
+      return;  // a terminal that is gone: the key wait will find out
+    }
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+}  // namespace
+
+ChartCells FitChartCells(int columns, int rows, int cellWidthPixels, int cellHeightPixels) {
+  if (cellWidthPixels <= 0 || cellHeightPixels <= 0) {
+    cellWidthPixels = kAssumedCellWidth;
+    cellHeightPixels = kAssumedCellHeight;
+  }
+  ChartCells cells{std::max(columns, 1), std::max(rows, 1)};
+  // Width in pixels : height in pixels = 4 : 3, rounded to whole cells.
+  const long wide = (2L * cells.rows * cellHeightPixels * kAspectWidth + kAspectHeight * cellWidthPixels) /
+                    (2L * kAspectHeight * cellWidthPixels);
+  if (wide <= cells.columns) {
+    cells.columns = std::max(1, static_cast<int>(wide));
+  } else {
+    const long tall = (2L * cells.columns * cellWidthPixels * kAspectHeight + kAspectWidth * cellHeightPixels) /
+                      (2L * kAspectWidth * cellHeightPixels);
+    cells.rows = std::clamp(static_cast<int>(tall), 1, cells.rows);
+  }
+  return cells;
+}
+
+std::string RenderCanvasForTerminal(const Canvas& canvas, ChartForm form, int columns, int rows,
+                                    ChartColourDepth colours, int cellWidthPixels, int cellHeightPixels) {
+  if (form == ChartForm::kWindow || form == ChartForm::kStatusOnly) return {};
+  const ChartCells cells = FitChartCells(columns, rows, cellWidthPixels, cellHeightPixels);
+
+  ChafaSymbolMap* symbols = chafa_symbol_map_new();
+  chafa_symbol_map_add_by_tags(symbols, static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_BLOCK | CHAFA_SYMBOL_TAG_BORDER |
+                                                                     CHAFA_SYMBOL_TAG_SPACE | CHAFA_SYMBOL_TAG_BRAILLE));
+  // The empty braille cell would stand in for a blank, and not every font draws it blank.
+  chafa_symbol_map_remove_by_range(symbols, 0x2800, 0x2800);
+  ChafaCanvasConfig* config = chafa_canvas_config_new();
+  chafa_canvas_config_set_geometry(config, cells.columns, cells.rows);
+  if (cellWidthPixels > 0 && cellHeightPixels > 0)
+    chafa_canvas_config_set_cell_geometry(config, cellWidthPixels, cellHeightPixels);
+  else
+    chafa_canvas_config_set_cell_geometry(config, kAssumedCellWidth, kAssumedCellHeight);
+  chafa_canvas_config_set_pixel_mode(config, PixelModeOf(form));
+  chafa_canvas_config_set_canvas_mode(config, form == ChartForm::kSymbols ? CanvasModeOf(colours)
+                                                                          : CHAFA_CANVAS_MODE_TRUECOLOR);
+  chafa_canvas_config_set_symbol_map(config, symbols);
+  // The chart is flat colour: dithering would only speckle it.
+  chafa_canvas_config_set_dither_mode(config, CHAFA_DITHER_MODE_NONE);
+  chafa_canvas_config_set_preprocessing_enabled(config, FALSE);
+  chafa_canvas_config_set_work_factor(config, 1.0f);
+
+  ChafaCanvas* picture = chafa_canvas_new(config);
+  const std::vector<std::uint8_t> rgba = RgbaOf(canvas);
+  chafa_canvas_draw_all_pixels(picture, CHAFA_PIXEL_RGBA8_UNASSOCIATED, rgba.data(), kCanvasWidth, kCanvasHeight,
+                               kCanvasWidth * 4);
+  ChafaTermInfo* info = FullTermInfo();
+  GString* printed = chafa_canvas_print(picture, info);
+  std::string bytes(printed->str, printed->len);
+
+  g_string_free(printed, TRUE);
+  chafa_term_info_unref(info);
+  chafa_canvas_unref(picture);
+  chafa_canvas_config_unref(config);
+  chafa_symbol_map_unref(symbols);
+  return bytes;
+}
+
+TerminalChartDisplay::TerminalChartDisplay(int fd, ChartForm form, int columns, int rows, ChartColourDepth colours)
+    : fd(fd), form(form), columns(columns), rows(rows), colours(colours) {
+  winsize size{};
+  if (ioctl(fd, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0 && size.ws_xpixel > 0 &&
+      size.ws_ypixel > 0) {
+    cellWidthPixels = size.ws_xpixel / size.ws_col;
+    cellHeightPixels = size.ws_ypixel / size.ws_row;
+  }
+}
+
+void TerminalChartDisplay::Show(const Canvas& canvas) {
+  if (form == ChartForm::kWindow || form == ChartForm::kStatusOnly) return;
+  std::string bytes = std::string(kHideCursor) + kCursorHome;
+  if (form == ChartForm::kKitty && shown) bytes += kDeleteKittyImages;  // one picture, not a stack of them
+  std::string picture = RenderCanvasForTerminal(canvas, form, columns, rows, colours, cellWidthPixels, cellHeightPixels);
+  // Curses leaves the terminal without newline translation: each row starts at the left edge itself.
+  for (char c : picture) {
+    if (c == '\n' && form == ChartForm::kSymbols) bytes += '\r';
+    bytes += c;
+  }
+  bytes += kResetAttributes;
+  WriteAll(fd, bytes);
+  shown = true;
+}
+
+void TerminalChartDisplay::Close() {
+  if (!shown) return;
+  std::string bytes;
+  if (form == ChartForm::kKitty) bytes += kDeleteKittyImages;
+  bytes += std::string(kResetAttributes) + kClearScreen + kCursorHome + kShowCursor;
+  WriteAll(fd, bytes);
+  shown = false;
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The chart inside the terminal, for when no window can be opened: the
+// canvas as a sixel, kitty or iTerm2 image, or as coloured block and
+// braille symbols, made by the image-to-text library from the canvas's
+// colours. The picture keeps the 4:3 shape of the original screen within
+// the cells it is given.
+#include <string>
+
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/canvas_display.h"
+#include "platform/terminal_picture/chart_form.h"
+
+// The cells a picture takes.
+struct ChartCells {
+  int columns = 0, rows = 0;
+};
+
+// The largest 4:3 area within columns x rows cells of the given size in
+// pixels (0 when the terminal does not tell: cells are then taken as twice
+// as tall as wide).
+ChartCells FitChartCells(int columns, int rows, int cellWidthPixels = 0, int cellHeightPixels = 0);
+
+// The bytes that draw the canvas at the cursor: rows of symbols with colour
+// sequences, separated by "\n", or one image in the form's protocol. Empty
+// for kWindow and kStatusOnly.
+std::string RenderCanvasForTerminal(const Canvas& canvas, ChartForm form, int columns, int rows,
+                                    ChartColourDepth colours, int cellWidthPixels = 0, int cellHeightPixels = 0);
+
+// Shows the canvas in the terminal behind fd (standard output in the
+// program), at the top left of the screen, the cursor hidden, within
+// columns x rows cells. It writes past the curses library, so curses does
+// not know what is on the screen: after Close, which deletes kitty images,
+// clears the screen and shows the cursor again, the caller redraws its
+// text screen in full.
+struct TerminalChartDisplay final : CanvasDisplay {
+  TerminalChartDisplay(int fd, ChartForm form, int columns, int rows, ChartColourDepth colours);
+
+  void Show(const Canvas& canvas) override;
+  void Close() override;
+
+  int fd;
+  ChartForm form;
+  int columns, rows;
+  ChartColourDepth colours;
+  int cellWidthPixels = 0, cellHeightPixels = 0;  // from the terminal's window size, when it gives one
+  bool shown = false;
+};

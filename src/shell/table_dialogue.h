@@ -1,0 +1,31 @@
+#pragma once
+// The table of characteristics from a takeoff or a landing result screen:
+// the file name and title, the explanation, the three varied conditions
+// with their values, the computation with its progress, the end screen and
+// the file. The other conditions are the held ones; the varied ones keep
+// the last cell's values afterwards.
+#include <string>
+
+#include "nomogram/nomogram_file.h"
+#include "nomogram/protocol.h"
+#include "platform/screen/text_ui.h"
+#include "tables/table_request.h"
+#include "chains/calculations.h"
+#include "chains/held_conditions.h"
+
+// menuChoice 1 tabulates the takeoff, 2 the landing; any other does nothing.
+// alternateAirfield is the landing's own condition. A file that cannot be
+// written is reported on one line; the caller goes back to the menu in any
+// case. A failure of the data file or the protocol throws FileIoError.
+void RunCharacteristicsTable(TextUi& ui, HeldConditions& conditions, int menuChoice, bool alternateAirfield,
+                             const NomogramSource& data, ProtocolSink& protocol, const Calculations& calculations);
+
+// The pick list " Вид параметра ", opened on the first kind; gives the kind
+// chosen and its name (CP866).
+std::string PickTableParameter(TextUi& ui, TableParameterKind& kind);
+
+enum class AfterValues { kRepeat, kStop, kContinue };
+
+// The question after a parameter's values: Esc repeats the parameter, End
+// stops the table, any other key goes on.
+AfterValues AskAfterValues(TextUi& ui);
