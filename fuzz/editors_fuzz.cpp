@@ -72,8 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzedDataProvider in(data, size);
   const int kind = in.ConsumeIntegralInRange<int>(0, 3);
   const Field field = FuzzedField(in, 20);
-  const auto promptAttr = in.ConsumeIntegral<unsigned char>();
-  const auto fieldAttr = in.ConsumeIntegral<unsigned char>();
+  const auto kPromptAttr = in.ConsumeIntegral<unsigned char>();
+  const auto kFieldAttr = in.ConsumeIntegral<unsigned char>();
   const int decimals = in.ConsumeIntegralInRange<int>(0, 6);
   double lowReal = FuzzedReal(in), highReal = FuzzedReal(in);
   if (lowReal > highReal) std::swap(lowReal, highReal);
@@ -110,17 +110,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       bool escaped = false;
       switch (kind) {
         case 0:
-          EditInteger(ui, kPrompt, field.row, field.column, field.width, promptAttr, fieldAttr, lowInteger,
+          EditInteger(ui, kPrompt, field.row, field.column, field.width, kPromptAttr, kFieldAttr, lowInteger,
                       highInteger, escaped, integer);
           if (!escaped) FUZZ_CHECK(lowInteger <= integer && integer <= highInteger, std::to_string(integer));
           break;
         case 1:
-          EditReal(ui, kPrompt, field.row, field.column, field.width, promptAttr, fieldAttr, decimals, lowReal,
+          EditReal(ui, kPrompt, field.row, field.column, field.width, kPromptAttr, kFieldAttr, decimals, lowReal,
                    highReal, escaped, real);
           if (!escaped) FUZZ_CHECK(std::isfinite(real) && lowReal <= real && real <= highReal, std::to_string(real));
           break;
         case 2:
-          EditString(ui, kPrompt, field.row, field.column, field.width, promptAttr, fieldAttr, escaped, text);
+          EditString(ui, kPrompt, field.row, field.column, field.width, kPromptAttr, kFieldAttr, escaped, text);
           if (!escaped) FUZZ_CHECK(text.size() <= static_cast<std::size_t>(field.width), text);
           break;
         default: {

@@ -56,7 +56,7 @@ bool PointMass(const MassChartRun& run, MemoryProtocol& lines, double& mass) {
 // point, so holding the lines of the last point computed. The file is
 // written once, when the chart stops (or a point's data file fails), not at
 // every point: the same file in the end, and never one half-written.
-void WriteProtocol(ProtocolFile& protocol, const MemoryProtocol& lines) {
+void ReplaceProtocolLines(ProtocolFile& protocol, const MemoryProtocol& lines) {
   protocol.Rewrite();
   for (const std::string& line : lines.lines) protocol.Line(line);
   protocol.CalculationEnded();
@@ -106,7 +106,7 @@ void RunMassChart(const MassChartRun& run) {
       try {
         valid = PointMass(run, lines, mass);
       } catch (const FileIoError&) {
-        WriteProtocol(run.protocol, lines);
+        ReplaceProtocolLines(run.protocol, lines);
         throw;
       }
       if (run.keys.KeyWaiting() && ReadKeyCommand(run.keys) == kCmdEsc) {
@@ -127,7 +127,7 @@ void RunMassChart(const MassChartRun& run) {
     ++curveColour;
   }
 
-  WriteProtocol(run.protocol, lines);
+  ReplaceProtocolLines(run.protocol, lines);
   if (interrupted) {
     FinalMessage(canvas, 540, " РАСЧЕТ ПРЕРВАН ПО ESC , НАЖМИТЕ ЛЮБУЮ КЛАВИШУ      ");
     Show(run, ChartStage::kInterrupted);

@@ -33,58 +33,69 @@ bool InsideRanges(double x, double y, const PlotRanges& ranges) {
 
 }  // namespace
 
-PlotScale DrawPlotFrame(Canvas& canvas, const PlotRectangle& rectangle, const PlotRanges& ranges, double xStep,
-                        double yStep, const PlotTitles& titles, int frameColour, int areaColour) {
-  const int x0 = rectangle.x0, y0 = rectangle.y0, x1 = rectangle.x1, y1 = rectangle.y1;
+PlotScale PlotScaleFor(const PlotRectangle& rectangle, const PlotRanges& ranges) {
+  PlotScale scale;
+  scale.xScale = (rectangle.x1 - rectangle.x0) / (ranges.xMax - ranges.xMin);
+  scale.yScale = (rectangle.y0 - rectangle.y1) / (ranges.yMax - ranges.yMin);
+  return scale;
+}
 
-  // The area, one vertical line per column.
+void FillPlotArea(Canvas& canvas, const PlotRectangle& rectangle, int areaColour) {
+  // One vertical line per column.
   SetColour(canvas, areaColour);
-  for (int i = 0; i <= x1 - x0; ++i) DrawLine(canvas, x0 + i, y0, x0 + i, y1);
+  for (int i = 0; i <= rectangle.x1 - rectangle.x0; ++i)
+    DrawLine(canvas, rectangle.x0 + i, rectangle.y0, rectangle.x0 + i, rectangle.y1);
+}
 
+void DrawPlotBorder(Canvas& canvas, const PlotRectangle& rectangle, int frameColour) {
+  const int x0 = rectangle.x0, y0 = rectangle.y0, x1 = rectangle.x1, y1 = rectangle.y1;
   SetColour(canvas, frameColour);
   DrawLine(canvas, x0, y0, x1, y0);
   DrawLine(canvas, x0, y0, x0, y1);
   DrawLine(canvas, x0, y1, x1, y1);
   DrawLine(canvas, x1, y1, x1, y0);
+}
 
-  PlotScale scale;
-  scale.xScale = (x1 - x0) / (ranges.xMax - ranges.xMin);
-  scale.yScale = (y0 - y1) / (ranges.yMax - ranges.yMin);
+void DrawPlotGrid(Canvas& canvas, const PlotRectangle& rectangle, PlotScale scale, double xStep, double yStep,
+                  int frameColour) {
+  const int x0 = rectangle.x0, y0 = rectangle.y0, x1 = rectangle.x1, y1 = rectangle.y1;
   const double dx = scale.xScale * xStep;  // pixels per grid step
   const double dy = scale.yScale * yStep;
-  const bool xGrid = IsDrawableStep(dx);
-  const bool yGrid = IsDrawableStep(dy);
-
+  if (!IsDrawableStep(dx) || !IsDrawableStep(dy)) return;
   // Vertical grid lines: dots a fifth of the vertical step apart, the first
   // line one step right of the left edge, none on the right edge.
-  if (xGrid && yGrid) {
-    double x = x0 + dx;
-    double y = y0 - dy / 5;
-    while (x < x1) {
-      while (y > y1) {
-        PutPixel(canvas, RoundToPixel(x), RoundToPixel(y), frameColour);
-        y = y - dy / 5;
-      }
-      y = y0 - dy / 5;
-      x = x + dx;
-    }
-    // Horizontal grid lines likewise.
-    x = x0 + dx / 5;
-    y = y0 - dy;
+  double x = x0 + dx;
+  double y = y0 - dy / 5;
+  while (x < x1) {
     while (y > y1) {
-      while (x < x1) {
-        PutPixel(canvas, RoundToPixel(x), RoundToPixel(y), frameColour);
-        x = x + dx / 5;
-      }
-      x = x0 + dx / 5;
-      y = y - dy;
+      PutPixel(canvas, RoundToPixel(x), RoundToPixel(y), frameColour);
+      y = y - dy / 5;
     }
+    y = y0 - dy / 5;
+    x = x + dx;
   }
+  // Horizontal grid lines likewise.
+  x = x0 + dx / 5;
+  y = y0 - dy;
+  while (y > y1) {
+    while (x < x1) {
+      PutPixel(canvas, RoundToPixel(x), RoundToPixel(y), frameColour);
+      x = x + dx / 5;
+    }
+    x = x0 + dx / 5;
+    y = y - dy;
+  }
+}
 
+void DrawPlotLabels(Canvas& canvas, const PlotRectangle& rectangle, const PlotRanges& ranges, PlotScale scale,
+                    double xStep, double yStep, const PlotTitles& titles) {
+  const int x0 = rectangle.x0, y0 = rectangle.y0, x1 = rectangle.x1, y1 = rectangle.y1;
+  const double dx = scale.xScale * xStep;
+  const double dy = scale.yScale * yStep;
   // Scale labels, each left out where it would run into its axis title.
   const int xTitleWidth = TextWidth(titles.xAxis);
   OutTextXY(canvas, x1 - xTitleWidth, y0 + 3, titles.xAxis);
-  if (xGrid) {
+  if (IsDrawableStep(dx)) {
     const int nx = static_cast<int>(std::trunc((ranges.xMax - ranges.xMin) / xStep));
     for (int m = 0; m <= nx; ++m) {
       if (x0 + dx * m < x1 - xTitleWidth - 10) {
@@ -94,7 +105,7 @@ PlotScale DrawPlotFrame(Canvas& canvas, const PlotRectangle& rectangle, const Pl
     }
   }
   OutTextXY(canvas, x0 - TextWidth(titles.yAxis) - 1, y1 + 3, titles.yAxis);
-  if (yGrid) {
+  if (IsDrawableStep(dy)) {
     const int ny = static_cast<int>(std::trunc((ranges.yMax - ranges.yMin) / yStep));
     for (int m = 0; m <= ny; ++m) {
       if (y0 - dy * m - 5 > y1 + TextHeight(titles.yAxis) + 3) {
@@ -104,6 +115,15 @@ PlotScale DrawPlotFrame(Canvas& canvas, const PlotRectangle& rectangle, const Pl
     }
   }
   OutTextXY(canvas, (x1 - x0) / 2 + x0 - TextWidth(titles.plot) / 2, y1 - 15, titles.plot);
+}
+
+PlotScale DrawPlotFrame(Canvas& canvas, const PlotRectangle& rectangle, const PlotRanges& ranges, double xStep,
+                        double yStep, const PlotTitles& titles, int frameColour, int areaColour) {
+  FillPlotArea(canvas, rectangle, areaColour);
+  DrawPlotBorder(canvas, rectangle, frameColour);
+  const PlotScale scale = PlotScaleFor(rectangle, ranges);
+  DrawPlotGrid(canvas, rectangle, scale, xStep, yStep, frameColour);
+  DrawPlotLabels(canvas, rectangle, ranges, scale, xStep, yStep, titles);
   return scale;
 }
 

@@ -31,6 +31,23 @@ struct PlotTitles {
   std::string_view plot;   // centred above the frame
 };
 
+// The frame's parts, each one job; DrawPlotFrame below draws them all.
+// Pixels per unit along each axis for the rectangle and its ranges.
+PlotScale PlotScaleFor(const PlotRectangle& rectangle, const PlotRanges& ranges);
+// Fills the rectangle in areaColour.
+void FillPlotArea(Canvas& canvas, const PlotRectangle& rectangle, int areaColour);
+// The four edges in frameColour; the drawing colour is left at frameColour.
+void DrawPlotBorder(Canvas& canvas, const PlotRectangle& rectangle, int frameColour);
+// A dotted grid every xStep / yStep inside the rectangle, in frameColour;
+// none at all when either step comes to less than one pixel (or is no
+// positive number).
+void DrawPlotGrid(Canvas& canvas, const PlotRectangle& rectangle, PlotScale scale, double xStep, double yStep,
+                  int frameColour);
+// The scale labels and the titles in the drawing colour; an axis whose step
+// comes to less than one pixel gets no labels.
+void DrawPlotLabels(Canvas& canvas, const PlotRectangle& rectangle, const PlotRanges& ranges, PlotScale scale,
+                    double xStep, double yStep, const PlotTitles& titles);
+
 // Fills the rectangle in areaColour, draws the frame, a dotted grid every
 // xStep / yStep inside it and the scale labels and titles in frameColour,
 // and returns the scale the curves are to be drawn with. The drawing colour

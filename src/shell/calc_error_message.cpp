@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/text/cp866.h"
-#include "shell/screen_attributes.h"
+#include "shell/screen_colours.h"
 #include "chains/calc_error_text.h"
 
 namespace {
@@ -18,18 +18,18 @@ struct CodePlacement {
 };
 
 constexpr CodePlacement kCodePlacements[] = {
-    {1, " ", 21, promptAttr},
-    {2, " ", 21, promptAttr},
-    {3, " ", 21, promptAttr},
-    {4, " ", 21, promptAttr},
-    {5, " ", 21, promptAttr},
+    {1, " ", 21, kPromptAttr},
+    {2, " ", 21, kPromptAttr},
+    {3, " ", 21, kPromptAttr},
+    {4, " ", 21, kPromptAttr},
+    {5, " ", 21, kPromptAttr},
     // Written over the heading, which it covers whole.
     {7, " ", 20, kFailureAttr},
-    {8, " ", 21, promptAttr},
-    {9, "  ", 21, promptAttr},
-    {10, " ", 21, promptAttr},
-    {11, " ", 21, promptAttr},
-    {12, " ", 21, promptAttr},
+    {8, " ", 21, kPromptAttr},
+    {9, "  ", 21, kPromptAttr},
+    {10, " ", 21, kPromptAttr},
+    {11, " ", 21, kPromptAttr},
+    {12, " ", 21, kPromptAttr},
 };
 
 }  // namespace

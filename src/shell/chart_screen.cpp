@@ -5,7 +5,7 @@
 #include "platform/canvas/canvas.h"
 #include "platform/text/cp866.h"
 #include "platform/png/png_writer.h"
-#include "shell/screen_attributes.h"
+#include "shell/screen_colours.h"
 #include "chart/mass_chart.h"
 
 namespace {
@@ -35,12 +35,12 @@ void ShowProgress(TextUi& ui, bool pictureShown, ChartStage stage, const std::st
   ui.textAttr = kNormalAttr;
   ClearScreen(ui);
   HideCursor(ui);
-  DrawFramedBox(ui, 1, 1, 80, 25, 0x1F, 0x1F, Cp(" Зависимость максимально допустимой массы от температуры "));
+  DrawFramedBox(ui, 1, 1, 80, 25, kFrameAttr, kFrameAttr, Cp(" Зависимость максимально допустимой массы от температуры "));
   WriteCentred(ui, Cp(pictureShown ? " График показан в отдельном окне "
                                    : " Показать график на этом терминале нельзя "),
-               8, promptAttr);
+               8, kPromptAttr);
   WriteCentred(ui, Cp(StageText(stage)), 12, kWaitingAttr);
-  if (!note.empty()) WriteCentred(ui, note, 15, promptAttr);
+  if (!note.empty()) WriteCentred(ui, note, 15, kPromptAttr);
   UpdateScreen(ui);
 }
 

@@ -59,6 +59,10 @@ bool AskAirTemperature(Shell& shell, int row, double temperatureBase) {
 WindAnswer AskWindByDirection(Shell& shell, int row) {
   HeldConditions& c = shell.held;
   TextUi& ui = shell.ui;
+  // The first letter is a Latin H, not the Cyrillic one: the screens keep
+  // their texts byte for byte as crews have always seen them, look-alike
+  // letters included (a protocol or screen capture compared with an older
+  // one must match).
   if (AskReal(shell, " Hаправление ветра, град.         ", row, 4, 0, 0, 360, c.windDirection))
     return WindAnswer::kEscaped;
   if (AskReal(shell, " Скорость ветра, м/с              ", row + 1, 4, 0, 0, 20, c.windSpeed))
@@ -79,7 +83,7 @@ WindAnswer AskWindByDirection(Shell& shell, int row) {
   WriteText(ui, Cp(" боковая   "));
   WriteNumber(ui, c.crossWind, 4, 1);
   WriteText(ui, Cp(" м/с"));
-  if (c.headWind < -5) {
+  if (c.headWind < -5) {  // the messages start with a Latin H, as above
     ShowScreenMessage(ui, " Hедопустимый попутный ветер ", kWindMessageRow);
     return WindAnswer::kTailWindRefused;
   }

@@ -2,19 +2,19 @@
 
 #include "platform/text/cp866.h"
 #include "platform/screen/line_editor.h"
-#include "shell/screen_attributes.h"
+#include "shell/screen_colours.h"
 
 bool AskReal(Shell& shell, const char* promptUtf8, int row, int width, int decimals, double lowest, double highest,
              double& value) {
   bool escaped = false;
-  EditReal(shell.ui, Cp(promptUtf8), row, kFieldColumn, width, promptAttr, fieldAttr, decimals, lowest, highest,
+  EditReal(shell.ui, Cp(promptUtf8), row, kFieldColumn, width, kPromptAttr, kFieldAttr, decimals, lowest, highest,
            escaped, value);
   return escaped;
 }
 
 bool AskInteger(Shell& shell, const char* promptUtf8, int row, int width, long lowest, long highest, long& value) {
   bool escaped = false;
-  EditInteger(shell.ui, Cp(promptUtf8), row, kFieldColumn, width, promptAttr, fieldAttr, lowest, highest, escaped,
+  EditInteger(shell.ui, Cp(promptUtf8), row, kFieldColumn, width, kPromptAttr, kFieldAttr, lowest, highest, escaped,
               value);
   return escaped;
 }

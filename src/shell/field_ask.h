@@ -1,6 +1,6 @@
 #pragma once
 // How every input screen asks a field: a prompt at column 4 of its row in
-// promptAttr, the edit field after it in fieldAttr, the value checked
+// kPromptAttr, the edit field after it in kFieldAttr, the value checked
 // against its range by the line editor; and the notes written beside the
 // fields in the normal attribute.
 #include "shell/shell_context.h"

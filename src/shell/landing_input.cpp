@@ -5,7 +5,7 @@
 #include "shell/condition_fields.h"
 #include "shell/field_ask.h"
 #include "shell/runway_state_pick.h"
-#include "shell/screen_attributes.h"
+#include "shell/screen_colours.h"
 #include "shell/screen_message.h"
 #include "chains/runway_rules.h"
 
@@ -37,7 +37,7 @@ LandingInput RunLandingInput(Shell& shell) {
   };
 
   ClearScreen(ui);
-  DrawFramedBox(ui, 1, 1, 80, 25, 0x1F, 0x1F, Cp(" Посадочные характеристики Ил-86"));
+  DrawFramedBox(ui, 1, 1, 80, 25, kFrameAttr, kFrameAttr, Cp(" Посадочные характеристики Ил-86"));
 
   // Esc in the first field goes back to the menu, in any later one starts over.
   if (byDirection) {

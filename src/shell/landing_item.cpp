@@ -3,7 +3,7 @@
 #include "shell/landing_input.h"
 #include "shell/landing_results.h"
 #include "shell/result_key_prompt.h"
-#include "shell/screen_attributes.h"
+#include "shell/screen_colours.h"
 #include "shell/table_and_chart.h"
 
 void RunLandingItem(Shell& shell) {

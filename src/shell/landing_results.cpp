@@ -3,7 +3,7 @@
 #include "platform/text/cp866.h"
 #include "platform/screen/line_editor.h"
 #include "shell/calc_error_message.h"
-#include "shell/screen_attributes.h"
+#include "shell/screen_colours.h"
 #include "chains/chains.h"
 
 namespace {
@@ -47,7 +47,7 @@ LandingResultsEnd RunLandingResults(Shell& shell, bool alternateAirfield) {
 
   double actual = mass.offeredMass;
   bool escaped = false;
-  EditReal(ui, Cp(" Введите фактическую  "), 16, 47, 5, promptAttr, fieldAttr, 1, kLowestLandingMass,
+  EditReal(ui, Cp(" Введите фактическую  "), 16, 47, 5, kPromptAttr, kFieldAttr, 1, kLowestLandingMass,
            mass.offeredMass, escaped, actual);
   if (escaped) return LandingResultsEnd::kStartOver;
   r.actualLandingMass = actual;
@@ -62,6 +62,6 @@ LandingResultsEnd RunLandingResults(Shell& shell, bool alternateAirfield) {
 
   WriteSpeed(ui, 18, " Скорость захода на посадку               ", r.approachSpeed);
   WriteSpeed(ui, 19, " Максимальная скорость начала торможения  ", r.maxBrakingSpeed);
-  WriteCentred(ui, Cp(" ( Закрылки 40 гр., предкрылки 35 гр.)"), 21, 0x1B);
+  WriteCentred(ui, Cp(" ( Закрылки 40 гр., предкрылки 35 гр.)"), 21, kNoteAttr);
   return LandingResultsEnd::kKeyPrompt;
 }

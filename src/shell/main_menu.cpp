@@ -2,7 +2,7 @@
 
 #include "platform/text/cp866.h"
 #include "platform/screen/line_editor.h"
-#include "shell/screen_attributes.h"
+#include "shell/screen_colours.h"
 #include "shell/landing_item.h"
 #include "shell/noise_item.h"
 #include "shell/takeoff_item.h"
@@ -11,20 +11,20 @@ void ShowMainMenu(Shell& shell) {
   TextUi& ui = shell.ui;
   ui.textAttr = kNormalAttr;
   ClearScreen(ui);
-  DrawFramedBox(ui, 1, 1, 80, 25, 0x1F, 0x1B, "");
-  DrawFramedBox(ui, 17, 9, 61, 22, 0x1F, 0x1F, "");
+  DrawFramedBox(ui, 1, 1, 80, 25, kFrameAttr, kMenuHeaderAttr, "");
+  DrawFramedBox(ui, 17, 9, 61, 22, kFrameAttr, kFrameAttr, "");
   WriteAt(ui, Cp(VersionTextUtf8(shell.setup.windEntry)), 2, 65, kNormalAttr);
   WriteCentred(ui, Cp("РАСЧЕТ ВЗЛЕТНО-ПОСАДОЧНЫХ ХАРАКТЕРИСТИК ИЛ-86"), 5, kTitleAttr);
   // Padded to one length, so that the items start in one column.
-  WriteCentred(ui, Cp("1 - взлетные характеристики  "), 10, promptAttr);
-  WriteCentred(ui, Cp("2 - посадочные характеристики"), 12, promptAttr);
-  WriteCentred(ui, Cp("3 - ожидаемый уровень шума   "), 14, promptAttr);
-  WriteCentred(ui, Cp("4 - взлет при заданнном шуме "), 16, promptAttr);
-  WriteCentred(ui, Cp("5 - конец работы             "), 18, promptAttr);
+  WriteCentred(ui, Cp("1 - взлетные характеристики  "), 10, kPromptAttr);
+  WriteCentred(ui, Cp("2 - посадочные характеристики"), 12, kPromptAttr);
+  WriteCentred(ui, Cp("3 - ожидаемый уровень шума   "), 14, kPromptAttr);
+  WriteCentred(ui, Cp("4 - взлет при заданнном шуме "), 16, kPromptAttr);
+  WriteCentred(ui, Cp("5 - конец работы             "), 18, kPromptAttr);
   // Esc keeps the previous choice, and that item runs.
   long choice = shell.menuChoice;
   bool escaped = false;
-  EditInteger(ui, Cp(" Ваш выбор: "), 20, 30, 1, promptAttr, fieldAttr, 1, 6, escaped, choice);
+  EditInteger(ui, Cp(" Ваш выбор: "), 20, 30, 1, kPromptAttr, kFieldAttr, 1, 6, escaped, choice);
   shell.menuChoice = static_cast<int>(choice);
 }
 

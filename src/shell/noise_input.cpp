@@ -1,5 +1,6 @@
 #include "shell/noise_input.h"
 
+#include "shell/screen_colours.h"
 #include "nomogram/atmosphere.h"
 #include "platform/text/cp866.h"
 #include "shell/condition_fields.h"
@@ -39,7 +40,7 @@ NoiseInputEnd RunNoiseInput(Shell& shell) {
   const bool setLevel = shell.menuChoice == 4;
 
   ClearScreen(ui);
-  DrawFramedBox(ui, 1, 1, 80, 25, 0x1F, 0x1F,
+  DrawFramedBox(ui, 1, 1, 80, 25, kFrameAttr, kFrameAttr,
                 Cp(setLevel ? " Взлет Ил-86 при установленном уровне шума "
                             : " Шум на местности, создаваемый Ил-86 на взлете "));
 

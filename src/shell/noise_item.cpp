@@ -3,7 +3,7 @@
 #include "shell/noise_input.h"
 #include "shell/noise_results.h"
 #include "shell/result_key_prompt.h"
-#include "shell/screen_attributes.h"
+#include "shell/screen_colours.h"
 
 void RunNoiseItem(Shell& shell) {
   for (;;) {

@@ -3,7 +3,7 @@
 #include "noise/noise.h"
 #include "platform/text/cp866.h"
 #include "shell/calc_error_message.h"
-#include "shell/screen_attributes.h"
+#include "shell/screen_colours.h"
 #include "chains/chains.h"
 
 namespace {

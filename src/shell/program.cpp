@@ -5,6 +5,7 @@
 #include <exception>
 #include <memory>
 
+#include "shell/screen_colours.h"
 #include "platform/terminal/curses_terminal.h"
 #include "platform/terminal/terminal_restore.h"
 #include "platform/screen/text_ui.h"
@@ -43,7 +44,7 @@ int RunProgram(WindEntry windEntry) {
       } catch (const ProgramHalt& halt) {
         return halt.exitCode;
       }
-      ui.textAttr = 0x07;
+      ui.textAttr = kConsoleAttr;
       ClearScreen(ui);
       UpdateScreen(ui);
       return 0;

@@ -2,7 +2,7 @@
 
 #include "platform/text/cp866.h"
 #include "platform/screen/key_command.h"
-#include "shell/screen_attributes.h"
+#include "shell/screen_colours.h"
 
 PromptChoice RunResultKeyPrompt(Shell& shell) {
   TextUi& ui = shell.ui;

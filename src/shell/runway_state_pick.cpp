@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "shell/screen_colours.h"
 #include "platform/text/cp866.h"
 #include "platform/screen/pick_list.h"
 #include "chains/runway_rules.h"
@@ -15,7 +16,7 @@ std::string PickRunwayState(TextUi& ui, int& runwayState) {
   window.right = 24;
   window.bottom = 18;
   window.header = Cp(" Состояние ВПП ");
-  window.colours = PickListColours{0x3B, 0x38, 0x38, 0x4F, 0x5F, 0x6E};
+  window.colours = kRunwayStatePickColours;
   runwayState = ShowPickList(ui, window, names, runwayState).choice;
   return RunwayStateName(runwayState);
 }

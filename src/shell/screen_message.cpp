@@ -1,7 +1,7 @@
 #include "shell/screen_message.h"
 
 #include "platform/text/cp866.h"
-#include "shell/screen_attributes.h"
+#include "shell/screen_colours.h"
 
 void ShowScreenMessage(TextUi& ui, std::string_view utf8Text, int row) {
   WriteCentred(ui, Cp(utf8Text), row, kMessageAttr);

@@ -19,11 +19,11 @@ struct ShellSetup {
   WindEntry windEntry = WindEntry::kHeadingAndSpeed;
   NomogramSource data;                         // "kf86v.dat" in the current directory
   std::string protocolPath = kProtocolFileName;  // "text86" in the current directory
-  Calculations calculations;
+  Calculations calculations;  // the real ones; dialogue tests may put in their own results
   // Opens where the chart is shown; empty, or giving nullptr, when only its
   // progress can be shown on the text screen.
   std::function<std::unique_ptr<ChartShow>(TextUi&)> openChartShow;
-  std::string chartImagePath = "chart86.png";  // in the current directory  // the real ones; dialogue tests may put in their own results
+  std::string chartImagePath = "chart86.png";  // in the current directory
 };
 
 struct Shell {

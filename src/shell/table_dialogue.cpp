@@ -11,7 +11,7 @@
 #include "platform/screen/pick_list.h"
 #include "platform/files/replace_file.h"
 #include "platform/screen/key_command.h"
-#include "shell/table_attributes.h"
+#include "shell/screen_colours.h"
 #include "tables/table_compute.h"
 #include "tables/table_file.h"
 #include "shell/table_progress.h"
@@ -25,8 +25,8 @@ void WaitAnyKey(TextUi& ui) { ReadKeyPress(ui); }
 // A file that cannot be written: one line, a key, and back.
 void ShowFileProblem(TextUi& ui, const FileIoError& error) {
   ClearScreen(ui);
-  WriteCentred(ui, Cp(std::string("Ошибка: ") + error.what()), 11, kTableMessageAttr);
-  WriteCentred(ui, Cp("Нажмите любую клавишу"), 13, kTablePromptAttr);
+  WriteCentred(ui, Cp(std::string("Ошибка: ") + error.what()), 11, kMessageAttr);
+  WriteCentred(ui, Cp("Нажмите любую клавишу"), 13, kPromptAttr);
   WaitAnyKey(ui);
   ShowCursor(ui);
 }
@@ -35,14 +35,14 @@ void ShowFileProblem(TextUi& ui, const FileIoError& error) {
 // cannot be written (already reported).
 bool AskFileAndTitle(TextUi& ui, TableRequest& request) {
   ClearScreen(ui);
-  WriteCentred(ui, Cp("РАСЧЕТ ТАБЛИЦЫ ВЗЛЕТНО-ПОСАДОЧНЫХ ХАРАКТЕРИСТИК"), 1, kTablePromptAttr);
+  WriteCentred(ui, Cp("РАСЧЕТ ТАБЛИЦЫ ВЗЛЕТНО-ПОСАДОЧНЫХ ХАРАКТЕРИСТИК"), 1, kPromptAttr);
   MoveCursor(ui, 3, 1);
   Line(ui, "   Рассчитанная таблица будет выводиться в текстовый файл,который");
   Line(ui, " затем Вы можете распечатать любым известным Вам способом.");
   Line(ui, "");
   bool escaped = false;  // the name is the text the editor returns, however it was left
   request.fileName = kDefaultTableFileName;
-  EditString(ui, Cp(" Введите имя файла: "), 6, 1, 12, kTablePromptAttr, kTableFieldAttr, escaped, request.fileName);
+  EditString(ui, Cp(" Введите имя файла: "), 6, 1, 12, kPromptAttr, kFieldAttr, escaped, request.fileName);
   // The name is looked at now, so that no table is computed for a file that
   // cannot be written; the file itself is written only when complete.
   try {
@@ -54,7 +54,7 @@ bool AskFileAndTitle(TextUi& ui, TableRequest& request) {
   MoveCursor(ui, 7, 1);
   Line(ui, "   Введите  обозначение таблицы ( будет указано в заголовке):");
   request.tableTitle.clear();
-  EditString(ui, "", 8, 44, 20, kTablePromptAttr, kTableFieldAttr, escaped, request.tableTitle);
+  EditString(ui, "", 8, 44, 20, kPromptAttr, kFieldAttr, escaped, request.tableTitle);
   return true;
 }
 
@@ -77,7 +77,7 @@ void ShowExplanation(TextUi& ui) {
            "     Если Вы допустили ошибку при вводе параметров, продолжайте",
            " ввод любых значений - будет предоставлена возможность  повторить",
            " ввод.        Hажмите любую клавишу...                           ",
-       })
+       })  // "Hажмите" with a Latin H: the text kept byte for byte as crews know it
     Line(ui, text);
   WaitAnyKey(ui);
 }
@@ -181,7 +181,7 @@ ParameterEnd EnterParameter(TextUi& ui, int index, const HeldConditions& conditi
       case AfterValues::kStop: return ParameterEnd::kStop;
       case AfterValues::kRepeat:
         ClearScreen(ui);
-        Line(ui, " ПОВТОРHЫЙ ВВОД ");
+        Line(ui, " ПОВТОРHЫЙ ВВОД ");  // a Latin H in the middle, kept byte for byte as the help text below
         Line(ui, "");
         clearFirst = false;
         break;
@@ -221,7 +221,7 @@ void RunCharacteristicsTable(TextUi& ui, HeldConditions& conditions, int menuCho
                              const NomogramSource& data, ProtocolSink& protocol, const Calculations& calculations) {
   if (menuChoice != 1 && menuChoice != 2) return;
   const TableKind kind = menuChoice == 1 ? TableKind::kTakeoff : TableKind::kLanding;
-  ui.textAttr = kTablePromptAttr;
+  ui.textAttr = kPromptAttr;
 
   TableRequest request;
   if (!AskFileAndTitle(ui, request)) return;

@@ -1,7 +1,7 @@
 #include "shell/table_progress.h"
 
 #include "platform/text/cp866.h"
-#include "shell/table_attributes.h"
+#include "shell/screen_colours.h"
 
 void ShowParameterValue(TextUi& ui, TableParameterKind kind, const HeldConditions& conditions) {
   const TableParameterInfo& info = InfoOf(kind);
@@ -10,7 +10,7 @@ void ShowParameterValue(TextUi& ui, TableParameterKind kind, const HeldCondition
 }
 
 void ShowTableProgress(TextUi& ui, const TableRequest& r, const HeldConditions& c) {
-  WriteCentred(ui, Cp("ИДЕТ РАСЧЕТ ТАБЛИЦЫ. ТЕКУЩИЕ ЗНАЧЕНИЯ ПАРАМЕТРОВ:"), 2, kTablePromptAttr);
+  WriteCentred(ui, Cp("ИДЕТ РАСЧЕТ ТАБЛИЦЫ. ТЕКУЩИЕ ЗНАЧЕНИЯ ПАРАМЕТРОВ:"), 2, kPromptAttr);
   HideCursor(ui);
   MoveCursor(ui, 4, 5);
   ShowParameterValue(ui, r.paragraphParameter.kind, c);
@@ -23,9 +23,9 @@ void ShowTableProgress(TextUi& ui, const TableRequest& r, const HeldConditions& 
 
 void ShowTableEnd(TextUi& ui, const std::string& cp866FileName) {
   ClearScreen(ui);
-  WriteCentred(ui, Cp("РАСЧЕТ ТАБЛИЦЫ ОКОНЧЕН"), 3, kTablePromptAttr);
+  WriteCentred(ui, Cp("РАСЧЕТ ТАБЛИЦЫ ОКОНЧЕН"), 3, kPromptAttr);
   MoveCursor(ui, 5, 25);
   WriteText(ui, Cp("Она находится в файле  ") + cp866FileName);
-  WriteCentred(ui, Cp("Нажмите любую клавишу"), 7, kTablePromptAttr);
+  WriteCentred(ui, Cp("Нажмите любую клавишу"), 7, kPromptAttr);
   UpdateScreen(ui);
 }

@@ -9,7 +9,7 @@
 #include "shell/condition_fields.h"
 #include "shell/field_ask.h"
 #include "shell/runway_state_pick.h"
-#include "shell/screen_attributes.h"
+#include "shell/screen_colours.h"
 #include "shell/screen_message.h"
 #include "chains/runway_rules.h"
 
@@ -49,7 +49,7 @@ TakeoffInputEnd RunTakeoffInput(Shell& shell) {
   constexpr auto kStartOver = TakeoffInputEnd::kStartOver;
 
   ClearScreen(ui);
-  DrawFramedBox(ui, 1, 1, 80, 25, 0x1F, 0x1F, Cp(" Взлетные характеристики Ил-86 "));
+  DrawFramedBox(ui, 1, 1, 80, 25, kFrameAttr, kFrameAttr, Cp(" Взлетные характеристики Ил-86 "));
 
   // Esc in the first field goes back to the menu, in any later one starts over.
   if (byDirection) {

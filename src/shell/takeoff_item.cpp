@@ -1,7 +1,7 @@
 #include "shell/takeoff_item.h"
 
 #include "shell/result_key_prompt.h"
-#include "shell/screen_attributes.h"
+#include "shell/screen_colours.h"
 #include "shell/screen_message.h"
 #include "shell/table_and_chart.h"
 #include "shell/takeoff_input.h"

@@ -6,7 +6,7 @@
 #include "platform/text/fixed_format.h"
 #include "platform/screen/line_editor.h"
 #include "shell/calc_error_message.h"
-#include "shell/screen_attributes.h"
+#include "shell/screen_colours.h"
 #include "chains/chains.h"
 
 namespace {
@@ -100,7 +100,7 @@ TakeoffResultsEnd RunTakeoffResults(Shell& shell) {
   const double m10 = mass.offeredMass;
   double actual = m10;
   bool escaped = false;
-  EditReal(ui, Cp(" Фактическая: "), 19, 57, 5, promptAttr, fieldAttr, 1, 35, m10, escaped, actual);
+  EditReal(ui, Cp(" Фактическая: "), 19, 57, 5, kPromptAttr, kFieldAttr, 1, 35, m10, escaped, actual);
   if (escaped) return TakeoffResultsEnd::kStartOver;
   t.actualTakeoffMass = actual;
 

@@ -4,7 +4,7 @@
 // mass and the takeoff speeds. Each is a plain function of its inputs (in the
 // flight manual's order), the data file and the protocol sink; results come
 // back in a struct that carries the manual's names. Nothing is kept between
-// calls. A file error throws FileIoError (see nomogram/file_error.h).
+// calls. A file error throws FileIoError (platform/files/file_error.h).
 #include <cstdint>
 #include <string_view>
 
@@ -17,7 +17,7 @@ bool IsTakeoffFlapSetting(std::uint8_t flapAngle);
 
 struct RunwayLimitedResult {
   CalcError calcError = kCalcOk;
-  double maxMass = 0.0;        // t; the shell keeps it as startLimitedMass
+  double maxMass = 0.0;        // t; the mass chain takes it as startLimitedMass
   double correctedAsda = 0.0;  // m; handed on to TakeoffSpeeds unchanged
   double packedX = 0.0;        // round(10 Xd) + round(10 Xr) * 0.0001; handed on unchanged
   MassLimitReason massLimitReason = kLimitStructural;

@@ -1,8 +1,8 @@
 #pragma once
-// A failed file operation of the data, protocol or table file. The run-time
-// library of the original system stopped the program on such a failure with
-// an input/output error number as the exit code; here the failure travels as
-// this exception to the program's top level (or to the batch loop, which
+// A failed file operation of the data, protocol or table file. Such a
+// failure ends the program with the input/output error number as its exit
+// code: it travels as this exception to the program's top level, which
+// restores the terminal and exits with it (or to the batch loop, which
 // answers the request and goes on).
 #include <stdexcept>
 #include <string>

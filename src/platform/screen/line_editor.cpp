@@ -88,11 +88,11 @@ SavedWindow ShowRangeHint(TextUi& ui, const std::string& range, unsigned char at
 // Runs one field until Enter with an accepted text or Esc. Returns true
 // for Esc; on Enter the accepted text is left in field.text. A refusal
 // beeps and shows range (when it is not empty) until the next key.
-bool RunField(TextUi& ui, std::string_view prompt, int row, int column, unsigned char promptAttr, EditField& field,
+bool RunField(TextUi& ui, std::string_view prompt, int row, int column, unsigned char kPromptAttr, EditField& field,
               const std::string& range, const std::function<bool(const std::string&)>& accepts) {
   const CursorShape shapeBefore = ui.screen.cursorShape;
   const bool visibleBefore = ui.screen.cursorVisible;
-  WriteAt(ui, prompt, row, column, promptAttr);
+  WriteAt(ui, prompt, row, column, kPromptAttr);
   field.row = row;
   field.column = column + static_cast<int>(prompt.size());
   field.maxLength = std::max(static_cast<std::size_t>(field.width), field.text.size());
@@ -115,7 +115,7 @@ bool RunField(TextUi& ui, std::string_view prompt, int row, int column, unsigned
     if (step == EditStep::kEnter) {
       if (accepts(field.text)) break;
       Beep(ui);
-      if (!range.empty()) hidden = ShowRangeHint(ui, range, promptAttr);
+      if (!range.empty()) hidden = ShowRangeHint(ui, range, kPromptAttr);
       // Retyping is the usual answer to a refusal: the next character
       // replaces the refused text, an editing key corrects it.
       field.untouched = true;
@@ -150,23 +150,23 @@ std::string OfferedInRange(double value, int decimals, double lowest, double hig
   return inRange(text) ? text : OfferedRealText(lowSide ? lowest : highest, decimals + 3);
 }
 
-EditField FieldOf(int width, unsigned char fieldAttr, std::string text) {
+EditField FieldOf(int width, unsigned char kFieldAttr, std::string text) {
   EditField field;
   field.width = std::max(width, 1);
-  field.attr = fieldAttr;
+  field.attr = kFieldAttr;
   field.text = std::move(text);
   return field;
 }
 
 }  // namespace
 
-void EditInteger(TextUi& ui, std::string_view prompt, int row, int column, int width, unsigned char promptAttr,
-                 unsigned char fieldAttr, long lowest, long highest, bool& escaped, long& value) {
+void EditInteger(TextUi& ui, std::string_view prompt, int row, int column, int width, unsigned char kPromptAttr,
+                 unsigned char kFieldAttr, long lowest, long highest, bool& escaped, long& value) {
   const long offered = lowest <= highest ? std::clamp(value, lowest, highest) : value;
-  EditField field = FieldOf(width, fieldAttr, std::to_string(offered));
+  EditField field = FieldOf(width, kFieldAttr, std::to_string(offered));
   long accepted = value;
   const std::string range = std::to_string(lowest) + ".." + std::to_string(highest);
-  escaped = RunField(ui, prompt, row, column, promptAttr, field, range, [&](const std::string& text) {
+  escaped = RunField(ui, prompt, row, column, kPromptAttr, field, range, [&](const std::string& text) {
     const auto number = ParseIntegerText(text);
     if (!number || *number < lowest || *number > highest) return false;
     accepted = *number;
@@ -175,14 +175,14 @@ void EditInteger(TextUi& ui, std::string_view prompt, int row, int column, int w
   if (!escaped) value = accepted;
 }
 
-void EditReal(TextUi& ui, std::string_view prompt, int row, int column, int width, unsigned char promptAttr,
-              unsigned char fieldAttr, int decimals, double lowest, double highest, bool& escaped, double& value) {
-  EditField field = FieldOf(width, fieldAttr, OfferedInRange(value, decimals, lowest, highest));
+void EditReal(TextUi& ui, std::string_view prompt, int row, int column, int width, unsigned char kPromptAttr,
+              unsigned char kFieldAttr, int decimals, double lowest, double highest, bool& escaped, double& value) {
+  EditField field = FieldOf(width, kFieldAttr, OfferedInRange(value, decimals, lowest, highest));
   double accepted = value;
   // The bounds as the field can show them, rounded inwards.
   const std::string range = OfferedInRange(lowest, decimals, lowest, highest) + ".." +
                             OfferedInRange(highest, decimals, lowest, highest);
-  escaped = RunField(ui, prompt, row, column, promptAttr, field, range, [&](const std::string& text) {
+  escaped = RunField(ui, prompt, row, column, kPromptAttr, field, range, [&](const std::string& text) {
     const auto number = ParseRealText(text);
     if (!number || *number < lowest || *number > highest) return false;
     accepted = *number;
@@ -191,9 +191,9 @@ void EditReal(TextUi& ui, std::string_view prompt, int row, int column, int widt
   if (!escaped) value = accepted;
 }
 
-void EditString(TextUi& ui, std::string_view prompt, int row, int column, int maxLength, unsigned char promptAttr,
-                unsigned char fieldAttr, bool& escaped, std::string& text) {
-  EditField field = FieldOf(maxLength, fieldAttr, text);
-  escaped = RunField(ui, prompt, row, column, promptAttr, field, "", [](const std::string&) { return true; });
+void EditString(TextUi& ui, std::string_view prompt, int row, int column, int maxLength, unsigned char kPromptAttr,
+                unsigned char kFieldAttr, bool& escaped, std::string& text) {
+  EditField field = FieldOf(maxLength, kFieldAttr, text);
+  escaped = RunField(ui, prompt, row, column, kPromptAttr, field, "", [](const std::string&) { return true; });
   if (!escaped) text = field.text;
 }

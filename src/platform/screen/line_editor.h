@@ -1,7 +1,7 @@
 #pragma once
 // The line editors of the input screens. Each writes its prompt at the row
-// and column given, in promptAttr, and opens an edit field right after it in
-// fieldAttr, showing the current value. Editing starts in insert mode with
+// and column given, in kPromptAttr, and opens an edit field right after it in
+// kFieldAttr, showing the current value. Editing starts in insert mode with
 // the cursor on the first character; a character typed as the very first
 // key replaces the offered text, while an editing key first (an arrow, Home,
 // End, Delete, Backspace) lets the user change it.
@@ -24,13 +24,13 @@
 
 #include "platform/screen/text_ui.h"
 
-void EditInteger(TextUi& ui, std::string_view prompt, int row, int column, int width, unsigned char promptAttr,
-                 unsigned char fieldAttr, long lowest, long highest, bool& escaped, long& value);
+void EditInteger(TextUi& ui, std::string_view prompt, int row, int column, int width, unsigned char kPromptAttr,
+                 unsigned char kFieldAttr, long lowest, long highest, bool& escaped, long& value);
 
 // The value is shown with the given decimals.
-void EditReal(TextUi& ui, std::string_view prompt, int row, int column, int width, unsigned char promptAttr,
-              unsigned char fieldAttr, int decimals, double lowest, double highest, bool& escaped, double& value);
+void EditReal(TextUi& ui, std::string_view prompt, int row, int column, int width, unsigned char kPromptAttr,
+              unsigned char kFieldAttr, int decimals, double lowest, double highest, bool& escaped, double& value);
 
 // Any text of at most maxLength characters is accepted.
-void EditString(TextUi& ui, std::string_view prompt, int row, int column, int maxLength, unsigned char promptAttr,
-                unsigned char fieldAttr, bool& escaped, std::string& text);
+void EditString(TextUi& ui, std::string_view prompt, int row, int column, int maxLength, unsigned char kPromptAttr,
+                unsigned char kFieldAttr, bool& escaped, std::string& text);

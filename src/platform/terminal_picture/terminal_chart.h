@@ -2,8 +2,8 @@
 // The chart inside the terminal, for when no window can be opened: the
 // canvas as a sixel, kitty or iTerm2 image, or as coloured block and
 // braille symbols, made by the image-to-text library from the canvas's
-// colours. The picture keeps the 4:3 shape of the original screen within
-// the cells it is given.
+// colours. The canvas's pixels are meant for a 4:3 screen, so the picture
+// keeps that shape within the cells it is given.
 #include <string>
 
 #include "platform/canvas/canvas.h"

@@ -1,6 +1,6 @@
 #pragma once
-// The chart in a window of its own on the desktop. The 640 x 350 page of the
-// original filled a 4:3 screen, so its pixels are taller than wide: the
+// The chart in a window of its own on the desktop. The 640 x 350 canvas is
+// meant for a 4:3 screen, so its pixels are taller than wide: the
 // window shows the canvas stretched to 4:3 (each row 480/350 of a column's
 // width), as large as the window allows and centred, pixel edges kept sharp.
 // The window can be resized; it redraws itself whenever keys are awaited or
