@@ -52,72 +52,116 @@ CorrectedDistancesD CorrectTodaAndAsda(const NomogramFile& file, ProtocolSink& p
   return {toda3, asda3};
 }
 
-ParameterBlock ParameterDBlock(const NomogramFile& file, ProtocolSink& protocol, const DistanceConditions& c,
-                               double toda3, double asda3) {
-  if (toda3 < 1500 || asda3 < 1700) return Failed(kCalcShortRunway);
-  if (toda3 > 5000 || asda3 > 4200) return Failed(kCalcOutsideNomogram);
+// One parameter nomogram (D over TODA and ASDA, R over TORA and ASDA): its
+// bounds, its edges, its charts and the labels of its protocol lines, side by
+// side so that the two read as what they are, one procedure.
+struct ParameterNomogram {
+  // The corrected distances it takes: shorter is a runway too short, longer
+  // lies beyond the nomogram.
+  double shortestRun, shortestAsda, longestRun, longestAsda;
+  double (*parameter)(const NomogramFile&, double run, double asda);
+  double (*speedRatio)(const NomogramFile&, double run, double asda);
+  double (*leftEdge)(const NomogramFile&, double asda);
+  double (*parameterOfMass)(const NomogramFile&, double mass, double x);
+  double upperEdge;  // the parameter's top grid line
+  int upperEdgeRecords, unityLineRecords;
+  // Below the grid: the run shorter than intercept - slope * ASDA.
+  double belowGridIntercept, belowGridSlope;
+  double lowestParameter;
+  int chartXRecords, chartXAirConditioningRecords;
+  // Protocol labels.
+  const char* fromNomogram;
+  const char* ratioFromNomogram;
+  const char* aboveGridParameter;
+  const char* aboveGridRatio;
+  const char* onUnityLine;
+  const char* leftOfGrid;
+  const char* xLabel;
+  const char* massLabel;
+};
 
-  double d = ParameterD(file, toda3, asda3);
-  double vd = SpeedRatioD(file, toda3, asda3);
-  WriteProtocol(protocol, "Д по номогр. ", {d, 4, 0});
-  WriteProtocol(protocol, "V1/VR по Д   ", {vd, 5, 3});
+constexpr ParameterNomogram kParameterD{
+    1500, 1700, 5000, 4200, ParameterD, SpeedRatioD, LeftEdgeOfD, ParameterDOfMass, 4400, kUpperEdgeDRecords,
+    kUnityLineDRecords, 2000, 0.25, 1600, kChartXdRecords, kChartXdAirConditioningRecords,
+    "Д по номогр. ", "V1/VR по Д   ", "Д  ", "V1/VR    ", "  Уточненное Д  (V1/VR=1) ", "  Уточненное Д  ",
+    "Х по Д    ", "МАССА ПО Д "};
 
-  // Above the grid: the point moves down onto the upper edge D = 4400.
-  if (d > 4400) {
-    toda3 = Polynomial(file, asda3, 2, kUpperEdgeDRecords);
-    d = 4400;
-    vd = SpeedRatioD(file, toda3, asda3);
+constexpr ParameterNomogram kParameterR{
+    1280, 1670, 4560, 4200, ParameterR, SpeedRatioR, LeftEdgeOfR, ParameterROfMass, 4000, kUpperEdgeRRecords,
+    kUnityLineRRecords, 1820, 0.2857, 1400, kChartXrRecords, kChartXrAirConditioningRecords,
+    "Р по номогр. ", "V1/VR по Р   ", "Р  ", "V1/VR по Р   ", "  Уточненное Р  (V1/VR=1) ", "  Уточненное Р ",
+    "Х по P    ",  // a Latin P, as the protocol always had it
+    "МАССА ПО Р "};
+
+// The parameter and its speed ratio for the corrected run distance and ASDA,
+// moved onto the grid where the point lies off it, then the mass for that
+// parameter at the chart's X.
+ParameterBlock ReadParameterNomogram(const NomogramFile& file, ProtocolSink& protocol, const DistanceConditions& c,
+                                     const ParameterNomogram& n, double run, double asda3) {
+  if (run < n.shortestRun || asda3 < n.shortestAsda) return Failed(kCalcShortRunway);
+  if (run > n.longestRun || asda3 > n.longestAsda) return Failed(kCalcOutsideNomogram);
+
+  double p = n.parameter(file, run, asda3);
+  double ratio = n.speedRatio(file, run, asda3);
+  WriteProtocol(protocol, n.fromNomogram, {p, 4, 0});
+  WriteProtocol(protocol, n.ratioFromNomogram, {ratio, 5, 3});
+
+  // Above the grid: the point moves down onto the upper edge.
+  if (p > n.upperEdge) {
+    run = Polynomial(file, asda3, 2, n.upperEdgeRecords);
+    p = n.upperEdge;
+    ratio = n.speedRatio(file, run, asda3);
     WriteProtocol(protocol, "  Выше сетки ");
-    WriteProtocol(protocol, "Д  ", {d, 4, 0});
-    WriteProtocol(protocol, "V1/VR    ", {vd, 5, 3});
+    WriteProtocol(protocol, n.aboveGridParameter, {p, 4, 0});
+    WriteProtocol(protocol, n.aboveGridRatio, {ratio, 5, 3});
   }
-  // Beyond V1/VR = 1: the point moves along TODA3 onto the line V1/VR = 1,
-  // at the ASDA where that line reaches TODA3.
-  if (vd > 1) {
+  // Beyond V1/VR = 1: the point moves along the run distance onto the line
+  // V1/VR = 1, at the ASDA where that line reaches it.
+  if (ratio > 1) {
     WriteProtocol(protocol, "  Правее единицы ");
-    const double todaOnLine = toda3;
-    const SecantResult s =
-        SecantSolve([&](double asda) { return Polynomial(file, asda, 2, kUnityLineDRecords) - todaOnLine; }, 3000, 10);
+    const double runOnLine = run;
+    const SecantResult s = SecantSolve(
+        [&](double asda) { return Polynomial(file, asda, 2, n.unityLineRecords) - runOnLine; }, 3000, 10);
     if (!s.ok) return Failed(kCalcOutsideNomogram);
-    d = ParameterD(file, toda3, s.value);
-    vd = 1;
-    WriteProtocol(protocol, "  Уточненное Д  (V1/VR=1) ", {d, 4, 0});
+    p = n.parameter(file, run, s.value);
+    ratio = 1;
+    WriteProtocol(protocol, n.onUnityLine, {p, 4, 0});
   }
-  if (2000 - 0.25 * asda3 > toda3) {
+  if (n.belowGridIntercept - n.belowGridSlope * asda3 > run) {
     WriteProtocol(protocol, "  Ниже сетки ");
     return Failed(kCalcOutsideNomogram);
   }
-  // Left of the grid: D and its ratio are read on the left edge; TODA3 stays.
-  const double leftEdge = LeftEdgeOfD(file, asda3);
-  if (leftEdge < toda3) {
-    d = ParameterD(file, leftEdge, asda3);
-    vd = SpeedRatioD(file, leftEdge, asda3);
+  // Left of the grid: the parameter and its ratio are read on the left edge;
+  // the run distance stays.
+  const double leftEdge = n.leftEdge(file, asda3);
+  if (leftEdge < run) {
+    p = n.parameter(file, leftEdge, asda3);
+    ratio = n.speedRatio(file, leftEdge, asda3);
     WriteProtocol(protocol, "  Левее сетки ");
-    WriteProtocol(protocol, "  Уточненное Д  ", {d, 4, 0});
-    WriteProtocol(protocol, "  Уточненное V1/VR ", {vd, 5, 3});
+    WriteProtocol(protocol, n.leftOfGrid, {p, 4, 0});
+    WriteProtocol(protocol, "  Уточненное V1/VR ", {ratio, 5, 3});
   }
-  if (d < 1600) return Failed(kCalcOutsideNomogram);
+  if (p < n.lowestParameter) return Failed(kCalcOutsideNomogram);
 
   ParameterBlock block;
-  block.speedRatio = vd;
+  block.speedRatio = ratio;
   block.x = GridBilinear(file, c.temperatureDeviation, c.altitude, -30, 0, 10, 500,
-                         c.airConditioning ? kChartXdAirConditioningRecords : kChartXdRecords, 7, 7);
-  WriteProtocol(protocol, "Х по Д    ", {block.x, 3, 0});
-  const double xd = block.x;
-  const SecantResult md = SecantSolve([&](double m) { return ParameterDOfMass(file, m, xd) - d; }, 170, 0.2);
-  if (!md.ok) return Failed(kCalcOutsideNomogram);
-  block.mass = md.value;
-  WriteProtocol(protocol, "МАССА ПО Д ", {block.mass, 4, 1});
+                         c.airConditioning ? n.chartXAirConditioningRecords : n.chartXRecords, 7, 7);
+  WriteProtocol(protocol, n.xLabel, {block.x, 3, 0});
+  const double x = block.x;
+  const SecantResult m = SecantSolve([&](double mass) { return n.parameterOfMass(file, mass, x) - p; }, 170, 0.2);
+  if (!m.ok) return Failed(kCalcOutsideNomogram);
+  block.mass = m.value;
+  WriteProtocol(protocol, n.massLabel, {block.mass, 4, 1});
   return block;
 }
 
 // TORA corrected for flaps, slope (linearly) and wind; ASDA keeps ASDA3.
-ParameterBlock ParameterRBlock(const NomogramFile& file, ProtocolSink& protocol, const DistanceConditions& c,
-                               double asda3) {
+double CorrectTora(const NomogramFile& file, ProtocolSink& protocol, const DistanceConditions& c, double asda3) {
   const double tora1 = GridQuadratic(file, c.tora, c.flapAngle, 1400, 30, 400, -7.5, kToraFlapRecords, 7, 3);
   const double tora2 = GridBilinear(file, tora1, c.runwaySlope, 1400, -2, 400, 2, kToraSlopeRecords, 7, 3);
-  double tora3 = c.headWind > 0
-                     ? GridBilinear(file, tora2, c.headWind, 1400, 0, 400, 20, kToraHeadWindRecords, 7, 2)
+  const double tora3 =
+      c.headWind > 0 ? GridBilinear(file, tora2, c.headWind, 1400, 0, 400, 20, kToraHeadWindRecords, 7, 2)
                      : GridBilinear(file, tora2, std::fabs(c.headWind), 1400, 0, 600, 5, kToraTailWindRecords, 6, 2);
   WriteProtocol(protocol, "");
   WriteProtocol(protocol, "ПАРАМЕТР - \"Р\" ");
@@ -125,58 +169,7 @@ ParameterBlock ParameterRBlock(const NomogramFile& file, ProtocolSink& protocol,
   WriteProtocol(protocol, "РДР уклон     ", {tora2, 4, 0});
   WriteProtocol(protocol, "РДР ветер      ", {tora3, 4, 0});
   WriteProtocol(protocol, "РДПВ     ", {asda3, 4, 0});
-
-  if (tora3 < 1280 || asda3 < 1670) return Failed(kCalcShortRunway);
-  if (tora3 > 4560 || asda3 > 4200) return Failed(kCalcOutsideNomogram);
-
-  double r = ParameterR(file, tora3, asda3);
-  double vr = SpeedRatioR(file, tora3, asda3);
-  WriteProtocol(protocol, "Р по номогр. ", {r, 4, 0});
-  WriteProtocol(protocol, "V1/VR по Р   ", {vr, 5, 3});
-
-  if (r > 4000) {
-    tora3 = Polynomial(file, asda3, 2, kUpperEdgeRRecords);
-    r = 4000;
-    vr = SpeedRatioR(file, tora3, asda3);
-    WriteProtocol(protocol, "  Выше сетки ");
-    WriteProtocol(protocol, "Р  ", {r, 4, 0});
-    WriteProtocol(protocol, "V1/VR по Р   ", {vr, 5, 3});
-  }
-  if (vr > 1) {
-    WriteProtocol(protocol, "  Правее единицы ");
-    const double toraOnLine = tora3;
-    const SecantResult s =
-        SecantSolve([&](double asda) { return Polynomial(file, asda, 2, kUnityLineRRecords) - toraOnLine; }, 3000, 10);
-    if (!s.ok) return Failed(kCalcOutsideNomogram);
-    r = ParameterR(file, tora3, s.value);
-    vr = 1;
-    WriteProtocol(protocol, "  Уточненное Р  (V1/VR=1) ", {r, 4, 0});
-  }
-  if (1820 - 0.2857 * asda3 > tora3) {
-    WriteProtocol(protocol, "  Ниже сетки ");
-    return Failed(kCalcOutsideNomogram);
-  }
-  const double leftEdge = LeftEdgeOfR(file, asda3);
-  if (leftEdge < tora3) {
-    r = ParameterR(file, leftEdge, asda3);
-    vr = SpeedRatioR(file, leftEdge, asda3);
-    WriteProtocol(protocol, "  Левее сетки ");
-    WriteProtocol(protocol, "  Уточненное Р ", {r, 4, 0});
-    WriteProtocol(protocol, "  Уточненное V1/VR ", {vr, 5, 3});
-  }
-  if (r < 1400) return Failed(kCalcOutsideNomogram);
-
-  ParameterBlock block;
-  block.speedRatio = vr;
-  block.x = GridBilinear(file, c.temperatureDeviation, c.altitude, -30, 0, 10, 500,
-                         c.airConditioning ? kChartXrAirConditioningRecords : kChartXrRecords, 7, 7);
-  WriteProtocol(protocol, "Х по P    ", {block.x, 3, 0});  // Latin P, as the protocol always had it
-  const double xr = block.x;
-  const SecantResult mr = SecantSolve([&](double m) { return ParameterROfMass(file, m, xr) - r; }, 170, 0.2);
-  if (!mr.ok) return Failed(kCalcOutsideNomogram);
-  block.mass = mr.value;
-  WriteProtocol(protocol, "МАССА ПО Р ", {block.mass, 4, 1});
-  return block;
+  return tora3;
 }
 
 }  // namespace
@@ -187,7 +180,8 @@ DistanceParameters DistanceNomograms(const NomogramFile& file, ProtocolSink& pro
   const CorrectedDistancesD corrected = CorrectTodaAndAsda(file, protocol, conditions);
   result.correctedAsda = corrected.asda3;
 
-  const ParameterBlock d = ParameterDBlock(file, protocol, conditions, corrected.toda3, corrected.asda3);
+  const ParameterBlock d =
+      ReadParameterNomogram(file, protocol, conditions, kParameterD, corrected.toda3, corrected.asda3);
   if (d.calcError != kCalcOk) {
     result.calcError = d.calcError;
     return result;
@@ -196,7 +190,8 @@ DistanceParameters DistanceNomograms(const NomogramFile& file, ProtocolSink& pro
   result.speedRatioD = d.speedRatio;
   result.xd = d.x;
 
-  const ParameterBlock r = ParameterRBlock(file, protocol, conditions, corrected.asda3);
+  const double tora3 = CorrectTora(file, protocol, conditions, corrected.asda3);
+  const ParameterBlock r = ReadParameterNomogram(file, protocol, conditions, kParameterR, tora3, corrected.asda3);
   if (r.calcError != kCalcOk) {
     result.calcError = r.calcError;
     return result;
