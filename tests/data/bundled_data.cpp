@@ -1,5 +1,7 @@
 #include "bundled_data.h"
 
+#include <gtest/gtest.h>
+
 #include "nomogram/atmosphere.h"
 #include "chains/runway_rules.h"
 
@@ -91,4 +93,25 @@ void ForEachStepAlong(const std::vector<int>& axisSizes, int axis,
     ++next[axis];
     visit(p, PointNumber(axisSizes, p), PointNumber(axisSizes, next));
   });
+}
+
+void ExpectTrends(const std::vector<int>& axisSizes, std::initializer_list<Trend> trends, TrendStep step,
+                  const std::function<bool(int position)>& computed,
+                  const std::function<double(int position)>& value,
+                  const std::function<std::string(const std::vector<int>& point, int from, int to)>& describe) {
+  for (const Trend& t : trends) {
+    SCOPED_TRACE(t.what);
+    int compared = 0;
+    ForEachStepAlong(axisSizes, t.axis, [&](const std::vector<int>& p, int from, int to) {
+      if (!computed(from) || !computed(to)) return;
+      ++compared;
+      const double change = (value(to) - value(from)) * t.direction;
+      if (step == TrendStep::kStrictly) {
+        EXPECT_GT(change, 0.0) << describe(p, from, to);
+      } else {
+        EXPECT_GE(change, -0.05) << describe(p, from, to);
+      }
+    });
+    EXPECT_GT(compared, 100);
+  }
 }

@@ -4,6 +4,8 @@
 // secant search recorded, and small lattices of conditions to walk.
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "landing/landing.h"
@@ -91,3 +93,26 @@ int PointNumber(const std::vector<int>& axisSizes, const std::vector<int>& point
 // positions of the two in the flat list: a trend is checked step by step.
 void ForEachStepAlong(const std::vector<int>& axisSizes, int axis,
                       const std::function<void(const std::vector<int>& point, int from, int to)>& visit);
+
+// Along one axis of a lattice, the value at the next point compared with
+// this one: direction +1, it may not be lower; -1, it may not be higher.
+struct Trend {
+  const char* what;
+  int axis;
+  int direction;
+};
+
+// How far a step may go against its trend.
+enum class TrendStep {
+  kWithinRounding,  // 0.05 against it at most: a mass rounded to 0.1 t
+  kStrictly,        // not at all, and not stand still either
+};
+
+// Checks each trend at every step along its axis where both points were
+// computed (computed, by position in the flat list of points), on value;
+// each trend must be compared on more than a hundred steps. describe names
+// the step (the point, the positions of it and the next) in a failure.
+void ExpectTrends(const std::vector<int>& axisSizes, std::initializer_list<Trend> trends, TrendStep step,
+                  const std::function<bool(int position)>& computed,
+                  const std::function<double(int position)>& value,
+                  const std::function<std::string(const std::vector<int>& point, int from, int to)>& describe);

@@ -111,32 +111,20 @@ TEST(LandingEnvelope, ResultsAreSound) {
   EXPECT_GT(computed, 5000);
 }
 
-struct Trend {
-  const char* what;
-  Axis axis;
-  int direction;
-};
-
 TEST(LandingEnvelope, MassFollowsThePilotsTrends) {
-  const Trend trends[] = {
-      {"longer runway", kRunway, +1},    {"higher airfield pressure (lower altitude)", kPressure, +1},
-      {"warmer air", kTemperature, -1},  {"more head wind, less tail wind", kWind, +1},
-      {"more uphill slope", kSlope, +1}, {"alternate airfield rather than destination", kAlternate, +1},
-  };
   const std::vector<Outcome>& all = Lattice();
-  for (const Trend& t : trends) {
-    SCOPED_TRACE(t.what);
-    int compared = 0;
-    ForEachStepAlong(kSizes, t.axis, [&](const std::vector<int>&, int from, int to) {
-      const Outcome& a = all[from];
-      const Outcome& b = all[to];
-      if (a.result.calcError != kCalcOk || b.result.calcError != kCalcOk) return;
-      ++compared;
-      EXPECT_GE((b.result.maxLandingMass - a.result.maxLandingMass) * t.direction, -0.05)
-          << Describe(a.conditions) << " -> " << Describe(b.conditions);
-    });
-    EXPECT_GT(compared, 100);
-  }
+  ExpectTrends(
+      kSizes,
+      {
+          {"longer runway", kRunway, +1},    {"higher airfield pressure (lower altitude)", kPressure, +1},
+          {"warmer air", kTemperature, -1},  {"more head wind, less tail wind", kWind, +1},
+          {"more uphill slope", kSlope, +1}, {"alternate airfield rather than destination", kAlternate, +1},
+      },
+      TrendStep::kWithinRounding, [&](int i) { return all[i].result.calcError == kCalcOk; },
+      [&](int i) { return all[i].result.maxLandingMass; },
+      [&](const std::vector<int>&, int from, int to) {
+        return Describe(all[from].conditions) + " -> " + Describe(all[to].conditions);
+      });
 }
 
 TEST(LandingEnvelope, ContaminationLowersTheMass) {

@@ -82,31 +82,18 @@ TEST(NoiseEnvelope, ExpectedNoiseIsSound) {
   EXPECT_GT(computed, 5000);
 }
 
-struct Trend {
-  const char* what;
-  Axis axis;
-  int direction;
-};
-
 TEST(NoiseEnvelope, NoiseFallsWithDistanceAndOffsetAndRisesWithMass) {
-  const Trend trends[] = {
-      {"farther from the start", kDistance, -1},
-      {"farther to the side", kOffset, -1},
-      {"heavier", kMass, +1},
-  };
   const std::vector<ExpectedNoiseResult>& all = ExpectedLattice();
-  for (const Trend& t : trends) {
-    SCOPED_TRACE(t.what);
-    int compared = 0;
-    ForEachStepAlong(kSizes, t.axis, [&](const std::vector<int>& p, int from, int to) {
-      const ExpectedNoiseResult& a = all[from];
-      const ExpectedNoiseResult& b = all[to];
-      if (a.calcError != kCalcOk || b.calcError != kCalcOk) return;
-      ++compared;
-      EXPECT_GT((b.noiseLevel - a.noiseLevel) * t.direction, 0.0) << Describe(ExpectedCase(p));
-    });
-    EXPECT_GT(compared, 100);
-  }
+  ExpectTrends(
+      kSizes,
+      {
+          {"farther from the start", kDistance, -1},
+          {"farther to the side", kOffset, -1},
+          {"heavier", kMass, +1},
+      },
+      TrendStep::kStrictly, [&](int i) { return all[i].calcError == kCalcOk; },
+      [&](int i) { return all[i].noiseLevel; },
+      [](const std::vector<int>& p, int, int) { return Describe(ExpectedCase(p)); });
 }
 
 TEST(NoiseEnvelope, FlyoverHeightRisesWithDistance) {

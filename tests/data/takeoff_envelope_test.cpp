@@ -194,34 +194,20 @@ TEST(TakeoffEnvelope, EveryLimitationOccurs) {
                                     kLimitParameterR}));
 }
 
-// Along one axis of the lattice, the mass of the next point compared with
-// this one: +1 it may not be lower, -1 it may not be higher.
-struct Trend {
-  const char* what;
-  Axis axis;
-  int direction;
-};
-
 TEST(TakeoffEnvelope, MassFollowsThePilotsTrends) {
-  const Trend trends[] = {
-      {"longer runway", kRunway, +1},       {"higher airfield pressure (lower altitude)", kPressure, +1},
-      {"warmer air", kTemperature, -1},     {"more head wind, less tail wind", kWind, +1},
-      {"steeper uphill slope", kSlope, -1},
-  };
   const std::vector<Outcome>& all = MainLattice();
-  for (const Trend& t : trends) {
-    SCOPED_TRACE(t.what);
-    int compared = 0;
-    ForEachStepAlong(kSizes, t.axis, [&](const std::vector<int>&, int from, int to) {
-      const Outcome& a = all[from];
-      const Outcome& b = all[to];
-      if (a.result.calcError != kCalcOk || b.result.calcError != kCalcOk) return;
-      ++compared;
-      const double change = b.result.maxMass - a.result.maxMass;
-      EXPECT_GE(change * t.direction, -0.05) << Describe(a.conditions) << " -> " << Describe(b.conditions);
-    });
-    EXPECT_GT(compared, 100);
-  }
+  ExpectTrends(
+      kSizes,
+      {
+          {"longer runway", kRunway, +1},       {"higher airfield pressure (lower altitude)", kPressure, +1},
+          {"warmer air", kTemperature, -1},     {"more head wind, less tail wind", kWind, +1},
+          {"steeper uphill slope", kSlope, -1},
+      },
+      TrendStep::kWithinRounding, [&](int i) { return all[i].result.calcError == kCalcOk; },
+      [&](int i) { return all[i].result.maxMass; },
+      [&](const std::vector<int>&, int from, int to) {
+        return Describe(all[from].conditions) + " -> " + Describe(all[to].conditions);
+      });
 }
 
 TEST(TakeoffEnvelope, ContaminationLowersTheMass) {

@@ -321,8 +321,7 @@ case "$case_name" in
     send 6 Enter
     expect_end "$dir" 0
     # Started in a small window: the message first, the menu once it is large.
-    start "$dir"
-    tmux -L "$socket" resize-window -t "$session" -x 70 -y 24
+    window_columns=70 window_rows=24 start "$dir"
     wait_for "сейчас 70 x 24."
     tmux -L "$socket" resize-window -t "$session" -x 80 -y 25
     wait_for "Ваш выбор:"
@@ -375,13 +374,12 @@ case "$case_name" in
       localedef -i ru_RU -f "$charset" "$locales/ru_RU.$charset" 2>/dev/null ||
         { fail "cannot make the locale ru_RU.$charset"; continue; }
       dir=$(new_dir "locale-$charset")
-      # script keeps the bytes the program writes, before tmux converts them.
-      start_command "$dir" "script -q -c \"env TERM=xterm LANG=ru_RU.$charset LOCPATH='$locales' '$perfcalc'\" bytes"
+      # script keeps the bytes the program writes, before tmux converts them,
+      # and writes them out as they come (-f).
+      start_command "$dir" "script -q -f -c \"env TERM=xterm LANG=ru_RU.$charset LOCPATH='$locales' '$perfcalc'\" bytes"
       prompt=$(printf 'Ваш выбор' | iconv -t "$charset")
-      for _ in $(seq 100); do  # the screen in tmux is not UTF-8: the bytes tell when the menu is up
-        LC_ALL=C grep -qaF -- "$prompt" "$dir/bytes" 2>/dev/null && break
-        sleep 0.1
-      done
+      # The screen in tmux is not UTF-8: the bytes tell when the menu is up.
+      wait_for_bytes "$dir/bytes" "$prompt" "\"Ваш выбор\" in $charset"
       sleep 0.2
       send 6 Enter
       expect_end "$dir" 0

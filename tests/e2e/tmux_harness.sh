@@ -26,6 +26,16 @@ fail() {
 
 screen() { tmux -L "$socket" capture-pane -p -t "$session" 2>/dev/null; }
 
+# Ends the test after a wait that timed out: what it waited for, and the
+# screen as it was.
+give_up_waiting() {
+  echo "FAIL: $*"
+  echo "--- the screen:"
+  screen
+  echo "---"
+  exit 1
+}
+
 # Waits until the screen shows the text (up to 10 s); the dialogue cannot
 # go on without it, so the test ends there.
 wait_for() {
@@ -34,11 +44,18 @@ wait_for() {
     screen | grep -qF -- "$text" && return 0
     sleep 0.1
   done
-  echo "FAIL: the screen never showed: $text"
-  echo "--- the screen:"
-  screen
-  echo "---"
-  exit 1
+  give_up_waiting "the screen never showed: $text"
+}
+
+# Waits until the file holds the bytes (up to 10 s), for a terminal whose
+# screen tmux cannot read back; the test ends there without them.
+wait_for_bytes() {
+  local file=$1 bytes=$2 what=$3
+  for _ in $(seq 100); do
+    LC_ALL=C grep -qaF -- "$bytes" "$file" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  give_up_waiting "$(basename "$file") never held $what"
 }
 
 # Keys as tmux names them; "--" first lets a negative number through.
@@ -53,13 +70,14 @@ expect_on_screen() {
 
 # Starts $perfcalc (or the program given second) in dir with
 # TERM=xterm-256color and the environment settings given after it; when it
-# ends, its exit code and the terminal's modes are written next to it.
+# ends, its exit code and the terminal's modes are written next to it. The
+# window is 80 x 25, or window_columns x window_rows where they are set.
 start() {
   local dir=$1 program=${2:-$perfcalc}
   shift $(($# < 2 ? $# : 2))
   tmux -L "$socket" kill-session -t "$session" 2>/dev/null
   rm -f "$dir/exit-code" "$dir/stty-after"
-  tmux -L "$socket" new-session -d -s "$session" -x 80 -y 25 -c "$dir" \
+  tmux -L "$socket" new-session -d -s "$session" -x "${window_columns:-80}" -y "${window_rows:-25}" -c "$dir" \
     "env TERM=xterm-256color $* '$program'; echo \$? > exit-code; stty -a > stty-after; sleep 30"
   keep_server
 }
@@ -75,10 +93,7 @@ expect_end() {
     [ -s "$dir/stty-after" ] && break
     sleep 0.1
   done
-  if [ ! -s "$dir/stty-after" ]; then
-    fail "the program did not end"
-    return
-  fi
+  [ -s "$dir/stty-after" ] || give_up_waiting "the program did not end"
   [ "$(cat "$dir/exit-code")" = "$code" ] || fail "exit code $(cat "$dir/exit-code"), expected $code"
   grep -qE '(^| )icanon( |$)' "$dir/stty-after" || fail "the terminal was left without line editing"
   grep -qE '(^| )echo( |$)' "$dir/stty-after" || fail "the terminal was left without echo"

@@ -2,29 +2,12 @@
 
 #include "file_error_number.h"
 #include "noise/noise.h"
-#include "noise_fixture.h"
+#include "noise_inputs.h"
 
 namespace {
 
-const NomogramSource& Data() {
-  static const NomogramSource source = NoiseFixture().Source();
-  return source;
-}
-
-struct NoiseInput {
-  double mass = 180;
-  double pressure = 760;
-  double temperature = 15;
-  double headWind = 0;
-  double distance = 4000;
-  double offset = 0;
-  std::uint8_t flaps = 30;
-};
-
-ExpectedNoiseResult RunNoise(const NoiseInput& in) {
-  return ExpectedTakeoffNoise(Data(), in.mass, in.pressure, in.temperature, in.headWind, in.distance, in.offset,
-                              in.flaps);
-}
+// 180 t and a receiver 4000 m from the start.
+using NoiseInput = NoiseInputFrom<180.0, 4000.0>;
 
 struct ResultCase {
   const char* what;
@@ -52,7 +35,7 @@ TEST(ExpectedTakeoffNoise, HeightAndNoiseOverTheReceiver) {
       {"500 m to the side", {.offset = 500}, 320, 85},
   };
   for (const auto& c : cases) {
-    const ExpectedNoiseResult r = RunNoise(c.in);
+    const ExpectedNoiseResult r = RunExpectedNoise(c.in);
     EXPECT_EQ(r.calcError, kCalcOk) << c.what;
     EXPECT_FALSE(r.flapFault) << c.what;
     EXPECT_NEAR(r.flyoverHeight, c.flyoverHeight, 1e-9) << c.what;
@@ -83,7 +66,7 @@ TEST(ExpectedTakeoffNoise, FailuresInTheirOrder) {
       {"reduced mass before the flaps", {.mass = 220, .flaps = 10}, kCalcOutsideNomogram, false},
   };
   for (const auto& c : cases) {
-    const ExpectedNoiseResult r = RunNoise(c.in);
+    const ExpectedNoiseResult r = RunExpectedNoise(c.in);
     EXPECT_EQ(r.calcError, c.code) << c.what;
     EXPECT_EQ(r.flapFault, c.flapFault) << c.what;
     EXPECT_EQ(r.flyoverHeight, 0.0) << c.what;

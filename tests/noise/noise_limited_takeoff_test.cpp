@@ -4,32 +4,13 @@
 #include <functional>
 
 #include "noise/noise.h"
-#include "noise_fixture.h"
+#include "noise_inputs.h"
 #include "nomogram/data_layout.h"
 
 namespace {
 
-const NomogramSource& Data() {
-  static const NomogramSource source = NoiseFixture().Source();
-  return source;
-}
-
-struct SetNoiseInput {
-  double mass = 190;
-  double pressure = 760;
-  double temperature = 15;
-  double headWind = 0;
-  double distance = 7680;
-  double offset = 0;
-  std::uint8_t flaps = 30;
-  double setLevel = 94;
-};
-
-NoiseLimitedResult RunSetNoise(const NomogramSource& data, const SetNoiseInput& in) {
-  return NoiseLimitedTakeoff(data, in.mass, in.pressure, in.temperature, in.headWind, in.distance, in.offset,
-                             in.flaps, in.setLevel);
-}
-NoiseLimitedResult RunSetNoise(const SetNoiseInput& in) { return RunSetNoise(Data(), in); }
+// 190 t and a receiver 7680 m from the start: 92 dBA (see the fixture).
+using SetNoiseInput = NoiseInputFrom<190.0, 7680.0>;
 
 // Engine setting and rotor speed of the fixture at sea level, ISA, flaps 30.
 double EngineMode(double mass) { return 0.5 + (mass - 190) / 600; }
@@ -37,7 +18,7 @@ double RotorSpeed(double mass) { return 60 + 40 * EngineMode(mass); }
 double MaxMassForLevel(double setLevel) { return (5 * setLevel - 251) / 1.1; }
 
 TEST(NoiseLimitedTakeoff, SetLevelMet) {
-  const NoiseLimitedResult r = RunSetNoise({});
+  const NoiseLimitedResult r = RunSetNoise(SetNoiseInput{});
   EXPECT_EQ(r.calcError, kCalcOk);
   EXPECT_TRUE(r.noiseEnsured);
   EXPECT_NEAR(r.noiseLevel, 92, 1e-9);
@@ -50,7 +31,7 @@ TEST(NoiseLimitedTakeoff, SetLevelMet) {
 }
 
 TEST(NoiseLimitedTakeoff, SetLevelNotMet) {
-  const NoiseLimitedResult r = RunSetNoise({.setLevel = 90});
+  const NoiseLimitedResult r = RunSetNoise(SetNoiseInput{.setLevel = 90});
   EXPECT_EQ(r.calcError, kCalcOk);
   EXPECT_FALSE(r.noiseEnsured);
   EXPECT_NEAR(r.noiseLevel, 92, 1e-9);
@@ -63,12 +44,12 @@ TEST(NoiseLimitedTakeoff, SetLevelNotMet) {
 }
 
 TEST(NoiseLimitedTakeoff, ATieCountsAsMet) {
-  const double expected = RunSetNoise({}).noiseLevel;
-  const NoiseLimitedResult tie = RunSetNoise({.setLevel = expected});
+  const double expected = RunSetNoise(SetNoiseInput{}).noiseLevel;
+  const NoiseLimitedResult tie = RunSetNoise(SetNoiseInput{.setLevel = expected});
   EXPECT_EQ(tie.calcError, kCalcOk);
   EXPECT_TRUE(tie.noiseEnsured);
   EXPECT_NEAR(tie.maxNoiseMass, 190, 1e-6);
-  const NoiseLimitedResult below = RunSetNoise({.setLevel = std::nextafter(expected, 0.0)});
+  const NoiseLimitedResult below = RunSetNoise(SetNoiseInput{.setLevel = std::nextafter(expected, 0.0)});
   EXPECT_FALSE(below.noiseEnsured);
 }
 
@@ -138,7 +119,7 @@ TEST(NoiseLimitedTakeoff, FailuresBeforeTheMassSearch) {
   for (const auto& c : cases) {
     NomogramFixture f = NoiseFixture();
     if (c.change) c.change(f);
-    const NoiseLimitedResult r = RunSetNoise(c.change ? f.Source() : Data(), c.in);
+    const NoiseLimitedResult r = RunSetNoise(c.in, c.change ? f.Source() : NoiseFixtureSource());
     EXPECT_EQ(r.calcError, c.code) << c.what;
     EXPECT_NEAR(r.noiseLevel, c.noiseLevel, 1e-9) << c.what;
     EXPECT_TRUE(r.noiseEnsured) << c.what;
@@ -175,7 +156,7 @@ TEST(NoiseLimitedTakeoff, MassSearchFailuresEndTheCalculationAtOnce) {
   for (const auto& c : cases) {
     NomogramFixture f = NoiseFixture();
     if (c.change) c.change(f);
-    const NoiseLimitedResult r = RunSetNoise(c.change ? f.Source() : Data(), c.in);
+    const NoiseLimitedResult r = RunSetNoise(c.in, c.change ? f.Source() : NoiseFixtureSource());
     EXPECT_EQ(r.calcError, kCalcOutsideNomogram) << c.what;
     EXPECT_EQ(r.noiseEnsured, c.ensured) << c.what;
     EXPECT_EQ(r.maxNoiseMass, 0.0) << c.what;
@@ -189,13 +170,13 @@ TEST(NoiseLimitedTakeoff, ThrottleHeightFailureFollowsTheOrderOfTheOutcome) {
   f.Set(kThrottleHeightRecords + 1, 0.1);  // 768 m at 7680 m: beyond the chart's 600 m
   const NomogramSource data = f.Source();
   // Met: the throttle height comes first, so the search never runs.
-  const NoiseLimitedResult met = RunSetNoise(data, {.setLevel = 94});
+  const NoiseLimitedResult met = RunSetNoise(SetNoiseInput{.setLevel = 94}, data);
   EXPECT_EQ(met.calcError, kCalcOutsideNomogram);
   EXPECT_TRUE(met.noiseEnsured);
   EXPECT_EQ(met.maxNoiseMass, 0.0);
   EXPECT_NEAR(met.engineMode, EngineMode(190), 1e-9);
   // Not met: the maximum mass is found and kept, then the height fails.
-  const NoiseLimitedResult notMet = RunSetNoise(data, {.setLevel = 90});
+  const NoiseLimitedResult notMet = RunSetNoise(SetNoiseInput{.setLevel = 90}, data);
   EXPECT_EQ(notMet.calcError, kCalcOutsideNomogram);
   EXPECT_FALSE(notMet.noiseEnsured);
   EXPECT_NEAR(notMet.maxNoiseMass, MaxMassForLevel(90), 1e-6);
@@ -208,14 +189,15 @@ TEST(NoiseLimitedTakeoff, FormsKeepTheirOrderOfTermsToTheLastBit) {
   // inside the mass search), the second that of the noise-parameter and
   // reduced-mass forms of this chart (cubes first).
   const NomogramSource data = NoiseFixtureWithCubicTerms().Source();
-  const NoiseLimitedResult met = RunSetNoise(data, {.mass = 185.5, .pressure = 745, .temperature = 24, .setLevel = 94});
+  const NoiseLimitedResult met =
+      RunSetNoise(SetNoiseInput{.mass = 185.5, .pressure = 745, .temperature = 24, .setLevel = 94}, data);
   EXPECT_EQ(met.calcError, kCalcOk);
   EXPECT_TRUE(met.noiseEnsured);
   EXPECT_EQ(met.noiseLevel, 0x1.771badd2b8e2ep+6);
   EXPECT_EQ(met.maxNoiseMass, 0x1.7510cd31374e0p+7);
   EXPECT_EQ(met.throttleHeight, 0x1.834e5f565ce5cp+8);
   const NoiseLimitedResult notMet =
-      RunSetNoise(data, {.mass = 187.9, .pressure = 745, .temperature = 24, .setLevel = 90});
+      RunSetNoise(SetNoiseInput{.mass = 187.9, .pressure = 745, .temperature = 24, .setLevel = 90}, data);
   EXPECT_EQ(notMet.calcError, kCalcOk);
   EXPECT_FALSE(notMet.noiseEnsured);
   EXPECT_EQ(notMet.noiseLevel, 0x1.792e0ba705d2cp+6);
@@ -224,7 +206,7 @@ TEST(NoiseLimitedTakeoff, FormsKeepTheirOrderOfTermsToTheLastBit) {
   // The reduced-mass form of this chart inside the mass search shows in the
   // engine setting of the last trial mass.
   const NoiseLimitedResult inner =
-      RunSetNoise(data, {.mass = 185.5, .pressure = 745, .temperature = 15, .setLevel = 94});
+      RunSetNoise(SetNoiseInput{.mass = 185.5, .pressure = 745, .temperature = 15, .setLevel = 94}, data);
   EXPECT_EQ(inner.calcError, kCalcOk);
   EXPECT_EQ(inner.engineMode, 0x1.0e0abe96c4deep-1);
   EXPECT_EQ(inner.maxNoiseMass, 0x1.8c6cca0abbcadp+7);

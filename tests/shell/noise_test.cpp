@@ -3,6 +3,9 @@
 // failures, and the flap fault of the noise nomograms.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <initializer_list>
+
 #include "platform/text/fixed_format.h"
 #include "shell/noise_input.h"
 #include "shell/noise_results.h"
@@ -76,55 +79,55 @@ TEST_F(NoiseScreen, ExpectedNoiseWithTheOfferedValues) {
   EXPECT_FALSE(s.h.ProtocolExists() && !s.h.ProtocolText().empty());  // no protocol for noise
 }
 
+// One value typed into a field of the screen of menu item 3 or 4.
+struct FieldCase {
+  int item;
+  const char* typed;
+  bool accepted;
+};
+
+// The screen of each case's item, the keys before reaching the field, then
+// the value and Enter: accepted without a beep, refused with one. The held
+// conditions after each accepted value go to checkAccepted.
+void CheckField(const char* keysBefore, std::initializer_list<FieldCase> cases,
+                const std::function<void(const HeldConditions&, const FieldCase&)>& checkAccepted = {}) {
+  for (const FieldCase& c : cases) {
+    ShellOnScreen s;
+    s.shell.menuChoice = c.item;
+    s.h.keys.Type(keysBefore).Type(c.typed).Type("\r");
+    EXPECT_THROW(RunNoiseInput(s.shell), ScriptExhausted);
+    EXPECT_EQ(s.h.keys.Beeps(), c.accepted ? 0u : 1u) << c.item << " " << c.typed;
+    if (c.accepted && checkAccepted) checkAccepted(s.shell.held, c);
+  }
+}
+
+// The screen of menu item 4 as it waits after the keys.
+TextScreen SetLevelScreenAfter(const char* keys) {
+  ShellOnScreen s;
+  s.shell.menuChoice = 4;
+  s.h.keys.Type(keys);
+  EXPECT_THROW(RunNoiseInput(s.shell), ScriptExhausted);
+  return s.h.keys.shown;
+}
+
 // The temperature field at 760 mm Hg (standard temperature 15): half a
 // degree beyond the bounds shown. (Item 3's -15.5 takes five characters,
 // one more than the field holds, so -15 is its lowest that can be typed.)
 TEST(NoiseTemperature, BoundsOfEachItem) {
-  struct Case {
-    int item;
-    const char* typed;
-    bool accepted;
-  };
-  const Case cases[] = {{3, "-15", true}, {3, "35.5", true},  {3, "35.6", false}, {3, "-16", false},
-                        {4, "4.5", true},   {4, "4.4", false},  {4, "35.5", true},  {4, "35.6", false}};
-  for (const Case& c : cases) {
-    ShellOnScreen s;
-    s.shell.menuChoice = c.item;
-    s.h.keys.Type("\r").Type(c.typed).Type("\r");
-    EXPECT_THROW(RunNoiseInput(s.shell), ScriptExhausted);
-    EXPECT_EQ(s.h.keys.Beeps(), c.accepted ? 0u : 1u) << c.item << " " << c.typed;
-    if (c.accepted) {
-      EXPECT_EQ(s.shell.held.airTemperature, std::stod(c.typed));
-    }
-  }
-  ShellOnScreen four;
-  four.shell.menuChoice = 4;
-  four.h.keys.Type("\r");
-  EXPECT_THROW(RunNoiseInput(four.shell), ScriptExhausted);
-  EXPECT_EQ(Text(four.h.keys.shown, 4, 44, "(расчет возможен от   5 до 35 град.)"),
+  CheckField("\r",
+             {{3, "-15", true}, {3, "35.5", true}, {3, "35.6", false}, {3, "-16", false},
+              {4, "4.5", true}, {4, "4.4", false}, {4, "35.5", true}, {4, "35.6", false}},
+             [](const HeldConditions& held, const FieldCase& c) {
+               EXPECT_EQ(held.airTemperature, std::stod(c.typed));
+             });
+  EXPECT_EQ(Text(SetLevelScreenAfter("\r"), 4, 44, "(расчет возможен от   5 до 35 град.)"),
             "(расчет возможен от   5 до 35 град.)");
 }
 
 TEST(NoiseDistance, EachItemHasItsRange) {
-  struct Case {
-    int item;
-    const char* typed;
-    bool accepted;
-  };
-  const Case cases[] = {{3, "2000", true},  {3, "11000", true}, {3, "1999", false}, {3, "11001", false},
-                        {4, "2000", false}, {4, "5000", true},  {4, "10000", true}, {4, "10001", false}};
-  for (const Case& c : cases) {
-    ShellOnScreen s;
-    s.shell.menuChoice = c.item;
-    s.h.keys.Type("\r\r\r\r\r").Type(c.typed).Type("\r");
-    EXPECT_THROW(RunNoiseInput(s.shell), ScriptExhausted);
-    EXPECT_EQ(s.h.keys.Beeps(), c.accepted ? 0u : 1u) << c.item << " " << c.typed;
-  }
-  ShellOnScreen four;
-  four.shell.menuChoice = 4;
-  four.h.keys.Type("\r\r\r\r\r");
-  EXPECT_THROW(RunNoiseInput(four.shell), ScriptExhausted);
-  EXPECT_EQ(Text(four.h.keys.shown, 9, 44, "( от 5000 до 10000 м )"), "( от 5000 до 10000 м )");
+  CheckField("\r\r\r\r\r", {{3, "2000", true}, {3, "11000", true}, {3, "1999", false}, {3, "11001", false},
+                                 {4, "2000", false}, {4, "5000", true}, {4, "10000", true}, {4, "10001", false}});
+  EXPECT_EQ(Text(SetLevelScreenAfter("\r\r\r\r\r"), 9, 44, "( от 5000 до 10000 м )"), "( от 5000 до 10000 м )");
 }
 
 TEST_F(NoiseScreen, HighAirfieldShowsTheMessageAndStartsTheScreenOver) {

@@ -3,24 +3,14 @@
 // start, chafa and GLib add a tenth to the time to the menu, for pictures
 // most runs never draw. Where the library cannot be loaded, every function
 // answers nothing and the picture printed is empty.
-#include <dlfcn.h>
-
 #include <chafa.h>
+
+#include "platform/on_demand/on_demand_library.h"
 
 namespace {
 
-void* ChafaLibrary() {
-  static void* const library = dlopen("libchafa.so.0", RTLD_NOW | RTLD_LOCAL);
-  return library;
-}
-
-// The library's own function of this name and type (GLib's are found through
-// chafa, which depends on it), or null.
-template <typename Function>
-Function* Resolved(const char* name) {
-  void* library = ChafaLibrary();
-  return library == nullptr ? nullptr : reinterpret_cast<Function*>(dlsym(library, name));
-}
+// GLib's functions are found through chafa, which depends on it.
+constexpr char kChafaLibrary[] = "libchafa.so.0";
 
 // What a picture prints as without the library.
 char noText[] = "";
@@ -28,13 +18,8 @@ GString noPicture{noText, 0, 0};
 
 }  // namespace
 
-// Defines name with the parameters params, calling the library's name with
-// args, or answering fallback without the library.
-#define FORWARD(result, name, params, args, fallback)                     \
-  extern "C" result name params {                                         \
-    static decltype(name)* const real = Resolved<decltype(name)>(#name);  \
-    return real != nullptr ? real args : (fallback);                      \
-  }
+#define FORWARD(result, name, params, args, fallback) \
+  PC_ON_DEMAND_FORWARD(OnDemandLibrary<kChafaLibrary>, , result, name, params, args, fallback)
 
 FORWARD(ChafaSymbolMap*, chafa_symbol_map_new, (void), (), nullptr)
 FORWARD(void, chafa_symbol_map_add_by_tags, (ChafaSymbolMap * map, ChafaSymbolTags tags), (map, tags), void())

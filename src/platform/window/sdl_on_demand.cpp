@@ -5,33 +5,18 @@
 // cannot be loaded, every function answers as SDL does when no video driver
 // works (the creating ones nothing, the initialising ones failure), so the
 // chart falls back to its other ways out.
-#include <dlfcn.h>
-
 #include <SDL.h>
+
+#include "platform/on_demand/on_demand_library.h"
 
 namespace {
 
-void* SdlLibrary() {
-  static void* const library = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-  return library;
-}
-
-// The library's own function of this name and type, or null.
-template <typename Function>
-Function* Resolved(const char* name) {
-  void* library = SdlLibrary();
-  return library == nullptr ? nullptr : reinterpret_cast<Function*>(dlsym(library, name));
-}
+constexpr char kSdlLibrary[] = "libSDL2-2.0.so.0";
 
 }  // namespace
 
-// Defines name with the parameters params, calling the library's name with
-// args, or answering fallback without the library.
-#define FORWARD(result, name, params, args, fallback)                     \
-  extern "C" result SDLCALL name params {                                 \
-    static decltype(name)* const real = Resolved<decltype(name)>(#name);  \
-    return real != nullptr ? real args : (fallback);                      \
-  }
+#define FORWARD(result, name, params, args, fallback) \
+  PC_ON_DEMAND_FORWARD(OnDemandLibrary<kSdlLibrary>, SDLCALL, result, name, params, args, fallback)
 
 FORWARD(SDL_bool, SDL_SetHint, (const char* hint, const char* value), (hint, value), SDL_FALSE)
 FORWARD(void, SDL_LogSetOutputFunction, (SDL_LogOutputFunction callback, void* userdata), (callback, userdata),
