@@ -25,6 +25,7 @@ struct SearchCase {
   const char* expected;  // "here", "xdg", "home", "installed" or "" for none
   What what = What::kFile;
 };
+void PrintTo(const SearchCase& c, std::ostream* os) { *os << c.name; }
 
 // A current directory, a home, an XDG data folder and an installed folder of
 // the case's own, each holding the data file or not.
