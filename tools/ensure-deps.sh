@@ -9,7 +9,8 @@ purpose=${1:-build}
 
 build_packages=(g++ cmake ninja-build pkg-config libncurses-dev nlohmann-json3-dev console-setup-linux zlib1g-dev
                 libsdl2-dev libpng-dev libchafa-dev)
-test_packages=(libgtest-dev libgmock-dev libbenchmark-dev tmux clang libclang-rt-14-dev clang-tidy cppcheck locales)
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev tmux clang libclang-rt-14-dev clang-tidy cppcheck locales
+               groff-base man-db dpkg-dev)
 
 packages=("${build_packages[@]}")
 [ "$purpose" = test ] && packages+=("${test_packages[@]}")

@@ -143,6 +143,7 @@ FieldProblem SetDataFile(ParseState& state, const RequestJson& value) {
   const auto& path = value.get_ref<const std::string&>();
   if (path.empty() || path.find('\0') != std::string::npos) return "must be a file path, not empty and without NUL";
   state.request.dataFile = path;
+  state.request.dataFileGiven = true;
   return {};
 }
 

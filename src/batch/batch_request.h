@@ -38,6 +38,7 @@ struct BatchRequest {
   std::optional<double> actualLandingMass;
 
   std::string dataFile = kNomogramFileName;
+  bool dataFileGiven = false;  // without it the data file is searched for as the programs do
   bool protocol = true;  // the intermediate-result lines go into the answer
 
   // The table task (batch/batch_table.h).

@@ -63,7 +63,8 @@ interactive program's initial value, shown in brackets):
   runwayCategory       0..11; default: from runwayState and precipitationDepth
   depthCode            0..255; default: whole mm of depth for states 5-7,
                        plus 100 on a takeoff with the air conditioning on
-  dataFile             data file path; default "kf86v.dat" here
+  dataFile             data file path, as given; default "kf86v.dat" here,
+                       else in $XDG_DATA_HOME/perfcalc, else installed
   protocol [true]      false leaves the protocol out of the answer
 Flags take 0, 1, false or true. No input-screen range check is made: the
 calculations report what they cannot compute.

@@ -20,6 +20,7 @@ LineAnswer LineError(std::string_view input, long number, const std::string& mes
 
 // The answer of a parsed request, without its id.
 LineAnswer AnswerRequest(const Calculations& calculations, const PreparedLine& prepared) {
+  if (prepared.dataFileMissing) return {FatalJson(prepared.request->task, *prepared.dataFileMissing), false, true};
   try {
     return {AnswerJson(RunBatchTask(*prepared.request, prepared.data, calculations)), false};
   } catch (const FileIoError& error) {
@@ -50,7 +51,16 @@ PreparedLine ParseRequestLine(std::string_view line, const LinePlace& place, boo
 }
 
 void AttachDataFile(BatchHandler& handler, PreparedLine& prepared) {
-  if (prepared.request) prepared.data = DataSourceFor(handler.dataFiles, prepared.request->dataFile);
+  if (!prepared.request) return;
+  std::string path = prepared.request->dataFile;
+  if (!prepared.request->dataFileGiven) {
+    path = FindDataFile(handler.dataFileFolders);
+    if (path.empty()) {
+      prepared.dataFileMissing = DataFileNotFound(handler.dataFileFolders);
+      return;
+    }
+  }
+  prepared.data = DataSourceFor(handler.dataFiles, path);
 }
 
 LineAnswer AnswerPreparedLine(const Calculations& calculations, const PreparedLine& prepared) {

@@ -9,15 +9,19 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "batch/batch_chains.h"
 #include "batch/batch_request.h"
 #include "batch/data_file_cache.h"
+#include "nomogram/data_file_search.h"
 
 struct BatchHandler {
   DataFileCache dataFiles;
   Calculations calculations;
   bool protocol = true;  // what a request that does not say "protocol" gets (--no-protocol)
+  // Where a request that names no data file finds it, in order.
+  std::vector<std::string> dataFileFolders = DataFileFolders(CurrentDataFileSearchSetting());
 };
 
 struct LineAnswer {
@@ -37,6 +41,7 @@ struct LinePlace {
 struct PreparedLine {
   std::optional<BatchRequest> request;
   NomogramSource data;
+  std::optional<FileIoError> dataFileMissing;  // no data file found where it was searched for
   LineAnswer answer;
   std::string input;
   long lineNumber = 0;
@@ -48,7 +53,8 @@ struct PreparedLine {
 // answer.
 PreparedLine ParseRequestLine(std::string_view line, const LinePlace& place, bool protocolByDefault = true);
 
-// Finds the data of a parsed request.
+// Finds the data of a parsed request: the file it names, or else the first
+// of the handler's folders that holds the data file.
 void AttachDataFile(BatchHandler& handler, PreparedLine& prepared);
 
 // Computes a prepared request (if it is one) and gives its answer.

@@ -13,6 +13,7 @@
 #include "shell/fatal.h"
 #include "shell/main_menu.h"
 #include "chains/data_check.h"
+#include "nomogram/data_file_search.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ int RunProgram(WindEntry windEntry) {
       ShellSetup setup;
       setup.windEntry = windEntry;
       setup.openChartShow = OpenChartShow;
+      setup.data.path = LocateDataFile();  // the current directory first, then the data folders
       CheckDataFile(setup.data);  // a FileIoError ends the run here, before the menu
       try {
         RunMainMenu(ui, setup);

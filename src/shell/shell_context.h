@@ -17,7 +17,7 @@ struct ChartShow;
 
 struct ShellSetup {
   WindEntry windEntry = WindEntry::kHeadingAndSpeed;
-  NomogramSource data;                         // "kf86v.dat" in the current directory
+  NomogramSource data;                         // "kf86v.dat" where the data file search finds it
   std::string protocolPath = kProtocolFileName;  // "text86" in the current directory
   Calculations calculations;  // the real ones; dialogue tests may put in their own results
   // Opens where the chart is shown; empty, or giving nullptr, when only its

@@ -11,6 +11,8 @@ dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 cd "$dir"
 fail() { echo "FAIL: $*"; exit 1; }
+# No data file in the user's data folder either.
+export XDG_DATA_HOME="$dir/xdg"
 
 # No data file here: every request is answered with fatal 2, and the status
 # says so.

@@ -206,4 +206,38 @@ TEST(RequestHandler, ACalculationThatThrowsFailsOnlyItsOwnLine) {
   EXPECT_EQ(Answer(handler, WithData(R"("task":"noise")", path)).at("calcError"), 0);
 }
 
+// A request that names no data file takes the first of the handler's folders
+// holding it, looked at anew for every request; one that names a file takes
+// that file only.
+TEST(RequestHandler, DataFileSearchedForWhenTheRequestNamesNone) {
+  const std::string first = MakeTempDir();
+  const std::string second = MakeTempDir();
+  BatchHandler handler;
+  handler.dataFileFolders = {first, second};
+  const std::string noise = R"({"task":"noise"})";
+
+  nlohmann::json answer = Answer(handler, noise);
+  EXPECT_EQ(answer.at("fatal"), 2);
+  EXPECT_EQ(answer.at("file"), "kf86v.dat");
+  EXPECT_EQ(answer.at("message"), "файл kf86v.dat не найден: искали в " + first + " и в " + second);
+
+  AllTasksFixture().WriteTo(second + "/kf86v.dat");
+  answer = Answer(handler, noise);
+  EXPECT_EQ(answer.at("calcError"), 0);
+  const nlohmann::json fromSecond = answer.at("noiseLevel");
+
+  // A file cut short in the first folder is the one used, and refused.
+  AllTasksFixture().FirstRecords(10).WriteTo(first + "/kf86v.dat");
+  answer = Answer(handler, noise);
+  EXPECT_EQ(answer.at("fatal"), 100);
+  EXPECT_EQ(answer.at("file"), first + "/kf86v.dat");
+
+  // Named, the file is not searched for: relative to the current directory.
+  answer = Answer(handler, WithData(R"("task":"noise")", second + "/kf86v.dat"));
+  EXPECT_EQ(answer.at("noiseLevel"), fromSecond);
+  answer = Answer(handler, WithData(R"("task":"noise")", "kf86v-not-here.dat"));
+  EXPECT_EQ(answer.at("fatal"), 2);
+  EXPECT_EQ(answer.at("file"), "kf86v-not-here.dat");
+}
+
 }  // namespace

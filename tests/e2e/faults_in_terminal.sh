@@ -226,11 +226,24 @@ case "$case_name" in
     ;;
 
   data-file)
+    # Missing everywhere: the report names the places looked in.
     dir="$work/missing"
-    mkdir -p "$dir"
-    start "$dir" "$perfcalc" '2>stderr'
+    mkdir -p "$dir/xdg"
+    start "$dir" "$perfcalc" "XDG_DATA_HOME=$dir/xdg" '2>stderr'
     expect_end "$dir" "$kNotFound"
     check_one_line "$dir/stderr" "kf86v.dat"
+    grep -q "текущем каталоге, в $dir/xdg/perfcalc и в /" "$dir/stderr" ||
+      fail "the report does not name the places looked in: $(cat "$dir/stderr")"
+
+    # Only in the user's data folder: found there; text86 is written here.
+    dir="$work/user-data"
+    mkdir -p "$dir/xdg/perfcalc"
+    cp "$bundled" "$dir/xdg/perfcalc/kf86v.dat"
+    start "$dir" "$perfcalc" "XDG_DATA_HOME=$dir/xdg" '2>stderr'
+    wait_for "Ваш выбор:"
+    send 6 Enter
+    expect_end "$dir" 0
+    [ -f "$dir/text86" ] && [ ! -e "$dir/xdg/perfcalc/text86" ] || fail "text86 is not in the current directory"
 
     dir="$work/short"
     mkdir -p "$dir"

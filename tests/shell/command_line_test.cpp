@@ -1,0 +1,46 @@
+#include "shell/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include "nomogram/data_file_search.h"
+
+namespace {
+
+struct LineCase {
+  std::vector<std::string> arguments;
+  CommandLineRequest request;
+  std::string badArgument;
+};
+
+TEST(CommandLine, WhatTheArgumentsAskFor) {
+  using R = CommandLineRequest;
+  const LineCase cases[] = {
+      {{}, R::kRun, ""},
+      {{"--help"}, R::kHelp, ""},
+      {{"--version"}, R::kVersion, ""},
+      {{"--version", "--help"}, R::kHelp, ""},
+      {{"--help", "--version"}, R::kHelp, ""},
+      {{"-h"}, R::kBadArgument, "-h"},
+      {{"--help", "--frobnicate"}, R::kBadArgument, "--frobnicate"},
+      {{"kf86v.dat"}, R::kBadArgument, "kf86v.dat"},
+      {{"--help=x"}, R::kBadArgument, "--help=x"},
+      {{""}, R::kBadArgument, ""},
+  };
+  for (const LineCase& c : cases) {
+    const CommandLine line = ParseCommandLine(c.arguments);
+    EXPECT_EQ(line.request, c.request) << ::testing::PrintToString(c.arguments);
+    EXPECT_EQ(line.badArgument, c.badArgument) << ::testing::PrintToString(c.arguments);
+  }
+}
+
+TEST(CommandLine, HelpNamesTheProgramItsWindAndTheInstalledDataFolder) {
+  const std::string heading = HelpText(WindEntry::kHeadingAndSpeed);
+  const std::string components = HelpText(WindEntry::kComponents);
+  EXPECT_TRUE(heading.starts_with("Usage: perfcalc\n"));
+  EXPECT_TRUE(components.starts_with("Usage: perfcalc_wc\n"));
+  EXPECT_NE(heading.find("runway heading, wind direction and speed"), std::string::npos);
+  EXPECT_NE(components.find("head-wind and cross-wind components"), std::string::npos);
+  EXPECT_NE(heading.find(InstalledDataDirectory()), std::string::npos);
+}
+
+}  // namespace
