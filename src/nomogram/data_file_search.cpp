@@ -47,7 +47,7 @@ std::string DataFilePathIn(const std::string& folder) { return Joined(folder, kN
 
 std::string FindDataFile(const std::vector<std::string>& folders) {
   for (const std::string& folder : folders) {
-    const std::string path = DataFilePathIn(folder);
+    std::string path = DataFilePathIn(folder);
     struct stat info {};
     if (lstat(path.c_str(), &info) == 0) return path;
   }
