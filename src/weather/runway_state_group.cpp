@@ -165,8 +165,8 @@ std::optional<int> RunwayStateOfDeposit(int deposit, std::optional<double> depth
       if (*depth < 1) return 3;
       return extent && *extent <= 50 ? 4 : 5;
     case 4: return 7;  // dry snow
-    case 5: return 6;  // wet snow: "slush or wet snow"
-    case 6: return 6;  // slush: "slush or wet snow"
+    case 5:            // wet snow and
+    case 6: return 6;  // slush: both "slush or wet snow"
     // 3 rime or frost, 7 ice, 8 compacted or rolled snow, 9 frozen ruts or
     // ridges: the list has no such state, and none of its states brakes
     // like them.

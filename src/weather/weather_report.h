@@ -119,7 +119,9 @@ struct DecodedReport {
   std::optional<ReportTemperature> temperature;
   std::optional<ReportPressure> pressure;
   std::optional<ReportRunwayState> runwayState;
-  std::vector<ReportNote> notes;  // in the order of the groups; the runway-state groups' last
+  // The groups passed over, in their order, then the notes on the values
+  // taken (gust, QNH, the runway-state groups).
+  std::vector<ReportNote> notes;
 };
 
 DecodedReport DecodeWeatherReport(std::string_view line, const ReportContext& context);
