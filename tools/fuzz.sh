@@ -17,7 +17,7 @@ case "$mode" in
   *) echo "usage: tools/fuzz.sh short | long [seconds]" >&2; exit 2 ;;
 esac
 
-targets=(real48 data_file calculations batch_request batch_answer editors table_file plot)
+targets=(real48 data_file calculations batch_request batch_answer editors table_file plot weather_report runway_list)
 cmake --preset fuzz >/dev/null
 mkdir -p build
 if ! cmake --build --preset fuzz -j "$(nproc)" --target "${targets[@]/#/fuzz_}" >build/fuzz-build.log 2>&1; then

@@ -1,0 +1,32 @@
+// The runway list on any text: an error names a line inside the text, and
+// every runway of a list that was taken lies inside the ranges the list
+// checks.
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "fuzz_support.h"
+#include "runways/runway_list.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  const RunwayListResult result = ParseRunwayList(text, "runways.toml");
+  const std::string shown(text);
+  if (const RunwayListError* e = std::get_if<RunwayListError>(&result)) {
+    const long lines = std::count(text.begin(), text.end(), '\n') + 1;
+    FUZZ_CHECK(e->line >= 0 && e->line <= lines, shown);
+    FUZZ_CHECK(!DescribeRunwayListError(*e).empty(), shown);
+    return 0;
+  }
+  const RunwayList& list = std::get<RunwayList>(result);
+  FUZZ_CHECK(!list.runways.empty(), shown);
+  for (const Runway& r : list.runways) {
+    FUZZ_CHECK(r.length >= kShortestRunway && r.length <= kLongestRunway, shown);
+    FUZZ_CHECK(r.stopway >= kShortestStopway && r.stopway <= kLongestStopway, shown);
+    FUZZ_CHECK(r.clearway <= r.length / 2, shown);
+    FUZZ_CHECK(r.heading >= kLowestHeading && r.heading <= kHighestHeading, shown);
+    FUZZ_CHECK(r.slope >= kLowestSlope && r.slope <= kHighestSlope, shown);
+    FUZZ_CHECK(FindRunway(list, r.icao + " " + r.designator) != nullptr, shown);
+  }
+  return 0;
+}

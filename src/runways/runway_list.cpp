@@ -1,0 +1,325 @@
+#include "runways/runway_list.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+
+#include <toml++/toml.h>
+
+namespace {
+
+// An error found while the document is walked; it ends the walk.
+struct ListFault {
+  RunwayListError error;
+};
+
+int LineOf(const toml::node& node) { return static_cast<int>(node.source().begin.line); }
+
+[[noreturn]] void Fail(const std::string& file, int line, std::string key, RunwayListErrorKind kind,
+                       std::string detail) {
+  throw ListFault{{file, line, std::move(key), kind, std::move(detail)}};
+}
+
+std::string Shown(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
+}
+
+// One table of the file with the path of its keys, so that every check
+// names the line and the key.
+struct TableReader {
+  const toml::table& table;
+  std::string path;  // "airfield[1].runway[2]"
+  const std::string& file;
+
+  std::string KeyPath(std::string_view key) const { return path.empty() ? std::string(key) : path + "." + std::string(key); }
+
+  const toml::node& Required(std::string_view key) const {
+    const toml::node* node = table.get(key);
+    if (!node) Fail(file, LineOf(table), KeyPath(key), RunwayListErrorKind::kMissingKey, "missing");
+    return *node;
+  }
+
+  // Every key must be one the list knows: a misspelt "obstacel" would
+  // otherwise drop the obstacle without a word.
+  void OnlyKeys(std::initializer_list<std::string_view> known) const {
+    for (auto&& [key, node] : table)
+      if (std::find(known.begin(), known.end(), key.str()) == known.end())
+        Fail(file, LineOf(node), KeyPath(key.str()), RunwayListErrorKind::kUnknownKey, "unknown key");
+  }
+
+  double Number(std::string_view key, double lowest, double highest) const {
+    const toml::node& node = Required(key);
+    if (!node.is_integer() && !node.is_floating_point())
+      Fail(file, LineOf(node), KeyPath(key), RunwayListErrorKind::kWrongType, "must be a number");
+    const double value = node.value<double>().value_or(NAN);
+    if (!std::isfinite(value) || value < lowest || value > highest)
+      Fail(file, LineOf(node), KeyPath(key), RunwayListErrorKind::kOutOfRange,
+           Shown(value) + " is outside " + Shown(lowest) + " to " + Shown(highest));
+    return value;
+  }
+
+  std::string Text(std::string_view key) const {
+    const toml::node& node = Required(key);
+    const std::optional<std::string> text = node.value<std::string>();
+    if (!node.is_string() || !text)
+      Fail(file, LineOf(node), KeyPath(key), RunwayListErrorKind::kWrongType, "must be a text in quotes");
+    return *text;
+  }
+
+  int LineOfKey(std::string_view key) const {
+    const toml::node* node = table.get(key);
+    return node ? LineOf(*node) : LineOf(table);
+  }
+};
+
+bool IsIcaoCode(std::string_view code) {
+  return code.size() == 4 && std::all_of(code.begin(), code.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
+// Two figures 01..36, then L, C or R where there is a pair or three.
+bool IsDesignator(std::string_view d) {
+  if (d.size() < 2 || d.size() > 3 || !std::isdigit(static_cast<unsigned char>(d[0])) ||
+      !std::isdigit(static_cast<unsigned char>(d[1])))
+    return false;
+  const int number = (d[0] - '0') * 10 + (d[1] - '0');
+  if (number < 1 || number > 36) return false;
+  return d.size() == 2 || d[2] == 'L' || d[2] == 'C' || d[2] == 'R';
+}
+
+// The designator is the magnetic heading in tens of degrees; a heading
+// far from it is most likely the opposite end's or a typing error, and it
+// would turn every head wind into a tail wind.
+constexpr double kHeadingFromDesignatorTolerance = 30;
+bool HeadingFitsDesignator(double heading, std::string_view designator) {
+  const double named = ((designator[0] - '0') * 10 + (designator[1] - '0')) * 10.0;
+  const double apart = std::fabs(std::remainder(heading - named, 360.0));
+  return apart <= kHeadingFromDesignatorTolerance;
+}
+
+const toml::array& ArrayOfTables(const TableReader& owner, std::string_view key) {
+  const toml::node& node = owner.Required(key);
+  const toml::array* array = node.as_array();
+  if (!array || !array->is_array_of_tables() || array->empty())
+    Fail(owner.file, LineOf(node), owner.KeyPath(key), RunwayListErrorKind::kWrongType,
+         "must be one or more [[" + owner.KeyPath(key) + "]] tables");
+  return *array;
+}
+
+Runway ReadRunway(const TableReader& r, const Runway& airfield) {
+  r.OnlyKeys({"designator", "heading", "length", "stopway", "clearway", "slope", "obstacle"});
+  Runway runway = airfield;
+  runway.designator = r.Text("designator");
+  if (!IsDesignator(runway.designator))
+    Fail(r.file, r.LineOfKey("designator"), r.KeyPath("designator"), RunwayListErrorKind::kBadValue,
+         "\"" + runway.designator + "\" is not a runway designator (01 to 36, then L, C or R where needed)");
+  runway.heading = r.Number("heading", kLowestHeading, kHighestHeading);
+  if (!HeadingFitsDesignator(runway.heading, runway.designator))
+    Fail(r.file, r.LineOfKey("heading"), r.KeyPath("heading"), RunwayListErrorKind::kBadValue,
+         Shown(runway.heading) + " is more than " + Shown(kHeadingFromDesignatorTolerance) +
+             " degrees from the heading that runway " + runway.designator + " names");
+  runway.length = r.Number("length", kShortestRunway, kLongestRunway);
+  runway.stopway = r.Number("stopway", kShortestStopway, kLongestStopway);
+  // The takeoff screen's range of the clearway, which includes the stopway
+  // and is at most half the runway.
+  const double longestClearway = runway.length / 2;
+  runway.clearway = r.Number("clearway", std::min(runway.stopway, longestClearway), longestClearway);
+  runway.slope = r.Number("slope", kLowestSlope, kHighestSlope);
+  if (const toml::node* node = r.table.get("obstacle")) {
+    const toml::table* table = node->as_table();
+    if (!table)
+      Fail(r.file, LineOf(*node), r.KeyPath("obstacle"), RunwayListErrorKind::kWrongType,
+           "must be a table: obstacle = { height = ..., distance = ... }");
+    const TableReader o{*table, r.KeyPath("obstacle"), r.file};
+    o.OnlyKeys({"height", "distance"});
+    RunwayObstacle obstacle;
+    obstacle.height = o.Number("height", kLowestObstacle, kHighestObstacle);
+    obstacle.distance = o.Number("distance", kNearestObstacle, kFarthestObstacle);
+    runway.obstacle = obstacle;
+  }
+  return runway;
+}
+
+RunwayList ReadList(const toml::table& document, const std::string& file) {
+  const TableReader top{document, "", file};
+  if (document.empty()) Fail(file, 0, "", RunwayListErrorKind::kNoRunways, "no [[airfield]] in the file");
+  top.OnlyKeys({"airfield"});
+  RunwayList list;
+  list.file = file;
+  std::map<std::string, int> airfieldLines;
+  std::map<std::string, int> runwayLines;
+  const toml::array& airfields = ArrayOfTables(top, "airfield");
+  for (std::size_t a = 0; a < airfields.size(); ++a) {
+    const TableReader f{*airfields[a].as_table(), "airfield[" + std::to_string(a + 1) + "]", file};
+    f.OnlyKeys({"icao", "name", "elevation", "variation", "runway"});
+    Runway airfield;
+    airfield.icao = f.Text("icao");
+    if (!IsIcaoCode(airfield.icao))
+      Fail(file, f.LineOfKey("icao"), f.KeyPath("icao"), RunwayListErrorKind::kBadValue,
+           "\"" + airfield.icao + "\" is not an ICAO code (four capital Latin letters)");
+    const auto [seen, firstTime] = airfieldLines.emplace(airfield.icao, f.LineOfKey("icao"));
+    if (!firstTime)
+      Fail(file, f.LineOfKey("icao"), f.KeyPath("icao"), RunwayListErrorKind::kDuplicate,
+           "airfield " + airfield.icao + " is already given at line " + std::to_string(seen->second));
+    airfield.airfieldNameUtf8 = f.Text("name");
+    airfield.elevation = f.Number("elevation", kLowestElevation, kHighestElevation);
+    airfield.variation = f.Number("variation", kLowestVariation, kHighestVariation);
+    const toml::array& runways = ArrayOfTables(f, "runway");
+    for (std::size_t w = 0; w < runways.size(); ++w) {
+      const TableReader r{*runways[w].as_table(), f.path + ".runway[" + std::to_string(w + 1) + "]", file};
+      Runway runway = ReadRunway(r, airfield);
+      const std::string name = runway.icao + " " + runway.designator;
+      const auto [first, isNew] = runwayLines.emplace(name, r.LineOfKey("designator"));
+      if (!isNew)
+        Fail(file, r.LineOfKey("designator"), r.KeyPath("designator"), RunwayListErrorKind::kDuplicate,
+             "runway " + name + " is already given at line " + std::to_string(first->second));
+      list.runways.push_back(std::move(runway));
+    }
+  }
+  return list;
+}
+
+char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+std::string UpperTrimmed(std::string_view text) {
+  std::string out;
+  for (char c : text) out += Upper(c);
+  return out;
+}
+
+// How reading the file ended before any parsing: its text, or the errno.
+struct FileText {
+  std::string text;
+  int errnoValue = 0;
+  std::string problem;  // for a file that opened but is not read
+};
+
+// Only a regular file of sensible size is read; the open does not wait, so
+// a FIFO of that name cannot block the program.
+FileText ReadWholeFile(const std::string& path) {
+  FileText result;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    result.errnoValue = errno;
+    result.problem = std::strerror(errno);
+    return result;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    result.problem = "not a regular file";
+  } else if (static_cast<unsigned long long>(st.st_size) > kRunwayListMaxBytes) {
+    result.problem = "larger than " + std::to_string(kRunwayListMaxBytes) + " bytes";
+  } else {
+    char buffer[8192];
+    for (;;) {
+      const ssize_t n = ::read(fd, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        result.problem = std::strerror(errno);
+        break;
+      }
+      if (n == 0) break;
+      result.text.append(buffer, static_cast<std::size_t>(n));
+      if (result.text.size() > kRunwayListMaxBytes) {
+        result.problem = "larger than " + std::to_string(kRunwayListMaxBytes) + " bytes";
+        break;
+      }
+    }
+  }
+  ::close(fd);
+  return result;
+}
+
+RunwayListResult FromFileText(const FileText& read, const std::string& path) {
+  if (!read.problem.empty())
+    return RunwayListError{path, 0, "", RunwayListErrorKind::kCannotRead, "cannot be read: " + read.problem};
+  return ParseRunwayList(read.text, path);
+}
+
+}  // namespace
+
+RunwayListResult ParseRunwayList(std::string_view text, const std::string& fileName) {
+  try {
+    const toml::table document = toml::parse(text, fileName);
+    return ReadList(document, fileName);
+  } catch (const toml::parse_error& e) {
+    return RunwayListError{fileName, static_cast<int>(e.source().begin.line), "", RunwayListErrorKind::kSyntax,
+                           std::string(e.description())};
+  } catch (const ListFault& fault) {
+    return fault.error;
+  }
+}
+
+RunwayListResult LoadRunwayList(const std::string& path) { return FromFileText(ReadWholeFile(path), path); }
+
+ListEnvironment ProcessListEnvironment() {
+  ListEnvironment environment;
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME")) environment.xdgConfigHome = xdg;
+  if (const char* home = std::getenv("HOME")) environment.home = home;
+  return environment;
+}
+
+std::vector<std::string> RunwayListCandidates(const ListEnvironment& environment) {
+  std::vector<std::string> candidates{kRunwayListFileName};
+  // A relative XDG_CONFIG_HOME is to be ignored: it would name a directory
+  // that depends on where the program was started.
+  if (environment.xdgConfigHome && environment.xdgConfigHome->starts_with('/'))
+    candidates.push_back(*environment.xdgConfigHome + "/perfcalc/" + kRunwayListFileName);
+  else if (environment.home && environment.home->starts_with('/'))
+    candidates.push_back(*environment.home + "/.config/perfcalc/" + kRunwayListFileName);
+  return candidates;
+}
+
+std::optional<RunwayListResult> FindRunwayList(const ListEnvironment& environment) {
+  for (const std::string& path : RunwayListCandidates(environment)) {
+    const FileText read = ReadWholeFile(path);
+    if (read.errnoValue == ENOENT || read.errnoValue == ENOTDIR) continue;
+    return FromFileText(read, path);
+  }
+  return std::nullopt;
+}
+
+const Runway* FindRunway(const RunwayList& list, std::string_view icaoAndDesignator) {
+  std::string text = UpperTrimmed(icaoAndDesignator);
+  const std::size_t start = text.find_first_not_of(' ');
+  if (start == std::string::npos) return nullptr;
+  const std::size_t codeEnd = text.find(' ', start);
+  if (codeEnd == std::string::npos) return nullptr;
+  const std::string code = text.substr(start, codeEnd - start);
+  const std::size_t designatorStart = text.find_first_not_of(' ', codeEnd);
+  if (designatorStart == std::string::npos) return nullptr;
+  std::string designator = text.substr(designatorStart);
+  while (!designator.empty() && designator.back() == ' ') designator.pop_back();
+  if (!designator.empty() && std::isdigit(static_cast<unsigned char>(designator[0])) &&
+      (designator.size() == 1 || !std::isdigit(static_cast<unsigned char>(designator[1]))))
+    designator = "0" + designator;
+  for (const Runway& r : list.runways)
+    if (r.icao == code && r.designator == designator) return &r;
+  return nullptr;
+}
+
+std::vector<const Runway*> RunwaysWithCodePrefix(const RunwayList& list, std::string_view prefix) {
+  const std::string wanted = UpperTrimmed(prefix);
+  std::vector<const Runway*> found;
+  for (const Runway& r : list.runways)
+    if (r.icao.starts_with(wanted)) found.push_back(&r);
+  return found;
+}
+
+std::string DescribeRunwayListError(const RunwayListError& error) {
+  std::string text = error.file;
+  if (error.line > 0) text += ":" + std::to_string(error.line);
+  text += ": ";
+  if (!error.key.empty()) text += error.key + ": ";
+  return text + error.detail;
+}

@@ -1,0 +1,106 @@
+#pragma once
+// The runway list: the airfields and runways a crew uses, kept by hand in a
+// TOML file (runways.toml). Each runway brings the values the takeoff and
+// landing screens ask for, and what the weather report needs (the magnetic
+// variation, the airfield elevation). A file with any error is not used:
+// the error names the file, the line and the key.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+inline constexpr const char* kRunwayListFileName = "runways.toml";
+
+struct RunwayObstacle {
+  double height = 0;    // m
+  double distance = 0;  // m from the start point
+};
+
+struct Runway {
+  std::string icao;              // "ZZZZ"
+  std::string airfieldNameUtf8;  // as written in the file
+  std::string designator;        // "06R", "24"
+  double heading = 0;            // degrees magnetic, the course the screens' wind direction is measured from
+  double variation = 0;          // magnetic variation, degrees, east positive
+  double length = 0;             // m
+  double stopway = 0;            // m
+  double clearway = 0;           // m, the stopway included
+  double slope = 0;              // percent, downhill negative
+  double elevation = 0;          // m, of the airfield
+  std::optional<RunwayObstacle> obstacle;
+};
+
+enum class RunwayListErrorKind {
+  kCannotRead,    // the file exists but cannot be read (or is not a regular file, or too large)
+  kSyntax,        // not TOML
+  kMissingKey,
+  kWrongType,     // a text where a number belongs, or the other way round
+  kOutOfRange,
+  kBadValue,      // an ICAO code or designator of the wrong form
+  kUnknownKey,    // a key the list has no use for (a misspelt one would be lost)
+  kDuplicate,     // a runway, or an airfield, given twice
+  kNoRunways,
+};
+
+struct RunwayListError {
+  std::string file;
+  int line = 0;     // 1-based; 0 when the whole file is meant
+  std::string key;  // "airfield[1].runway[2].length"; empty for the whole file
+  RunwayListErrorKind kind = RunwayListErrorKind::kSyntax;
+  std::string detail;  // English: what was found and what was expected
+};
+
+struct RunwayList {
+  std::string file;  // where it was read from
+  std::vector<Runway> runways;  // in the order of the file
+};
+
+using RunwayListResult = std::variant<RunwayList, RunwayListError>;
+
+// The ranges a runway's values are checked against: the takeoff screen's.
+inline constexpr double kLowestHeading = 0, kHighestHeading = 360;              // the takeoff screen's range
+inline constexpr double kShortestRunway = 1300, kLongestRunway = 4000;          // the takeoff screen's range
+inline constexpr double kShortestStopway = 0, kLongestStopway = 1000;           // the takeoff screen's range
+// The clearway: from the stopway (or half the runway, when that is less) up to half the runway.
+inline constexpr double kLowestSlope = -2, kHighestSlope = 2;                   // the takeoff screen's range
+inline constexpr double kLowestObstacle = 10, kHighestObstacle = 350;           // the takeoff screen's range
+inline constexpr double kNearestObstacle = 2000, kFarthestObstacle = 16000;     // the takeoff screen's range
+// Not asked on any screen: the variation as an angle either way, the
+// elevation from below the lowest airfields to well above the highest the
+// nomograms cover (whose pressure the screens then refuse).
+inline constexpr double kLowestVariation = -180, kHighestVariation = 180;
+inline constexpr double kLowestElevation = -500, kHighestElevation = 5000;
+
+inline constexpr std::size_t kRunwayListMaxBytes = 1 << 20;  // a list of thousands of runways fits
+
+// Reads the list at path (UTF-8 TOML).
+RunwayListResult LoadRunwayList(const std::string& path);
+
+// The list from text already read; fileName only names it in errors.
+RunwayListResult ParseRunwayList(std::string_view text, const std::string& fileName);
+
+// Where the list is looked for: runways.toml in the current directory, then
+// in $XDG_CONFIG_HOME/perfcalc/ ($HOME/.config/perfcalc/ when
+// XDG_CONFIG_HOME is unset, empty or not an absolute path). The
+// environment is passed in, so tests need not change the process's.
+struct ListEnvironment {
+  std::optional<std::string> xdgConfigHome;
+  std::optional<std::string> home;
+};
+ListEnvironment ProcessListEnvironment();
+std::vector<std::string> RunwayListCandidates(const ListEnvironment& environment);
+
+// The first candidate that exists is read (an error in it is the answer:
+// the next one is not tried); nullopt when there is none.
+std::optional<RunwayListResult> FindRunwayList(const ListEnvironment& environment);
+
+// "ZZZZ 06R" (any case, runs of spaces allowed; "ZZZZ 6R" names 06R too).
+const Runway* FindRunway(const RunwayList& list, std::string_view icaoAndDesignator);
+
+// The runways whose airfield code starts with prefix (any case), in the
+// order of the file; all of them for an empty prefix.
+std::vector<const Runway*> RunwaysWithCodePrefix(const RunwayList& list, std::string_view prefix);
+
+// One line for the user: "file:line: key: detail" in English.
+std::string DescribeRunwayListError(const RunwayListError& error);

@@ -1,0 +1,21 @@
+#include "weather/runway_wind.h"
+
+#include <cmath>
+
+double MagneticDirection(double directionTrue, double variationEast) {
+  double magnetic = std::fmod(directionTrue - variationEast, 360.0);
+  if (magnetic <= 0) magnetic += 360.0;
+  return magnetic;
+}
+
+RunwayWind RunwayWindFromReport(const ReportWind& wind, double runwayHeadingMagnetic, double variationEast) {
+  RunwayWind result;
+  result.speed = wind.speed;
+  if (wind.calm) {
+    result.components = WindComponents{0.0, 0.0};
+  } else if (wind.directionTrue) {
+    result.directionMagnetic = MagneticDirection(*wind.directionTrue, variationEast);
+    result.components = ResolveWind(runwayHeadingMagnetic, *result.directionMagnetic, wind.speed);
+  }
+  return result;
+}

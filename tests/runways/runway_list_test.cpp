@@ -1,0 +1,255 @@
+// The runway list: the example file as shipped, every kind of error in a
+// small file (with its line and key), the lookups, and where the file is
+// looked for.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "runways/runway_list.h"
+
+namespace {
+
+const char* const kTwoRunways =
+    "[[airfield]]\n"                                    // 1
+    "icao = \"ZZZZ\"\n"                                 // 2
+    "name = \"Учебный\"\n"                              // 3
+    "elevation = 185\n"                                 // 4
+    "variation = 9.5\n"                                 // 5
+    "\n"                                                // 6
+    "[[airfield.runway]]\n"                             // 7
+    "designator = \"06R\"\n"                            // 8
+    "heading = 62\n"                                    // 9
+    "length = 3500\n"                                   // 10
+    "stopway = 150\n"                                   // 11
+    "clearway = 300\n"                                  // 12
+    "slope = -0.2\n"                                    // 13
+    "\n"                                                // 14
+    "[[airfield.runway]]\n"                             // 15
+    "designator = \"24L\"\n"                            // 16
+    "heading = 242\n"                                   // 17
+    "length = 3500\n"                                   // 18
+    "stopway = 150\n"                                   // 19
+    "clearway = 150\n"                                  // 20
+    "slope = 0.2\n"                                     // 21
+    "obstacle = { height = 60, distance = 7400 }\n";    // 22
+
+// The fixture with line n (1-based) replaced.
+std::string WithLine(int n, const std::string& text) {
+  std::istringstream in(kTwoRunways);
+  std::string line, out;
+  for (int i = 1; std::getline(in, line); ++i) out += (i == n ? text : line) + "\n";
+  return out;
+}
+
+RunwayList Loaded(const RunwayListResult& result) {
+  if (const RunwayListError* e = std::get_if<RunwayListError>(&result)) {
+    ADD_FAILURE() << DescribeRunwayListError(*e);
+    return {};
+  }
+  return std::get<RunwayList>(result);
+}
+
+TEST(RunwayList, TheExampleFileLoads) {
+  const RunwayList list = Loaded(LoadRunwayList(PERFCALC_EXAMPLE_RUNWAYS));
+  ASSERT_EQ(list.runways.size(), 3u);
+  const Runway& first = list.runways[0];
+  EXPECT_EQ(first.icao, "ZZZZ");
+  EXPECT_EQ(first.designator, "06R");
+  EXPECT_EQ(first.heading, 62);
+  EXPECT_EQ(first.variation, 9.5);
+  EXPECT_EQ(first.elevation, 185);
+  EXPECT_EQ(first.length, 3500);
+  EXPECT_EQ(first.stopway, 150);
+  EXPECT_EQ(first.clearway, 300);
+  EXPECT_EQ(first.slope, -0.2);
+  EXPECT_FALSE(first.obstacle);
+  ASSERT_TRUE(list.runways[1].obstacle);
+  EXPECT_EQ(list.runways[1].obstacle->height, 60);
+  EXPECT_EQ(list.runways[1].obstacle->distance, 7400);
+  EXPECT_EQ(list.runways[2].airfieldNameUtf8, first.airfieldNameUtf8);
+}
+
+TEST(RunwayList, EachErrorNamesTheLineAndTheKey) {
+  using K = RunwayListErrorKind;
+  struct Case {
+    std::string text;
+    int line;
+    std::string key;
+    RunwayListErrorKind kind;
+  };
+  const std::string r1 = "airfield[1].runway[1].";
+  const std::string r2 = "airfield[1].runway[2].";
+  const std::string extraRunway = std::string(kTwoRunways) +
+                                  "\n[[airfield.runway]]\ndesignator = \"06R\"\nheading = 62\nlength = 3000\n"
+                                  "stopway = 0\nclearway = 0\nslope = 0\n";
+  const std::string extraAirfield = std::string(kTwoRunways) +
+                                    "\n[[airfield]]\nicao = \"ZZZZ\"\nname = \"\"\nelevation = 0\nvariation = 0\n";
+  const Case cases[] = {
+      {WithLine(13, ""), 7, r1 + "slope", K::kMissingKey},
+      {WithLine(4, ""), 1, "airfield[1].elevation", K::kMissingKey},
+      {"[[airfield]]\nicao = \"ZZZZ\"\nname = \"\"\nelevation = 0\nvariation = 0\n", 1, "airfield[1].runway",
+       K::kMissingKey},
+      {WithLine(10, "length = 5000"), 10, r1 + "length", K::kOutOfRange},
+      {WithLine(10, "length = 1299.5"), 10, r1 + "length", K::kOutOfRange},
+      {WithLine(11, "stopway = 1001"), 11, r1 + "stopway", K::kOutOfRange},
+      {WithLine(12, "clearway = 100"), 12, r1 + "clearway", K::kOutOfRange},  // shorter than the stopway
+      {WithLine(12, "clearway = 1800"), 12, r1 + "clearway", K::kOutOfRange},  // more than half the runway
+      {WithLine(13, "slope = 2.5"), 13, r1 + "slope", K::kOutOfRange},
+      {WithLine(9, "heading = 361"), 9, r1 + "heading", K::kOutOfRange},
+      {WithLine(22, "obstacle = { height = 5, distance = 7400 }"), 22, r2 + "obstacle.height", K::kOutOfRange},
+      {WithLine(22, "obstacle = { height = 60, distance = 1999 }"), 22, r2 + "obstacle.distance", K::kOutOfRange},
+      {WithLine(22, "obstacle = { height = 60 }"), 22, r2 + "obstacle.distance", K::kMissingKey},
+      {WithLine(5, "variation = 200"), 5, "airfield[1].variation", K::kOutOfRange},
+      {WithLine(4, "elevation = 6000"), 4, "airfield[1].elevation", K::kOutOfRange},
+      {WithLine(10, "length = \"3500\""), 10, r1 + "length", K::kWrongType},
+      {WithLine(3, "name = 7"), 3, "airfield[1].name", K::kWrongType},
+      {WithLine(22, "obstacle = 60"), 22, r2 + "obstacle", K::kWrongType},
+      {WithLine(8, "designator = \"6R\""), 8, r1 + "designator", K::kBadValue},
+      {WithLine(8, "designator = \"37\""), 8, r1 + "designator", K::kBadValue},
+      {WithLine(8, "designator = \"06X\""), 8, r1 + "designator", K::kBadValue},
+      {WithLine(9, "heading = 242"), 9, r1 + "heading", K::kBadValue},  // the other end's heading
+      {WithLine(2, "icao = \"zzzz\""), 2, "airfield[1].icao", K::kBadValue},
+      {WithLine(14, "obstacel = { height = 60, distance = 7400 }"), 14, r1 + "obstacel", K::kUnknownKey},
+      {WithLine(22, "obstacle = { height = 60, distanse = 7400 }"), 22, r2 + "obstacle.distanse", K::kUnknownKey},
+      {extraRunway, 25, "airfield[1].runway[3].designator", K::kDuplicate},
+      {extraAirfield, 25, "airfield[2].icao", K::kDuplicate},
+      {WithLine(11, "stopway = "), 11, "", K::kSyntax},
+      {WithLine(14, "length = 3000"), 14, "", K::kSyntax},  // a key given twice
+      {WithLine(3, "name = \"\xff\""), 3, "", K::kSyntax},   // not UTF-8
+      {"", 0, "", K::kNoRunways},
+  };
+  for (const Case& c : cases) {
+    const RunwayListResult result = ParseRunwayList(c.text, "runways.toml");
+    const RunwayListError* e = std::get_if<RunwayListError>(&result);
+    ASSERT_NE(e, nullptr) << c.text;
+    EXPECT_EQ(e->line, c.line) << DescribeRunwayListError(*e);
+    EXPECT_EQ(e->key, c.key) << DescribeRunwayListError(*e);
+    EXPECT_EQ(e->kind, c.kind) << DescribeRunwayListError(*e);
+    EXPECT_EQ(e->file, "runways.toml");
+    EXPECT_FALSE(e->detail.empty());
+  }
+}
+
+TEST(RunwayList, ErrorLineForTheUser) {
+  const RunwayListResult result = ParseRunwayList(WithLine(10, "length = 5000"), "/home/crew/runways.toml");
+  EXPECT_EQ(DescribeRunwayListError(std::get<RunwayListError>(result)),
+            "/home/crew/runways.toml:10: airfield[1].runway[1].length: 5000 is outside 1300 to 4000");
+}
+
+TEST(RunwayList, RunwayByCodeAndDesignator) {
+  const std::string text = std::string(kTwoRunways) +
+                           "[[airfield]]\nicao = \"XXXX\"\nname = \"Запасный\"\nelevation = 40\nvariation = -3\n"
+                           "[[airfield.runway]]\ndesignator = \"06\"\nheading = 58\nlength = 2500\nstopway = 0\n"
+                           "clearway = 0\nslope = 0\n";
+  const RunwayList list = Loaded(ParseRunwayList(text, "runways.toml"));
+  ASSERT_EQ(list.runways.size(), 3u);
+  struct Case {
+    const char* asked;
+    const char* found;  // designator at its airfield, "" for none
+  };
+  const Case cases[] = {
+      {"ZZZZ 06R", "ZZZZ 06R"}, {"zzzz 6r", "ZZZZ 06R"}, {"  ZZZZ   24L ", "ZZZZ 24L"}, {"XXXX 06", "XXXX 06"},
+      {"XXXX 6", "XXXX 06"},   {"ZZZZ 06", ""},          {"ZZZZ 24R", ""},            {"ZZZZ", ""},
+      {"", ""},                {"YYYY 06", ""},          {"ZZZZ06R", ""},
+  };
+  for (const Case& c : cases) {
+    const Runway* r = FindRunway(list, c.asked);
+    EXPECT_EQ(r ? r->icao + " " + r->designator : "", c.found) << c.asked;
+  }
+  EXPECT_EQ(FindRunway(list, "XXXX 06")->variation, -3);
+  EXPECT_EQ(FindRunway(list, "XXXX 06")->elevation, 40);
+}
+
+TEST(RunwayList, PickListFilterByCodePrefix) {
+  const std::string text = std::string(kTwoRunways) +
+                           "[[airfield]]\nicao = \"ZZXA\"\nname = \"\"\nelevation = 40\nvariation = 0\n"
+                           "[[airfield.runway]]\ndesignator = \"06\"\nheading = 58\nlength = 2500\nstopway = 0\n"
+                           "clearway = 0\nslope = 0\n";
+  const RunwayList list = Loaded(ParseRunwayList(text, "runways.toml"));
+  auto codes = [&](const char* prefix) {
+    std::string out;
+    for (const Runway* r : RunwaysWithCodePrefix(list, prefix)) out += r->icao + " " + r->designator + ";";
+    return out;
+  };
+  EXPECT_EQ(codes(""), "ZZZZ 06R;ZZZZ 24L;ZZXA 06;");
+  EXPECT_EQ(codes("zz"), "ZZZZ 06R;ZZZZ 24L;ZZXA 06;");
+  EXPECT_EQ(codes("ZZX"), "ZZXA 06;");
+  EXPECT_EQ(codes("ZZZZ"), "ZZZZ 06R;ZZZZ 24L;");
+  EXPECT_EQ(codes("Q"), "");
+}
+
+// A directory of its own, made the current one for the test.
+struct ScratchDirectory : ::testing::Test {
+  std::filesystem::path root, before;
+  void SetUp() override {
+    char pattern[] = "/tmp/runways-test-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    root = pattern;
+    before = std::filesystem::current_path();
+    std::filesystem::current_path(root);
+  }
+  void TearDown() override {
+    std::filesystem::current_path(before);
+    std::filesystem::remove_all(root);
+  }
+  static void Write(const std::filesystem::path& path, const std::string& text) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path) << text;
+  }
+};
+
+TEST(RunwayListPlaces, LookedForHereThenInTheConfigurationDirectory) {
+  EXPECT_EQ(RunwayListCandidates({"/cfg", "/home/crew"}),
+            (std::vector<std::string>{"runways.toml", "/cfg/perfcalc/runways.toml"}));
+  EXPECT_EQ(RunwayListCandidates({std::nullopt, "/home/crew"}),
+            (std::vector<std::string>{"runways.toml", "/home/crew/.config/perfcalc/runways.toml"}));
+  // A relative or empty XDG_CONFIG_HOME is not used.
+  EXPECT_EQ(RunwayListCandidates({"cfg", "/home/crew"}),
+            (std::vector<std::string>{"runways.toml", "/home/crew/.config/perfcalc/runways.toml"}));
+  EXPECT_EQ(RunwayListCandidates({"", "/home/crew"}),
+            (std::vector<std::string>{"runways.toml", "/home/crew/.config/perfcalc/runways.toml"}));
+  EXPECT_EQ(RunwayListCandidates({std::nullopt, std::nullopt}), (std::vector<std::string>{"runways.toml"}));
+}
+
+TEST_F(ScratchDirectory, TheFirstFileFoundIsTheAnswerEvenWhenItHasAnError) {
+  const ListEnvironment environment{(root / "cfg").string(), std::nullopt};
+  EXPECT_FALSE(FindRunwayList(environment));
+
+  Write(root / "cfg" / "perfcalc" / "runways.toml", kTwoRunways);
+  std::optional<RunwayListResult> found = FindRunwayList(environment);
+  ASSERT_TRUE(found);
+  EXPECT_EQ(Loaded(*found).file, (root / "cfg" / "perfcalc" / "runways.toml").string());
+
+  Write(root / "runways.toml", WithLine(10, "length = 5000"));
+  found = FindRunwayList(environment);
+  ASSERT_TRUE(found);
+  const RunwayListError* e = std::get_if<RunwayListError>(&*found);
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->file, "runways.toml");
+  EXPECT_EQ(e->line, 10);
+}
+
+TEST_F(ScratchDirectory, OnlyARegularFileIsRead) {
+  ASSERT_EQ(mkfifo((root / "fifo.toml").c_str(), 0600), 0);
+  std::filesystem::create_directory(root / "dir.toml");
+  for (const char* name : {"fifo.toml", "dir.toml", "missing.toml"}) {
+    const RunwayListResult result = LoadRunwayList(name);  // the FIFO must not block
+    const RunwayListError* e = std::get_if<RunwayListError>(&result);
+    ASSERT_NE(e, nullptr) << name;
+    EXPECT_EQ(e->kind, RunwayListErrorKind::kCannotRead) << name;
+    EXPECT_EQ(e->line, 0);
+  }
+  Write(root / "huge.toml", std::string(kRunwayListMaxBytes + 1, '#'));
+  const RunwayListResult huge = LoadRunwayList("huge.toml");
+  ASSERT_TRUE(std::holds_alternative<RunwayListError>(huge));
+  EXPECT_EQ(std::get<RunwayListError>(huge).kind, RunwayListErrorKind::kCannotRead);
+}
+
+}  // namespace
