@@ -105,10 +105,10 @@ send 1 Enter
 takeoff_then_tab_again() {
   wait_for "Курс взлета, град."
   for _ in 1 2 3 4 5; do send Enter; done
-  # The table left the last column's temperature, 50, held; the field
-  # offers the nearest temperature it accepts.
-  wait_for "Температура на аэродроме, град.С 40"
-  send 15 Enter
+  # The table varied a copy of the conditions: the temperature entered
+  # (the offered 15) is offered again, not the last column's 50.
+  wait_for "Температура на аэродроме, град.С 15"
+  send Enter
   send Enter
   send Enter
   wait_for "Состояние ВПП"

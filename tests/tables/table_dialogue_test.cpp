@@ -95,6 +95,7 @@ struct DialogueTest : ::testing::Test {
 };
 
 TEST_F(DialogueTest, TheWholeWayGivesTheExampleFile) {
+  const HeldConditions entered = held;
   TypeExample();
   keys.Type(" ");  // the end screen's key
   ASSERT_TRUE(Run());
@@ -123,7 +124,7 @@ TEST_F(DialogueTest, TheWholeWayGivesTheExampleFile) {
   EXPECT_EQ(Trimmed(RowUtf8(end, 5)), std::string(24, ' ') + "Она находится в файле  tab86");
   EXPECT_TRUE(end.cursorVisible == false);
   EXPECT_TRUE(ui.screen.cursorVisible);  // the normal cursor is back
-  EXPECT_EQ(held.airTemperature, 100);
+  EXPECT_EQ(held, entered);
 }
 
 TEST_F(DialogueTest, ProgressShowsTheThreeCurrentValuesInPlace) {
@@ -225,9 +226,10 @@ TEST_F(DialogueTest, ANameThatCannotBeWrittenIsReportedAtOnce) {
 
 // The file cannot be written when the table is done (here: the file size
 // limit is met): the existing file stays, no temporary is left, the held
-// conditions keep the last cell's values, and the dialogue returns.
+// conditions stay as entered, and the dialogue returns.
 TEST_F(DialogueTest, AFailedWriteLeavesTheExistingFileIntact) {
   std::ofstream("tab86") << "old";
+  const HeldConditions entered = held;
   signal(SIGXFSZ, SIG_IGN);
   rlimit saved{};
   getrlimit(RLIMIT_FSIZE, &saved);
@@ -247,7 +249,7 @@ TEST_F(DialogueTest, AFailedWriteLeavesTheExistingFileIntact) {
   EXPECT_EQ(ReadBytes("tab86"), "old");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 1);
   EXPECT_TRUE(ShowedCentred(11, "Ошибка: нельзя записать файл tab86: файл слишком велик"));
-  EXPECT_EQ(held.airTemperature, 100);
+  EXPECT_EQ(held, entered);
 }
 
 TEST_F(DialogueTest, OnlyATakeoffOrALandingHasATable) {
