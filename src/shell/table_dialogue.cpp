@@ -135,6 +135,17 @@ double ReadValueHere(TextUi& ui) {
   }
 }
 
+// The conditions a table is computed and printed for. The precipitation
+// depth held is the takeoff's (the landing screen does not keep its own);
+// a landing table shows the depth the landing used, which its depth code
+// carries in whole millimetres (a landing's code has no air-conditioning
+// part).
+HeldConditions TableConditionsOf(const HeldConditions& held, TableKind kind) {
+  HeldConditions c = held;
+  if (kind == TableKind::kLanding) c.precipitationDepth = held.depthCode;
+  return c;
+}
+
 enum class ParameterEnd { kEntered, kStop };
 
 ParameterEnd EnterParameter(TextUi& ui, int index, const HeldConditions& conditions, TableRequest& request,
@@ -235,12 +246,13 @@ void RunCharacteristicsTable(TextUi& ui, const HeldConditions& conditions, int m
   }
 
   ClearScreen(ui);
+  const HeldConditions tableConditions = TableConditionsOf(conditions, kind);
   const TableResults results = ComputeTable(
-      request, conditions, kind, alternateAirfield, data, protocol, calculations,
+      request, tableConditions, kind, alternateAirfield, data, protocol, calculations,
       [&ui](const TableRequest& r, const HeldConditions& c, int, int, int) { ShowTableProgress(ui, r, c); });
   ShowTableEnd(ui, request.fileName);
   try {
-    WriteTableFile(request, results, conditions, kind);
+    WriteTableFile(request, results, tableConditions, kind, alternateAirfield);
   } catch (const FileIoError& error) {
     ShowFileProblem(ui, error);
     return;

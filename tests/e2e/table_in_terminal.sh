@@ -88,15 +88,18 @@ else
   iconv -f CP866 -t UTF-8 "$file" >"$work/table.txt" || fail "tab86 is not CP866 text"
   lines=$(wc -l <"$file")
   crlf=$(grep -c $'\r$' "$file")
-  [ "$lines" = 11 ] && [ "$crlf" = 11 ] || fail "tab86: $crlf of $lines lines end in CR LF, 11 expected"
+  [ "$lines" = 14 ] && [ "$crlf" = 14 ] || fail "tab86: $crlf of $lines lines end in CR LF, 14 expected"
   tr -d '\r' <"$work/table.txt" >"$work/plain.txt"
   [ "$(sed -n 1p "$work/plain.txt")" = "*** E2E ***  ПАРАМЕТРЫ ВЗЛЕТА  ИЛ-86  (М макс / V1)" ] || fail "line 1: $(sed -n 1p "$work/plain.txt")"
   [ "$(sed -n 2p "$work/plain.txt")" = "ВПП 3000  КПБ 200  СЗ  400  Уклон  0.0  Закр. 30  СКВ Выкл." ] || fail "line 2: $(sed -n 2p "$work/plain.txt")"
-  [ "$(sed -n 6p "$work/plain.txt")" = "│U\\Т │  -10│    0│   10│   20│   50│" ] || fail "head row: $(sed -n 6p "$work/plain.txt")"
+  [ "$(sed -n 5p "$work/plain.txt")" = "Ветер бок.  0.0" ] || fail "cross-wind line: $(sed -n 5p "$work/plain.txt")"
+  [ "$(sed -n 8p "$work/plain.txt")" = "│U\\Т │  -10│    0│   10│   20│   50│" ] || fail "head row: $(sed -n 8p "$work/plain.txt")"
+  [ "$(sed -n 14p "$work/plain.txt")" = "999.9 / 999 - взлет невозможен или выход за пределы шкал номограммы" ] ||
+    fail "the last line: $(sed -n 14p "$work/plain.txt")"
   grep -qE '^│   0│[0-9]{3}\.[0-9]│[0-9]{3}\.[0-9]│[0-9]{3}\.[0-9]│[0-9]{3}\.[0-9]│999\.9│$' "$work/plain.txt" ||
-    fail "the masses row: $(sed -n 9p "$work/plain.txt")"
+    fail "the masses row: $(sed -n 11p "$work/plain.txt")"
   grep -qE '^│    │  [0-9]{3}│  [0-9]{3}│  [0-9]{3}│  [0-9]{3}│  999│$' "$work/plain.txt" ||
-    fail "the speeds row: $(sed -n 10p "$work/plain.txt")"
+    fail "the speeds row: $(sed -n 12p "$work/plain.txt")"
   [ -z "$(find "$dir" -name 'tab86.~*')" ] || fail "a temporary file was left beside tab86"
 fi
 

@@ -144,7 +144,7 @@ TEST_F(ComputeTest, LandingCellsLoseTheirMassWhenTheSpeedFails) {
   EXPECT_EQ(cells[3].mass, 140);
 }
 
-TEST_F(ComputeTest, FrictionAboveOneIsComputedShownAndKeptAsOne) {
+TEST_F(ComputeTest, FrictionAboveOneIsComputedAndShownAsOne) {
   TableRequest r;
   r.columnParameter = Parameter(K::kFriction, {0.3, 0.4, 0.5, 1.0, 1.2});
   r.rowParameter = Parameter(K::kTemperature, {10, 20});
@@ -156,7 +156,7 @@ TEST_F(ComputeTest, FrictionAboveOneIsComputedShownAndKeptAsOne) {
           });
   EXPECT_EQ(r.columnParameter.values, (std::vector<double>{0.3, 0.4, 0.5, 1.0, 1.0}));
   EXPECT_EQ(shown, (std::vector<double>{2, 2, 2, 2}));
-  EXPECT_EQ(held.frictionCoefficient, 1.0);
+  EXPECT_EQ(held.frictionCoefficient, 0.7);  // the held coefficient stays as entered
 }
 
 // The obstacle mass depends on the pressure altitude: each pressure of the

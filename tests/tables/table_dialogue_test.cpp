@@ -52,9 +52,9 @@ struct DialogueTest : ::testing::Test {
   void TearDown() override { std::filesystem::current_path(before); }
 
   // Runs the table; false when the script ran out before it returned.
-  bool Run(int menuChoice = 1) {
+  bool Run(int menuChoice = 1, bool alternateAirfield = false) {
     try {
-      RunCharacteristicsTable(ui, held, menuChoice, false, NomogramSource{}, protocol, fakes.Make());
+      RunCharacteristicsTable(ui, held, menuChoice, alternateAirfield, NomogramSource{}, protocol, fakes.Make());
       return true;
     } catch (const ScriptExhausted&) {
       return false;
@@ -260,6 +260,30 @@ TEST_F(DialogueTest, OnlyATakeoffOrALandingHasATable) {
   ASSERT_TRUE(Run(2));
   const std::string file = Utf8FromCp866(ReadBytes("tab86"));
   EXPECT_EQ(file.substr(0, file.find('\r')), "*** TEST ***  ПАРАМЕТРЫ ПОСАДКИ ИЛ-86  (М макс / Vн.т.)");
+}
+
+// A landing table says what its landing used: the depth of the landing
+// (held in its depth code; the held depth is the takeoff's), the alternate
+// airfield and the cross wind.
+TEST_F(DialogueTest, ALandingTableShowsTheLandingsDepthAirfieldAndCrossWind) {
+  held.runwayState = 6;
+  held.precipitationDepth = 0;  // the takeoff's
+  held.depthCode = 2;           // the landing's 2 mm
+  held.runwayCategory = 6;
+  held.crossWind = -4;
+  const HeldConditions entered = held;
+  TypeExample();
+  keys.Type(" ");
+  ASSERT_TRUE(Run(2, true));
+  const std::string file = Utf8FromCp866(ReadBytes("tab86"));
+  std::vector<std::string> lines;
+  for (std::size_t start = 0, end; (end = file.find("\r\n", start)) != std::string::npos; start = end + 2)
+    lines.push_back(file.substr(start, end - start));
+  ASSERT_EQ(lines.size(), 15u);
+  EXPECT_EQ(lines[2], "Сост. ВПП: Слякоть,мокрый снег  Толщ. осадков  2  К сц. 0.70");
+  EXPECT_EQ(lines[5], "Аэродром запасной    Ветер бок. -4.0");
+  EXPECT_EQ(lines[14], "999.9 / 999 - посадка невозможна или выход за пределы шкал номограммы");
+  EXPECT_EQ(held, entered);
 }
 
 }  // namespace
