@@ -5,7 +5,8 @@
 #      pressure), the end screen, back to the menu; the file "tab86" is
 #      CP866 with CR LF line ends and shows the masses and the nines.
 #   2. A name in a directory that does not exist: one line saying so, a key,
-#      back to the menu; nothing is written.
+#      the name asked again; Esc there goes back to the menu; nothing is
+#      written.
 #
 # Usage: table_in_terminal.sh <perfcalc> <bundled kf86v.dat>
 set -uo pipefail
@@ -126,6 +127,9 @@ takeoff_then_tab_again
 send nodir/tab86 Enter
 wait_for "Ошибка: нельзя записать файл nodir/tab86: нет такого каталога"
 send Space
+wait_for "Введите имя файла: nodir/tab86"   # asked again, the name offered for correction
+expect_on_screen "исправьте имя (Esc - выход без записи)"
+send Escape
 wait_for "Ваш выбор: 1"
 [ -e "$dir/nodir" ] && fail "a directory was made"
 send 5 Enter
