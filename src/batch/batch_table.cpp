@@ -115,7 +115,7 @@ BatchTableAnswer RunBatchTable(const BatchTableSpec& table, const HeldConditions
   NullProtocol protocol;  // the lines of a thousand cells are left out of the answer
   answer.results =
       ComputeTable(answer.request, conditions, answer.kind, alternateAirfield, data, protocol, calculations);
-  answer.fileLines = TableFileLines(answer.request, answer.results, conditions, answer.kind);
+  answer.fileLines = TableFileLines(answer.request, answer.results, conditions, answer.kind, alternateAirfield);
   return answer;
 }
 

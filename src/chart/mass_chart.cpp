@@ -31,18 +31,18 @@ void Show(const MassChartRun& run, ChartStage stage) {
 
 // The mass of one point, or false when its calculation failed. Its protocol
 // lines are kept in lines.
-bool PointMass(const MassChartRun& run, MemoryProtocol& lines, double& mass) {
+bool PointMass(const MassChartRun& run, const HeldConditions& held, MemoryProtocol& lines, double& mass) {
   double obstacleLimitedMass = kNoObstacleLimit;
   double pointMass = 0;
   CalcError calcError = kCalcOk;
   if (run.menuChoice == 1) {
-    const TakeoffMassChain chain = RunTakeoffMassChain(run.held, run.data, lines, run.calculations);
+    const TakeoffMassChain chain = RunTakeoffMassChain(held, run.data, lines, run.calculations);
     calcError = chain.calcError;
     pointMass = chain.runway.maxMass;
     if (chain.obstacleComputed) obstacleLimitedMass = chain.obstacleLimitedMass;
   } else {
     const LandingMassChain chain =
-        RunLandingMassChain(run.held, run.alternateAirfield, run.data, lines, run.calculations);
+        RunLandingMassChain(held, run.alternateAirfield, run.data, lines, run.calculations);
     calcError = chain.calcError;
     pointMass = chain.maxLandingMass;
   }
@@ -73,7 +73,8 @@ void FinalMessage(Canvas& canvas, int barRight, const char* textUtf8) {
 
 void RunMassChart(const MassChartRun& run) {
   Canvas& canvas = run.canvas;
-  HeldConditions& held = run.held;
+  // The points vary a copy: the user's conditions stay as entered.
+  HeldConditions held = run.held;
 
   SetColour(canvas, 1);
   SetBackgroundColour(canvas, 0);
@@ -104,7 +105,7 @@ void RunMassChart(const MassChartRun& run) {
       double mass = 0;
       bool valid = false;
       try {
-        valid = PointMass(run, lines, mass);
+        valid = PointMass(run, held, lines, mass);
       } catch (const FileIoError&) {
         ReplaceProtocolLines(run.protocol, lines);
         throw;

@@ -3,8 +3,9 @@
 // one for each head wind +10, +5, 0 and -5 m/s, for the last entered takeoff
 // or landing conditions, drawn on the canvas point by point as they are
 // computed. The keyboard is looked at after every point: Esc interrupts, any
-// other key is swallowed. The chart writes the temperature and the wind of
-// each point into the held conditions and leaves them there.
+// other key is swallowed. Each point is computed with a copy of the held
+// conditions carrying its temperature and wind; the held conditions
+// themselves are not changed.
 #include <functional>
 
 #include "nomogram/nomogram_file.h"
@@ -22,7 +23,7 @@ enum class ChartStage {
 };
 
 struct MassChartRun {
-  HeldConditions& held;
+  const HeldConditions& held;
   int menuChoice;          // 1 takeoff, 2 landing
   bool alternateAirfield;  // of the last landing
   const NomogramSource& data;

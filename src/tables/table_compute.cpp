@@ -90,12 +90,14 @@ TableCell ComputeLandingCell(const HeldConditions& c, bool alternateAirfield, co
   return cell;
 }
 
-TableResults ComputeTable(TableRequest& request, HeldConditions& c, TableKind kind, bool alternateAirfield,
-                          const NomogramSource& data, ProtocolSink& protocol, const Calculations& calc,
+TableResults ComputeTable(TableRequest& request, const HeldConditions& conditions, TableKind kind,
+                          bool alternateAirfield, const NomogramSource& data, ProtocolSink& protocol, const Calculations& calc,
                           const TableProgress& progress) {
   TableParameter& column = request.columnParameter;
   TableParameter& row = request.rowParameter;
   TableParameter& paragraph = request.paragraphParameter;
+  // The cells vary a copy: the user's conditions stay as entered.
+  HeldConditions c = conditions;
   TableResults results;
   results.paragraphs = static_cast<int>(paragraph.values.size());
   results.rows = static_cast<int>(row.values.size());

@@ -99,10 +99,10 @@ TEST(BatchTableAnswer, FailedCellsAreNullWithTheirCodes) {
   EXPECT_EQ(answer["speed"], nlohmann::json::parse("[[[290,280,null,260,null],[285,275,265,255,null]]]"));
   EXPECT_EQ(answer["calcErrors"], nlohmann::json::parse("[[[0,0,7,0,5],[0,0,0,0,5]]]"));
   const auto& file = answer["file"];
-  ASSERT_EQ(file.size(), 4u + 3 + 1 + 4 + 1);
+  ASSERT_EQ(file.size(), 4u + 2 + 3 + 1 + 4 + 1 + 1);  // the header, the conditions and units, the table, the nines
   EXPECT_EQ(file[0], "*** T ***  ПАРАМЕТРЫ ВЗЛЕТА  ИЛ-86  (М макс / V1)");
-  EXPECT_EQ(file[8], "│   0│190.0│180.0│170.0│160.0│999.9│");
-  EXPECT_EQ(file[9], "│    │  290│  280│  999│  260│  999│");
+  EXPECT_EQ(file[10], "│   0│190.0│180.0│170.0│160.0│999.9│");
+  EXPECT_EQ(file[11], "│    │  290│  280│  999│  260│  999│");
   EXPECT_FALSE(answer.contains("protocol"));
 }
 

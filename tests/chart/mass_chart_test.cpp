@@ -114,8 +114,9 @@ std::string ReadAll(const std::string& path) {
   return text.str();
 }
 
-TEST(MassChart, FourCurvesOf110PointsEachAndTheHeldConditionsLeftAtTheLastStep) {
+TEST(MassChart, FourCurvesOf110PointsEachAndTheHeldConditionsLeftAsEntered) {
   ChartFixture f;
+  const HeldConditions entered = f.held;
   f.Run(1);
   ASSERT_EQ(f.runwayTemperatures.size(), 440u);
   EXPECT_EQ(f.runwayTemperatures[0], -20);
@@ -126,8 +127,7 @@ TEST(MassChart, FourCurvesOf110PointsEachAndTheHeldConditionsLeftAtTheLastStep) 
   EXPECT_EQ(f.runwayWinds[439], -5);
   EXPECT_EQ(f.obstacleCalls, 0);
   for (int colour : {10, 11, 12, 13}) EXPECT_GT(f.PixelsOf(colour), 100) << colour;
-  EXPECT_EQ(f.held.airTemperature, 50.0);
-  EXPECT_EQ(f.held.headWind, -10.0);
+  EXPECT_EQ(f.held, entered);  // the points vary a copy
   EXPECT_EQ(f.stages, (std::vector<ChartStage>{ChartStage::kComputing, ChartStage::kFinished}));
   EXPECT_GE(f.display.shows, 6);  // the frame, each curve, the end
   EXPECT_EQ(ReadAll(f.dir + "/text86"), "point\r\n");  // only the last point's lines
@@ -165,13 +165,15 @@ TEST(MassChart, ALandingChartUsesTheLandingMassAndNoObstacle) {
 
 TEST(MassChart, EscDuringTheSecondCurveKeepsTheFirstAndStops) {
   ChartFixture f;
+  const HeldConditions entered = f.held;
   f.keys.arrivals = {{5, 'x'}, {115, kKeyEsc}};  // a key swallowed, then Esc at the fifth point of curve 2
   f.Run(1);
   EXPECT_EQ(f.runwayTemperatures.size(), 115u);
   EXPECT_GT(f.PixelsOf(10), 100);
   EXPECT_EQ(f.PixelsOf(11), 0);  // the curve in progress is not drawn
-  EXPECT_EQ(f.held.headWind, 5.0);
-  EXPECT_EQ(f.held.airTemperature, -12.0);
+  EXPECT_EQ(f.runwayWinds.back(), 5.0);
+  EXPECT_EQ(f.runwayTemperatures.back(), -12.0);
+  EXPECT_EQ(f.held, entered);
   EXPECT_EQ(f.stages.back(), ChartStage::kInterrupted);
   EXPECT_EQ(f.keys.keysRead, 3);  // the swallowed key, Esc, the final key
   // The white bar of the interruption message reaches x = 540.

@@ -1,6 +1,6 @@
 // The cells of a table: the loop order, the failure marks of a takeoff and
 // a landing cell, the obstacle mass, the friction limit, the pressure
-// altitude of each pressure, and the held conditions left at the last cell.
+// altitude of each pressure, and the held conditions left as entered.
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -34,7 +34,8 @@ TableRequest TemperatureByWindByPressure(std::vector<double> temperatures, std::
   return r;
 }
 
-TEST_F(ComputeTest, VisitsParagraphsThenRowsThenColumnsAndLeavesTheLastValuesHeld) {
+TEST_F(ComputeTest, VisitsParagraphsThenRowsThenColumnsAndLeavesTheHeldConditionsAsEntered) {
+  const HeldConditions entered = held;
   TableRequest r = TemperatureByWindByPressure({10, 20, 30, 40, 50}, {0, 5}, {700, 760});
   std::vector<std::string> visited;
   const TableResults results = Compute(r, TableKind::kTakeoff,
@@ -48,10 +49,7 @@ TEST_F(ComputeTest, VisitsParagraphsThenRowsThenColumnsAndLeavesTheLastValuesHel
   EXPECT_EQ(visited[5], "010@700");
   EXPECT_EQ(visited[10], "100@760");
   EXPECT_EQ(visited.back(), "114@760");
-  EXPECT_EQ(held.airTemperature, 50);
-  EXPECT_EQ(held.headWind, 5);
-  EXPECT_EQ(held.airfieldPressure, 760);
-  EXPECT_EQ(held.frictionCoefficient, 0.7);  // not varied: untouched
+  EXPECT_EQ(held, entered);  // the cells vary a copy
   EXPECT_EQ(results.At(1, 1, 4).mass, 150);
   EXPECT_EQ(results.At(0, 0, 0).mass, 190);
   EXPECT_EQ(results.At(0, 0, 0).speed, 290);
@@ -146,7 +144,7 @@ TEST_F(ComputeTest, LandingCellsLoseTheirMassWhenTheSpeedFails) {
   EXPECT_EQ(cells[3].mass, 140);
 }
 
-TEST_F(ComputeTest, FrictionAboveOneIsComputedShownAndKeptAsOne) {
+TEST_F(ComputeTest, FrictionAboveOneIsComputedAndShownAsOne) {
   TableRequest r;
   r.columnParameter = Parameter(K::kFriction, {0.3, 0.4, 0.5, 1.0, 1.2});
   r.rowParameter = Parameter(K::kTemperature, {10, 20});
@@ -158,7 +156,7 @@ TEST_F(ComputeTest, FrictionAboveOneIsComputedShownAndKeptAsOne) {
           });
   EXPECT_EQ(r.columnParameter.values, (std::vector<double>{0.3, 0.4, 0.5, 1.0, 1.0}));
   EXPECT_EQ(shown, (std::vector<double>{2, 2, 2, 2}));
-  EXPECT_EQ(held.frictionCoefficient, 1.0);
+  EXPECT_EQ(held.frictionCoefficient, 0.7);  // the held coefficient stays as entered
 }
 
 // The obstacle mass depends on the pressure altitude: each pressure of the
