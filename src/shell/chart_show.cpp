@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include "chart/chart_canvas.h"
 #include "platform/terminal_picture/chart_form.h"
 #include "platform/window/chart_window.h"
 #include "platform/screen/merged_keys.h"
@@ -14,14 +15,17 @@ namespace {
 
 struct WindowShow final : ChartShow {
   WindowShow(std::unique_ptr<ChartWindow> window, KeySource& terminalKeys)
-      : window(std::move(window)), keys(*this->window, terminalKeys) {}
-  CanvasDisplay& Display() override { return *window; }
+      : window(std::move(window)), keys(*this->window, terminalKeys), surface(*canvas, *this->window) {}
+  ChartSurface& Surface() override { return surface; }
+  void Close() override { window->Close(); }
   KeySource& Keys() override { return keys; }
   bool TextScreenVisible() const override { return true; }
   void Note(std::string_view) override {}
 
   std::unique_ptr<ChartWindow> window;
   MergedKeys keys;
+  std::unique_ptr<Canvas> canvas = std::make_unique<Canvas>();
+  CanvasChartSurface surface;
 };
 
 // The picture on the whole terminal, keys from the terminal; a change of
@@ -30,7 +34,8 @@ struct TerminalShow final : ChartShow, KeySource {
   TerminalShow(ChartForm form, ChartColourDepth colours, KeySource& terminalKeys)
       : screen(STDOUT_FILENO, form, colours), terminalKeys(terminalKeys) {}
 
-  CanvasDisplay& Display() override { return screen; }
+  ChartSurface& Surface() override { return surface; }
+  void Close() override { screen.Close(); }
   KeySource& Keys() override { return *this; }
   bool TextScreenVisible() const override { return false; }
   void Note(std::string_view cp866) override { screen.Note(cp866); }
@@ -47,6 +52,8 @@ struct TerminalShow final : ChartShow, KeySource {
 
   TerminalCanvasScreen screen;
   KeySource& terminalKeys;
+  std::unique_ptr<Canvas> canvas = std::make_unique<Canvas>();
+  CanvasChartSurface surface{*canvas, screen};
 };
 
 }  // namespace
