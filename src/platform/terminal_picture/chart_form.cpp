@@ -20,6 +20,7 @@ std::optional<ChartForm> FormNamed(const std::string& name) {
   if (name == "sixel") return ChartForm::kSixel;
   if (name == "kitty") return ChartForm::kKitty;
   if (name == "iterm") return ChartForm::kIterm;
+  if (name == "text") return ChartForm::kText;
   if (name == "symbols") return ChartForm::kSymbols;
   if (name == "none") return ChartForm::kStatusOnly;
   return std::nullopt;
@@ -62,7 +63,7 @@ ChartForm TerminalForm(const ChartEnvironment& env) {
     chafa_term_info_unref(info);
   }
   if (pixels) return *pixels;
-  return env.utf8Codeset ? ChartForm::kSymbols : ChartForm::kStatusOnly;
+  return ChartForm::kText;
 }
 
 }  // namespace
@@ -76,6 +77,7 @@ ChartEnvironment CurrentChartEnvironment() {
   env.forcedForm = EnvironmentValue("PERFCALC_CHART");
   const char* codeset = nl_langinfo(CODESET);
   env.utf8Codeset = codeset != nullptr && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
+  env.codeset = codeset != nullptr ? codeset : "";
   return env;
 }
 

@@ -102,7 +102,7 @@ ChartCells FitChartCells(int columns, int rows, int cellWidthPixels, int cellHei
 
 std::string RenderCanvasForTerminal(const Canvas& canvas, ChartForm form, int columns, int rows,
                                     ChartColourDepth colours, int cellWidthPixels, int cellHeightPixels) {
-  if (form == ChartForm::kWindow || form == ChartForm::kStatusOnly) return {};
+  if (form == ChartForm::kWindow || form == ChartForm::kText || form == ChartForm::kStatusOnly) return {};
   const ChartCells cells = FitChartCells(columns, rows, cellWidthPixels, cellHeightPixels);
 
   ChafaSymbolMap* symbols = chafa_symbol_map_new();
@@ -149,7 +149,7 @@ TerminalChartDisplay::TerminalChartDisplay(int fd, ChartForm form, int columns, 
 }
 
 void TerminalChartDisplay::Show(const Canvas& canvas) {
-  if (form == ChartForm::kWindow || form == ChartForm::kStatusOnly) return;
+  if (form == ChartForm::kWindow || form == ChartForm::kText || form == ChartForm::kStatusOnly) return;
   std::string bytes = std::string(kHideCursor) + kCursorHome;
   if (form == ChartForm::kKitty && shown) bytes += kDeleteKittyImages;  // one picture, not a stack of them
   std::string picture = RenderCanvasForTerminal(canvas, form, columns, rows, colours, cellWidthPixels, cellHeightPixels);

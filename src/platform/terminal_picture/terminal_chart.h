@@ -24,7 +24,7 @@ ChartCells FitChartCells(int columns, int rows, int cellWidthPixels = 0, int cel
 
 // The bytes that draw the canvas at the cursor: rows of symbols with colour
 // sequences, separated by "\n", or one image in the form's protocol. Empty
-// for kWindow and kStatusOnly.
+// for kWindow, kText (drawn from the plot, not the canvas) and kStatusOnly.
 std::string RenderCanvasForTerminal(const Canvas& canvas, ChartForm form, int columns, int rows,
                                     ChartColourDepth colours, int cellWidthPixels = 0, int cellHeightPixels = 0);
 
