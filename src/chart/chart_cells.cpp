@@ -288,11 +288,11 @@ void DrawTexts(TextCellGrid& grid, const Layout& l, const ChartPlot& plot) {
 std::string ChartStatusLine(const ChartPlot& plot, std::string_view note, int width) {
   if (plot.stage == ChartStage::kComputing) return Cp("Идет расчет графика. Esc - прервать расчет");
   const std::string stage = plot.stage == ChartStage::kFinished
-                                ? Cp("Расчет окончен.")
-                                : Cp("Расчет прерван по Esc на ветре ") + WindLabel(plot.interruptedWind) + Cp(" м/с.");
+                                ? Cp("Расчет окончен")
+                                : Cp("Расчет прерван по Esc на ветре ") + WindLabel(plot.interruptedWind) + Cp(" м/с");
   const std::string hint = Cp(", нажмите любую клавишу");
   std::string saved = Trimmed(note);
-  const auto line = [&] { return stage + (saved.empty() ? "" : " " + saved) + hint; };
+  const auto line = [&] { return stage + (saved.empty() ? "" : ". " + saved) + hint; };
   // Too long: the note in short, then cut from its left.
   const std::string longForm = Cp("График записан в файл ");
   if (Length(line()) > width && saved.rfind(longForm, 0) == 0) saved = Cp("Файл ") + saved.substr(longForm.size());
