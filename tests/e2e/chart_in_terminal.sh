@@ -4,7 +4,8 @@
 # Space on a takeoff result screen draws the chart in the terminal's cells:
 # the scale values, the legend's winds and the key hint as text, the curves
 # in four colours; a resize draws it anew to the new size; "chart86.png" is
-# written; a key brings the menu back whole. PERFCALC_CHART=symbols shows
+# written; a key brings the menu back whole. On the Linux console the
+# curves are drawn in the winds' marks. PERFCALC_CHART=symbols shows
 # the canvas as coloured symbols instead (the four curve hues on the
 # captured screen), and with PERFCALC_CHART=none the progress alone is
 # shown on the text screen.
@@ -79,6 +80,23 @@ shown=$(screen)
 grep -qF "1 - взлетные характеристики" <<<"$shown" || fail "the menu did not come back whole"
 grep -qF "РАСЧЕТ ВЗЛЕТНО-ПОСАДОЧНЫХ ХАРАКТЕРИСТИК ИЛ-86" <<<"$shown" || fail "the menu title is missing"
 has_braille <<<"$shown" && fail "chart cells were left on the menu"
+send 5 Enter
+expect_end "$dir" 0
+
+# The Linux console's font has no braille: the curves are drawn in their marks.
+dir="$work/console"
+mkdir -p "$dir"
+cp "$bundled" "$dir/kf86v.dat"
+start "$dir" "$perfcalc" LANG=C.UTF-8 TERM=linux DISPLAY= WAYLAND_DISPLAY=
+wait_for "Ваш выбор:"
+takeoff_then_space
+wait_for "нажмите любую клавишу"
+shown=$(screen)
+has_braille <<<"$shown" && fail "braille on the Linux console"
+grep -qF "##" <<<"$shown" || fail "the curves are not drawn in their marks on the Linux console"
+grep -qF "o +10, x +5, * 0, # -5 м/с" <<<"$shown" || fail "no legend on the Linux console"
+send x
+wait_for "Ваш выбор: 1"
 send 5 Enter
 expect_end "$dir" 0
 
