@@ -40,12 +40,6 @@ void NoPointMessage(Canvas& canvas) {
   OutTextXY(canvas, (r.x0 + r.x1) / 2 - TextWidth(text) / 2, (r.y0 + r.y1) / 2 - 4, text);
 }
 
-void DrawCurves(Canvas& canvas, const ChartPlot& plot, PlotScale scale) {
-  for (const ChartCurve& curve : plot.curves)
-    DrawCurve(canvas, curve.temperatures, curve.masses, static_cast<int>(curve.temperatures.size()),
-              kChartPlotRectangle, plot.ranges, scale, curve.colour);
-}
-
 }  // namespace
 
 void DrawChartOnCanvas(Canvas& canvas, const ChartPlot& plot, ChartCanvasUse use) {
@@ -58,12 +52,21 @@ void DrawChartOnCanvas(Canvas& canvas, const ChartPlot& plot, ChartCanvasUse use
     yTitle += ", " + MassUnit();
   }
   const std::string title = ChartTitle();
-  const PlotScale scale = DrawPlotFrame(canvas, kChartPlotRectangle, plot.ranges, plot.temperatureStep,
-                                        plot.massStep, {xTitle, yTitle, title}, kFrameColour, kAreaColour);
+  DrawPlotFrame(canvas, kChartPlotRectangle, plot.ranges, plot.temperatureStep, plot.massStep,
+                {xTitle, yTitle, title}, kFrameColour, kAreaColour);
   DrawLegend(canvas, plot);
   OutTextXY(canvas, kTextLeft, 330, OtherConditionsNote(plot.kind));
   if (use == ChartCanvasUse::kScreen) OutTextXY(canvas, kTextLeft, 340, Cp("            ИДЕТ РАСЧЕТ                       "));
-  DrawCurves(canvas, plot, scale);
+  DrawChartCurvesFrom(canvas, plot, 0, use);
+}
+
+void DrawChartCurvesFrom(Canvas& canvas, const ChartPlot& plot, std::size_t firstCurve, ChartCanvasUse use) {
+  const PlotScale scale = PlotScaleFor(kChartPlotRectangle, plot.ranges);
+  for (std::size_t c = firstCurve; c < plot.curves.size(); ++c) {
+    const ChartCurve& curve = plot.curves[c];
+    DrawCurve(canvas, curve.temperatures, curve.masses, static_cast<int>(curve.temperatures.size()),
+              kChartPlotRectangle, plot.ranges, scale, curve.colour);
+  }
   if (plot.stage == ChartStage::kComputing) return;
 
   if (plot.NoPointComputed()) NoPointMessage(canvas);
@@ -78,4 +81,18 @@ void DrawChartOnCanvas(Canvas& canvas, const ChartPlot& plot, ChartCanvasUse use
   } else {
     FinalMessage(canvas, 500, "   РАСЧЕТ ОКОНЧЕН, НАЖМИТЕ ЛЮБУЮ КЛАВИШУ      ");
   }
+}
+
+void CanvasChartSurface::Show(const ChartPlot& plot) {
+  // The same plot grown by curves or come to its end: only what is new is
+  // drawn, over what is there, which gives the pixels of a whole drawing.
+  const bool grown = drawn && drawnStage == ChartStage::kComputing && plot.curves.size() >= drawnCurves;
+  if (grown)
+    DrawChartCurvesFrom(canvas, plot, drawnCurves, ChartCanvasUse::kScreen);
+  else
+    DrawChartOnCanvas(canvas, plot, ChartCanvasUse::kScreen);
+  drawn = true;
+  drawnCurves = plot.curves.size();
+  drawnStage = plot.stage;
+  display.Show(canvas);
 }

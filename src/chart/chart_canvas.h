@@ -6,6 +6,8 @@
 // On the screen the closing line is the key prompt; the saved picture,
 // looked at without the program, carries the axis units and the
 // conditions instead.
+#include <cstddef>
+
 #include "chart/chart_plot.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/canvas_display.h"
@@ -17,13 +19,19 @@ inline constexpr PlotRectangle kChartPlotRectangle{100, 300, 600, 20};
 
 void DrawChartOnCanvas(Canvas& canvas, const ChartPlot& plot, ChartCanvasUse use);
 
-// The canvas as a surface: the plot drawn for the screen, then shown.
+// The curves from firstCurve on and, once the chart has stopped, its end,
+// over a canvas that holds the rest of the plot already.
+void DrawChartCurvesFrom(Canvas& canvas, const ChartPlot& plot, std::size_t firstCurve, ChartCanvasUse use);
+
+// The canvas as a surface: the plot drawn for the screen, then shown. A
+// plot shown again with more curves gets only those drawn.
 struct CanvasChartSurface final : ChartSurface {
   CanvasChartSurface(Canvas& canvas, CanvasDisplay& display) : canvas(canvas), display(display) {}
-  void Show(const ChartPlot& plot) override {
-    DrawChartOnCanvas(canvas, plot, ChartCanvasUse::kScreen);
-    display.Show(canvas);
-  }
+  void Show(const ChartPlot& plot) override;
+
   Canvas& canvas;
   CanvasDisplay& display;
+  bool drawn = false;
+  std::size_t drawnCurves = 0;
+  ChartStage drawnStage = ChartStage::kComputing;
 };

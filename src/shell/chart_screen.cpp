@@ -68,7 +68,7 @@ void RunChartScreen(Shell& shell) {
 
   std::string note;
   const auto stageReached = [&](ChartStage stage) {
-    if (stage != ChartStage::kComputing) {
+    if (stage != ChartStage::kComputing && surface.last != nullptr) {
       // Every finished or interrupted chart is kept as a picture; a file
       // that cannot be written is told in one line, the chart stays shown.
       auto canvas = std::make_unique<Canvas>();

@@ -12,7 +12,7 @@ namespace {
 ChartEnvironment Env(std::string term, bool utf8 = true) {
   ChartEnvironment env;
   env.term = std::move(term);
-  env.utf8Codeset = utf8;
+  env.codeset = utf8 ? "UTF-8" : "KOI8-R";
   return env;
 }
 

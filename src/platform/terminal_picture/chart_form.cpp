@@ -4,7 +4,6 @@
 #include <langinfo.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -76,7 +75,6 @@ ChartEnvironment CurrentChartEnvironment() {
   env.kittyWindowId = EnvironmentValue("KITTY_WINDOW_ID");
   env.forcedForm = EnvironmentValue("PERFCALC_CHART");
   const char* codeset = nl_langinfo(CODESET);
-  env.utf8Codeset = codeset != nullptr && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
   env.codeset = codeset != nullptr ? codeset : "";
   return env;
 }

@@ -22,14 +22,13 @@ struct ChartEnvironment {
   std::string colorTerm;      // COLORTERM
   std::string termProgram;    // TERM_PROGRAM
   std::string kittyWindowId;  // KITTY_WINDOW_ID
-  bool utf8Codeset = false;   // the character type of the locale is UTF-8
   std::string codeset;        // the locale's character set as the C library names it ("UTF-8", "KOI8-R"...)
   std::string forcedForm;     // PERFCALC_CHART: window, sixel, kitty, iterm, text, symbols or none
   bool windowAvailable = false;  // a chart window could be opened
 };
 
 // The values of the running program's environment; the codeset is that of
-// the current LC_CTYPE locale (the terminal sets it to UTF-8 when it opens).
+// the current LC_CTYPE locale (the terminal sets it when it opens).
 // windowAvailable is left false.
 ChartEnvironment CurrentChartEnvironment();
 
