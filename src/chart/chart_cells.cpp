@@ -297,7 +297,10 @@ std::string ChartStatusLine(const ChartPlot& plot, std::string_view note, int wi
   const std::string longForm = Cp("График записан в файл ");
   if (Length(line()) > width && saved.rfind(longForm, 0) == 0) saved = Cp("Файл ") + saved.substr(longForm.size());
   const int over = Length(line()) - width;
-  if (over > 0) saved = over + 2 < Length(saved) ? ".." + saved.substr(static_cast<std::size_t>(over + 2)) : "";
+  if (over > 0) {
+    const std::size_t cut = static_cast<std::size_t>(over) + 2;
+    saved = cut < saved.size() ? ".." + saved.substr(cut) : "";
+  }
   std::string result = line();
   if (Length(result) > width) result.resize(static_cast<std::size_t>(std::max(width, 0)));
   return result;

@@ -2,7 +2,8 @@
 
 #include <iconv.h>
 
-#include <cerrno>
+#include <bit>
+#include <cstdint>
 #include <string>
 
 #include "platform/canvas/canvas.h"
@@ -16,13 +17,15 @@ constexpr int kTerminalColourOf[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 // One converter from UTF-32 into the character set, closed on every way out.
 struct Converter {
   explicit Converter(std::string_view codeset)
-      : handle(iconv_open(std::string(codeset).c_str(), "UTF-32LE")) {}
+      : handle(iconv_open(std::string(codeset).c_str(), "UTF-32LE")),
+        // iconv_open tells a failure by the handle with every bit set.
+        ok(handle != std::bit_cast<iconv_t>(~std::uintptr_t{0})) {}
   ~Converter() {
     if (Ok()) iconv_close(handle);
   }
   Converter(const Converter&) = delete;
   Converter& operator=(const Converter&) = delete;
-  bool Ok() const { return handle != reinterpret_cast<iconv_t>(-1); }
+  bool Ok() const { return ok; }
 
   // The bytes of one character, empty when the set lacks it.
   std::string Bytes(char32_t character) {
@@ -38,6 +41,7 @@ struct Converter {
   }
 
   iconv_t handle;
+  bool ok;
 };
 
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
