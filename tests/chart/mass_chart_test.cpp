@@ -12,6 +12,7 @@
 
 #include "fixture_file.h"
 #include "platform/canvas/canvas_draw.h"
+#include "chart/chart_canvas.h"
 #include "chart/mass_chart.h"
 
 namespace {
@@ -62,6 +63,7 @@ struct ChartFixture {
   Canvas canvas;
   TimedKeys keys;
   CountingDisplay display;
+  CanvasChartSurface surface{canvas, display};
   std::vector<ChartStage> stages;
   std::vector<double> runwayTemperatures, runwayWinds;
   int obstacleCalls = 0, landingCalls = 0;
@@ -92,7 +94,7 @@ struct ChartFixture {
   }
 
   void Run(int menuChoice) {
-    RunMassChart({held, menuChoice, false, data, protocol, calc, canvas, keys, display,
+    RunMassChart({held, menuChoice, false, data, protocol, calc, keys, surface,
                   [this](ChartStage s) { stages.push_back(s); }});
   }
 
@@ -170,7 +172,7 @@ TEST(MassChart, EscDuringTheSecondCurveKeepsTheFirstAndStops) {
   f.Run(1);
   EXPECT_EQ(f.runwayTemperatures.size(), 115u);
   EXPECT_GT(f.PixelsOf(10), 100);
-  EXPECT_EQ(f.PixelsOf(11), 0);  // the curve in progress is not drawn
+  EXPECT_EQ(f.RightmostOf(11), -1);  // the curve in progress is not drawn
   EXPECT_EQ(f.runwayWinds.back(), 5.0);
   EXPECT_EQ(f.runwayTemperatures.back(), -12.0);
   EXPECT_EQ(f.held, entered);
