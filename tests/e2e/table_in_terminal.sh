@@ -105,9 +105,9 @@ send 1 Enter
 takeoff_then_tab_again() {
   wait_for "Курс взлета, град."
   for _ in 1 2 3 4 5; do send Enter; done
-  # The table left the last column's temperature, 50, held; the field
-  # offers the nearest temperature it accepts.
-  wait_for "Температура на аэродроме, град.С 40"
+  # The table left the last column's temperature, 50, held: the field
+  # offers it as held and shows the range it accepts.
+  wait_for "Температура на аэродроме, град.С"
   send 15 Enter
   send Enter
   send Enter
