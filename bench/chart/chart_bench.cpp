@@ -47,7 +47,7 @@ void Chart(const NomogramSource& data, ProtocolFile& protocol, const std::string
   auto canvas = std::make_unique<Canvas>();
   NoKeys keys;
   NoDisplay display;
-  RunMassChart({held, 1, false, data, protocol, calculations, *canvas, keys, display, [&](ChartStage stage) {
+  RunMassChart({held, TableKind::kTakeoff, false, data, protocol, calculations, *canvas, keys, display, [&](ChartStage stage) {
                   if (stage != ChartStage::kComputing) WriteCanvasPng(*canvas, dir + "/chart86.png");
                 }});
 }

@@ -33,9 +33,10 @@ constexpr unsigned kAllTasks = kTakeoff | kLanding | kNoise | kNoiseLimit;
 
 unsigned BitOf(EnvelopeTask task) { return 1u << static_cast<int>(task); }
 
-// One entry of the envelope. A range entry (range set) refuses a value
-// outside the range, and only when the request gave the field; a rule entry
-// (breaks set) is a check of combinations, made always.
+// One entry of the envelope. A range entry (range set) refuses a value the
+// request gave outside the range: the screens never hold one, whether they
+// ask the field on a visit or not (a field left out holds the initial value).
+// A rule entry (breaks set) is a check of combinations, made always.
 struct EnvelopeCheck;
 using Describer = std::string (*)(const EnvelopeCheck&);
 std::string DescribeRange(const EnvelopeCheck& check);
@@ -54,9 +55,6 @@ struct EnvelopeCheck {
 
 bool Always(const EnvelopeInput&) { return true; }
 bool ByHeading(const EnvelopeInput& in) { return in.windByHeading; }
-bool DepthAsked(const EnvelopeInput& in) { return DepthAskedFor(in.conditions.runwayState); }
-bool FrictionAsked(const EnvelopeInput& in) { return FrictionAskedOn(in.conditions.runwayCategory); }
-bool ObstacleEntered(const EnvelopeInput& in) { return in.conditions.obstaclePresent == 1; }
 
 double TemperatureBaseOf(EnvelopeTask task) {
   return task == EnvelopeTask::kLanding ? kLandingTemperatureBase : kTakeoffTemperatureBase;
@@ -73,34 +71,34 @@ const HeldConditions kInitialConditions{};
 
 std::string DescribeRange(const EnvelopeCheck& check) {
   const EnvelopeInput initial{EnvelopeTask::kTakeoff, kInitialConditions};
-  return RangeText(check.range(initial)) + " " + check.noteUtf8;
+  const std::string note = check.noteUtf8;
+  return RangeText(check.range(initial)) + (note.empty() ? "" : " " + note);
 }
 std::string DescribeNote(const EnvelopeCheck& check) { return check.noteUtf8; }
 std::string DescribeAltitude(const EnvelopeCheck&) {
   return "a pressure altitude of at most " + BoundText(kHighestAirfieldAltitude) + " m";
 }
 std::string DescribeTemperature(double base) {
-  return BoundText(kLowestAirTemperature) + "..MaxAirTemperature(pressureAltitude, " + BoundText(base) +
-         ") deg C, to 0.01 down";
+  return BoundText(kLowestAirTemperature) + "..MaxAirTemperature(altitude, " + BoundText(base) + ") C, 0.01 down";
 }
 std::string DescribeTakeoffTemperature(const EnvelopeCheck&) { return DescribeTemperature(kTakeoffTemperatureBase); }
 std::string DescribeLandingTemperature(const EnvelopeCheck&) { return DescribeTemperature(kLandingTemperatureBase); }
 std::string DescribeNoiseTemperature(bool setLevel) {
   const FieldRange band = NoiseTemperatureBand(setLevel, 0);
   const double standard = StandardTemperature(0);
-  return "StandardTemperature(pressureAltitude) " + BoundText(band.lowest - standard - kNoiseTemperatureMargin) +
-         "..+" + BoundText(band.highest - standard + kNoiseTemperatureMargin) + " deg C, to 0.01 inwards";
+  return "ISA " + BoundText(band.lowest - standard - kNoiseTemperatureMargin) + "..+" +
+         BoundText(band.highest - standard + kNoiseTemperatureMargin) + " C, 0.01 inwards";
 }
 std::string DescribeNoiseBand(const EnvelopeCheck&) { return DescribeNoiseTemperature(false); }
 std::string DescribeNoiseLimitBand(const EnvelopeCheck&) { return DescribeNoiseTemperature(true); }
 std::string DescribeTakeoffHeadWind(const EnvelopeCheck&) {
-  return RangeText(kTakeoffHeadWindRange) + " m/s, also as derived from the heading form";
+  return RangeText(kTakeoffHeadWindRange) + " m/s (also derived)";
 }
 std::string DescribeLandingHeadWind(const EnvelopeCheck&) {
-  return RangeText(kLandingHeadWindRange) + " m/s, also as derived from the heading form";
+  return RangeText(kLandingHeadWindRange) + " m/s (also derived)";
 }
 std::string DescribeCrossWind(const EnvelopeCheck&) {
-  return RangeText(kCrossWindRange) + " m/s, also as derived from the heading form";
+  return RangeText(kCrossWindRange) + " m/s (also derived)";
 }
 
 // The states, categories or flap angles 0..last for which test is true, as
@@ -115,35 +113,31 @@ std::string ListOf(int last, bool (*test)(int)) {
   return text;
 }
 std::string DescribeTakeoffState(const EnvelopeCheck&) {
-  return "not " + ListOf(kRunwayStateCount, TakeoffStateForbidden) + " (a takeoff is forbidden)";
+  return "not " + ListOf(kRunwayStateCount, TakeoffStateForbidden);
 }
 std::string DescribeTakeoffCategory(const EnvelopeCheck&) {
-  return "a category (derived) other than " +
+  return "its category not " +
          ListOf(11, [](int n) { return TakeoffProhibitedOn(static_cast<RunwayCategory>(n)); });
 }
 std::string DescribeLandingCategory(const EnvelopeCheck&) {
-  return "a category (derived) other than " +
+  return "its category not " +
          ListOf(11, [](int n) { return LandingProhibitedOn(static_cast<RunwayCategory>(n)); });
 }
 std::string DescribeFlaps(const EnvelopeCheck&) {
   return ListOf(255, [](int n) { return IsTakeoffFlapSetting(static_cast<std::uint8_t>(n)); }) + " deg";
-}
-std::string DescribeFriction(const EnvelopeCheck& check) {
-  return DescribeRange(check) + ListOf(11, [](int n) { return FrictionAskedOn(static_cast<RunwayCategory>(n)); }) +
-         ")";
 }
 
 #define HELD(member) [](const EnvelopeInput& in) { return static_cast<double>(in.conditions.member); }
 #define FIXED(range) [](const EnvelopeInput&) { return range; }
 
 const EnvelopeCheck kChecks[] = {
-    {"runwayHeading", kTakeoff | kLanding, "deg (with the heading form)", kCalcOk, ByHeading, HELD(runwayHeading),
+    {"runwayHeading", kTakeoff | kLanding, "deg (heading form)", kCalcOk, ByHeading, HELD(runwayHeading),
      FIXED(kDirectionRange), nullptr},
     {"runwayLength", kTakeoff | kLanding, "m", kCalcShortRunway, Always, HELD(runwayLength),
      FIXED(kRunwayLengthRange), nullptr},
     {"stopwayLength", kTakeoff, "m", kCalcShortRunway, Always, HELD(stopwayLength), FIXED(kStopwayLengthRange),
      nullptr},
-    {"clearwayLength", kTakeoff, "min(stopwayLength, runwayLength/2)..runwayLength/2 m", kCalcShortRunway, Always,
+    {"clearwayLength", kTakeoff, "min(stopway, runway/2)..runway/2 m", kCalcShortRunway, Always,
      HELD(clearwayLength),
      [](const EnvelopeInput& in) { return ClearwayRange(in.conditions.runwayLength, in.conditions.stopwayLength); },
      nullptr, DescribeNote},
@@ -159,9 +153,9 @@ const EnvelopeCheck kChecks[] = {
      DescribeNoiseBand},
     {"airTemperature", kNoiseLimit, "", kCalcOutsideNomogram, Always, HELD(airTemperature), TemperatureOf, nullptr,
      DescribeNoiseLimitBand},
-    {"windDirection", kTakeoff | kLanding, "deg (with the heading form)", kCalcOk, ByHeading, HELD(windDirection),
+    {"windDirection", kTakeoff | kLanding, "deg (heading form)", kCalcOk, ByHeading, HELD(windDirection),
      FIXED(kDirectionRange), nullptr},
-    {"windSpeed", kTakeoff | kLanding, "m/s (with the heading form)", kCalcWindOutOfRange, ByHeading,
+    {"windSpeed", kTakeoff | kLanding, "m/s (heading form)", kCalcWindOutOfRange, ByHeading,
      HELD(windSpeed), FIXED(kWindSpeedRange), nullptr},
     {"headWind", kTakeoff | kNoise | kNoiseLimit, "", kCalcWindOutOfRange, Always, HELD(headWind), nullptr,
      [](const EnvelopeInput& in) { return !InRange(kTakeoffHeadWindRange, in.conditions.headWind); },
@@ -174,7 +168,7 @@ const EnvelopeCheck kChecks[] = {
     {"runwayState", kTakeoff, "", kCalcBadRunwayState, Always, HELD(runwayState), nullptr,
      [](const EnvelopeInput& in) { return TakeoffStateForbidden(in.conditions.runwayState); },
      DescribeTakeoffState},
-    {"precipitationDepth", kTakeoff | kLanding, "mm (states 5 to 7)", kCalcBadRunwayState, DepthAsked,
+    {"precipitationDepth", kTakeoff | kLanding, "mm", kCalcBadRunwayState, Always,
      [](const EnvelopeInput& in) { return in.precipitationDepth; }, FIXED(kPrecipitationDepthRange), nullptr},
     {"runwayState", kTakeoff, "", kCalcBadRunwayState, Always, HELD(runwayCategory), nullptr,
      [](const EnvelopeInput& in) { return TakeoffProhibitedOn(in.conditions.runwayCategory); },
@@ -182,18 +176,18 @@ const EnvelopeCheck kChecks[] = {
     {"runwayState", kLanding, "", kCalcBadRunwayState, Always, HELD(runwayCategory), nullptr,
      [](const EnvelopeInput& in) { return LandingProhibitedOn(in.conditions.runwayCategory); },
      DescribeLandingCategory},
-    {"frictionCoefficient", kTakeoff | kLanding, "(categories ", kCalcLowFriction, FrictionAsked,
-     HELD(frictionCoefficient), FIXED(kFrictionRange), nullptr, DescribeFriction},
-    {"crossWind", kTakeoff | kLanding, "|crossWind| at most CrossWindLimit(runwayCategory, frictionCoefficient)",
+    {"frictionCoefficient", kTakeoff | kLanding, "", kCalcLowFriction, Always, HELD(frictionCoefficient),
+     FIXED(kFrictionRange), nullptr},
+    {"crossWind", kTakeoff | kLanding, "|crossWind| <= CrossWindLimit(category, friction)",
      kCalcCrossWind, Always, HELD(crossWind), nullptr,
      [](const EnvelopeInput& in) { return CrossWindBeyond(in.conditions); }, DescribeNote},
     {"runwaySlope", kTakeoff | kLanding, "%", kCalcBadSlope, Always, HELD(runwaySlope), FIXED(kRunwaySlopeRange),
      nullptr},
     {"flapAngle", kTakeoff | kNoise | kNoiseLimit, "", kCalcBadFlapAngle, Always, HELD(flapAngle), nullptr,
      [](const EnvelopeInput& in) { return !IsTakeoffFlapSetting(in.conditions.flapAngle); }, DescribeFlaps},
-    {"obstacleHeight", kTakeoff, "m (with obstaclePresent 1)", kCalcObstacle, ObstacleEntered, HELD(obstacleHeight),
+    {"obstacleHeight", kTakeoff, "m", kCalcObstacle, Always, HELD(obstacleHeight),
      FIXED(kObstacleHeightRange), nullptr},
-    {"obstacleDistance", kTakeoff, "m (with obstaclePresent 1)", kCalcObstacle, ObstacleEntered,
+    {"obstacleDistance", kTakeoff, "m", kCalcObstacle, Always,
      HELD(obstacleDistance), FIXED(kObstacleDistanceRange), nullptr},
     {"noiseTakeoffMass", kNoise | kNoiseLimit, "t", kCalcOutsideNomogram, Always, HELD(noiseTakeoffMass),
      FIXED(kNoiseTakeoffMassRange), nullptr},
@@ -214,14 +208,15 @@ const EnvelopeCheck kChecks[] = {
 std::vector<std::array<std::string, 3>> LaterChecks() {
   return {
       {"obstacleDistance", "takeoff",
-       "at least " + BoundText(kObstacleClearanceSlope) + " obstacleHeight + " + BoundText(kObstacleClearanceBase) +
-           " m (else calcError " + std::to_string(kCalcObstacle) + ")"},
+       ">= " + BoundText(kObstacleClearanceSlope) + " obstacleHeight + " + BoundText(kObstacleClearanceBase) +
+           " m, else calcError " + std::to_string(kCalcObstacle)},
       {"actualTakeoffMass", "takeoff", BoundText(kLowestActualTakeoffMass) + "..startLimitedMass to 0.1 t"},
       {"actualLandingMass", "landing", BoundText(kLowestActualLandingMass) + "..maxLandingMass to 0.1 t"},
   };
 }
 
 std::string TasksText(unsigned tasks) {
+  if (tasks == kAllTasks) return "all";
   std::string text;
   const char* names[] = {"takeoff", "landing", "noise", "noiseLimit"};
   for (int t = 0; t < 4; ++t) {
@@ -236,7 +231,7 @@ std::string DescriptionLine(std::string_view field, std::string_view tasks, std:
   std::string line = "  " + std::string(field);
   line.resize(std::max<std::size_t>(line.size() + 1, 22), ' ');
   line += tasks;
-  line.resize(std::max<std::size_t>(line.size() + 1, 50), ' ');
+  line.resize(std::max<std::size_t>(line.size() + 1, 47), ' ');
   line += accepted;
   return line;
 }
@@ -322,7 +317,7 @@ std::optional<EnvelopeViolation> FirstEnvelopeViolation(const EnvelopeInput& in)
       const FieldRange range = check.range(in);
       if (!InRange(range, value)) return EnvelopeViolation{check.field, value, RangeText(range), check.code};
     } else if (check.breaks(in)) {
-      return EnvelopeViolation{FieldNamed(check, in), value, check.describe(check), check.code};
+      return EnvelopeViolation{FieldNamed(check, in), value, check.describe(check), check.code, false};
     }
   }
   return std::nullopt;

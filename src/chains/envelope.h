@@ -107,8 +107,9 @@ struct EnvelopeInput {
 struct EnvelopeViolation {
   std::string field;     // as the batch request names it
   double value = 0;
-  std::string accepted;  // the range or the rule the value breaks
+  std::string accepted;  // the range ("1300..4000") or the rule the value breaks
   CalcError calcError = kCalcOk;  // the code a table cell shows for it
+  bool outsideRange = true;       // false: a check of combinations
 };
 
 // The first check of the task that the request breaks, in the order the

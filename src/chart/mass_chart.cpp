@@ -21,8 +21,6 @@ constexpr int kAreaColour = 7;
 constexpr int kFirstCurveColour = 10;
 constexpr int kTextLeft = 150;
 constexpr int kPointCapacity = 300;
-// Any obstacle-limited mass the chart meets is below this.
-constexpr double kNoObstacleLimit = 1000.0;
 
 void Show(const MassChartRun& run, ChartStage stage) {
   run.display.Show(run.canvas);
@@ -32,24 +30,15 @@ void Show(const MassChartRun& run, ChartStage stage) {
 // The mass of one point, or false when its calculation failed. Its protocol
 // lines are kept in lines.
 bool PointMass(const MassChartRun& run, MemoryProtocol& lines, double& mass) {
-  double obstacleLimitedMass = kNoObstacleLimit;
-  double pointMass = 0;
-  CalcError calcError = kCalcOk;
-  if (run.menuChoice == 1) {
+  if (run.kind == TableKind::kTakeoff) {
     const TakeoffMassChain chain = RunTakeoffMassChain(run.held, run.data, lines, run.calculations);
-    calcError = chain.calcError;
-    pointMass = chain.runway.maxMass;
-    if (chain.obstacleComputed) obstacleLimitedMass = chain.obstacleLimitedMass;
-  } else {
-    const LandingMassChain chain =
-        RunLandingMassChain(run.held, run.alternateAirfield, run.data, lines, run.calculations);
-    calcError = chain.calcError;
-    pointMass = chain.maxLandingMass;
+    mass = chain.startLimitedMass;
+    return chain.calcError == kCalcOk;
   }
-  if (calcError != kCalcOk) return false;
-  // The smaller mass; a tie keeps the first.
-  mass = obstacleLimitedMass < pointMass ? obstacleLimitedMass : pointMass;
-  return true;
+  const LandingMassChain chain =
+      RunLandingMassChain(run.held, run.alternateAirfield, run.data, lines, run.calculations);
+  mass = chain.maxLandingMass;
+  return chain.calcError == kCalcOk;
 }
 
 // The protocol file as the manual's chart leaves it: emptied before every
@@ -85,7 +74,7 @@ void RunMassChart(const MassChartRun& run) {
   SetColour(canvas, 15);
   OutTextXY(canvas, kTextLeft, 320, Cp("Кривые соответствуют ветру +10, +5, 0, -5  м/с."));
   OutTextXY(canvas, kTextLeft, 330,
-            Cp(run.menuChoice == 1 ? "Прочие условия взлета - последние введенные.  "
+            Cp(run.kind == TableKind::kTakeoff ? "Прочие условия взлета - последние введенные.  "
                                    : "Прочие условия посадки - последние введенные.  "));
   OutTextXY(canvas, kTextLeft, 340, Cp("            ИДЕТ РАСЧЕТ                       "));
   Show(run, ChartStage::kComputing);

@@ -14,6 +14,7 @@
 #include "chains/calculations.h"
 #include "chains/held_conditions.h"
 #include "chains/protocol_file.h"
+#include "tables/table_request.h"
 
 enum class ChartStage {
   kComputing,    // the frame and the texts are drawn, the curves are being computed
@@ -23,7 +24,7 @@ enum class ChartStage {
 
 struct MassChartRun {
   HeldConditions& held;
-  int menuChoice;          // 1 takeoff, 2 landing
+  TableKind kind;          // a chart of the takeoff or of the landing
   bool alternateAirfield;  // of the last landing
   const NomogramSource& data;
   ProtocolFile& protocol;  // emptied before every point

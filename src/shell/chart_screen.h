@@ -10,6 +10,7 @@
 #include "platform/canvas/canvas_display.h"
 #include "platform/screen/key_source.h"
 #include "shell/shell_context.h"
+#include "tables/table_request.h"
 
 inline constexpr const char* kChartImageFileName = "chart86.png";
 
@@ -26,4 +27,4 @@ struct ChartShow {
   virtual void Note(std::string_view cp866) = 0;
 };
 
-void RunChartScreen(Shell& shell);
+void RunChartScreen(Shell& shell, TableKind kind);

@@ -91,8 +91,8 @@ struct ChartFixture {
     };
   }
 
-  void Run(int menuChoice) {
-    RunMassChart({held, menuChoice, false, data, protocol, calc, canvas, keys, display,
+  void Run(TableKind kind) {
+    RunMassChart({held, kind, false, data, protocol, calc, canvas, keys, display,
                   [this](ChartStage s) { stages.push_back(s); }});
   }
 
@@ -116,7 +116,7 @@ std::string ReadAll(const std::string& path) {
 
 TEST(MassChart, FourCurvesOf110PointsEachAndTheHeldConditionsLeftAtTheLastStep) {
   ChartFixture f;
-  f.Run(1);
+  f.Run(TableKind::kTakeoff);
   ASSERT_EQ(f.runwayTemperatures.size(), 440u);
   EXPECT_EQ(f.runwayTemperatures[0], -20);
   EXPECT_EQ(f.runwayTemperatures[9], -2);
@@ -136,7 +136,7 @@ TEST(MassChart, FourCurvesOf110PointsEachAndTheHeldConditionsLeftAtTheLastStep) 
 
 TEST(MassChart, FailedPointsAreLeftOutAndTheCurveEndsAtTheLastValidTemperature) {
   ChartFixture f;
-  f.Run(1);
+  f.Run(TableKind::kTakeoff);
   // 40 degrees lies at 100 + Trunc(60 * 500 / 70) = 528.
   EXPECT_EQ(f.RightmostOf(10), 528);
 }
@@ -144,7 +144,7 @@ TEST(MassChart, FailedPointsAreLeftOutAndTheCurveEndsAtTheLastValidTemperature) 
 TEST(MassChart, AnObstacleLimitsEveryPointItIsBelow) {
   ChartFixture f;
   f.held.obstaclePresent = 1;
-  f.Run(1);
+  f.Run(TableKind::kTakeoff);
   EXPECT_EQ(f.obstacleCalls, 364);  // not after the 76 failed points
   // The +10 curve, 190 - t/2, stays above 170 t up to 40 degrees: it runs
   // flat at 170 t, on row 300 - Trunc(50 * 2.8) = 160 (the later curves
@@ -156,7 +156,7 @@ TEST(MassChart, AnObstacleLimitsEveryPointItIsBelow) {
 TEST(MassChart, ALandingChartUsesTheLandingMassAndNoObstacle) {
   ChartFixture f;
   f.held.obstaclePresent = 1;
-  f.Run(2);
+  f.Run(TableKind::kLanding);
   EXPECT_EQ(f.landingCalls, 440);
   EXPECT_TRUE(f.runwayTemperatures.empty());
   EXPECT_EQ(f.obstacleCalls, 0);
@@ -166,7 +166,7 @@ TEST(MassChart, ALandingChartUsesTheLandingMassAndNoObstacle) {
 TEST(MassChart, EscDuringTheSecondCurveKeepsTheFirstAndStops) {
   ChartFixture f;
   f.keys.arrivals = {{5, 'x'}, {115, kKeyEsc}};  // a key swallowed, then Esc at the fifth point of curve 2
-  f.Run(1);
+  f.Run(TableKind::kTakeoff);
   EXPECT_EQ(f.runwayTemperatures.size(), 115u);
   EXPECT_GT(f.PixelsOf(10), 100);
   EXPECT_EQ(f.PixelsOf(11), 0);  // the curve in progress is not drawn
