@@ -333,7 +333,7 @@ struct RequestEvents {
   bool Value(const RequestJson& value) {
     if (depth == 2 && inArray) {
       if (FieldProblem bad = field->element(state, value); !bad.empty())
-        Report("field " + Quoted(field->name) + " " + bad + ", got an element " + ShownValue(value));
+        Report("field " + Quoted(field->name) + " " + bad + ", got an element " + ShownValue(value), field->name);
       return true;
     }
     if (depth == 0) Report("a request must be a JSON object, got " + KindOf(value));
@@ -356,12 +356,16 @@ struct RequestEvents {
         field->set(state, RequestJson::array());
         inArray = true;
       } else {
-        Report("field " + Quoted(field->name) + " " + std::string(kValuesProblem) + ", got " + std::string(kind));
+        Report("field " + Quoted(field->name) + " " + std::string(kValuesProblem) + ", got " + std::string(kind),
+               field->name);
       }
       ++depth;
       return;
     }
-    if (depth == 2 && inArray) Report("field " + Quoted(field->name) + " " + std::string(kValuesProblem) + ", got an element that is " + std::string(kind));
+    if (depth == 2 && inArray)
+      Report("field " + Quoted(field->name) + " " + std::string(kValuesProblem) + ", got an element that is " +
+                 std::string(kind),
+             field->name);
     if (depth == 0 && kind == "an array") Report("a request must be a JSON object, got an array");
     if (depth == 1 && field != nullptr && !IsId())
       Report("field " + Quoted(field->name) + " " + field->set(state, RequestJson::array()) + ", got " + std::string(kind),
@@ -627,8 +631,8 @@ ParsedRequest ParseBatchRequest(std::string_view line, bool protocolByDefault) {
     c.depthCode = *code;
   }
   if (request.task == BatchTask::kTable) {
-    if (std::string problem = BatchTableProblem(request.table, c.runwayCategory); !problem.empty())
-      return refused(std::move(problem));
+    if (BatchTableFault fault = BatchTableProblem(request.table, c.runwayCategory); !fault.message.empty())
+      return refused(std::move(fault.message), fault.field);
   }
   // The conditions the input screen of the task would accept; a field left
   // out holds the screen's initial value and is not refused.
