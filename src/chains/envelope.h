@@ -42,7 +42,7 @@ inline constexpr FieldRange kWindSpeedRange{0, 20};             // m/s
 inline constexpr double kHighestCrossWind = 15;                 // m/s
 inline constexpr FieldRange kCrossWindRange{-kHighestCrossWind, kHighestCrossWind};  // m/s, as components
 inline constexpr FieldRange kTakeoffHeadWindRange{kLowestHeadWind, 20};  // m/s; also the noise screens
-inline constexpr FieldRange kLandingHeadWindRange{kLowestHeadWind, 30};  // m/s
+inline constexpr FieldRange kLandingHeadWindRange{kLowestHeadWind, kHighestHeadWind};  // m/s
 inline constexpr FieldRange kPrecipitationDepthRange{0, 99};    // mm
 inline constexpr FieldRange kFrictionRange{0.3, 1.0};
 inline constexpr FieldRange kRunwaySlopeRange{-2, 2};           // percent

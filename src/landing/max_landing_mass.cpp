@@ -38,7 +38,7 @@ MaxLandingMassResult MaxLandingMass(const NomogramSource& data, ProtocolSink& pr
   // the cross-wind limit as entered, before its cap.
   if (LandingProhibitedOn(runwayCategory)) return fail(kCalcBadRunwayState);
   if (std::fabs(crossWind) > LandingCrossWindLimit(runwayCategory, frictionCoefficient)) return fail(kCalcCrossWind);
-  if (headWind > 30.0 || headWind < kLowestHeadWind) return fail(kCalcWindOutOfRange);
+  if (headWind > kHighestHeadWind || headWind < kLowestHeadWind) return fail(kCalcWindOutOfRange);
   if (headWind > 20.0) headWind = 20.0;  // the charts end at 20 m/s of head wind
   if (std::fabs(runwaySlope) > 2.0) return fail(kCalcBadSlope);
   if (frictionCoefficient < 0.3) return fail(kCalcLowFriction);

@@ -12,6 +12,7 @@ inline constexpr double kHighestAirfieldAltitude = 1000;  // m, the highest airf
 inline constexpr double kTakeoffTemperatureBase = 40;     // degrees C, the highest for a takeoff at sea level
 inline constexpr double kLandingTemperatureBase = 45;     // degrees C, the highest for a landing at sea level
 inline constexpr double kLowestHeadWind = -5;             // m/s: the strongest tail wind admitted
+inline constexpr double kHighestHeadWind = 30;            // m/s
 
 // Pressure altitude of the airfield, m, from its pressure in mm Hg. Linear
 // near 760 mm Hg (11 m per mm), a quadratic fit elsewhere; negative above 760.

@@ -34,7 +34,7 @@ CalcError CheckStartConditions(double runwaySlope, double airTemperature, double
   if (TakeoffProhibitedOn(runwayCategory)) return kCalcBadRunwayState;
   // The cross-wind limit takes the friction coefficient as entered.
   if (std::fabs(crossWind) > CrossWindLimit(runwayCategory, frictionCoefficient)) return kCalcCrossWind;
-  if (headWind > 30 || headWind < kLowestHeadWind) return kCalcWindOutOfRange;
+  if (headWind > kHighestHeadWind || headWind < kLowestHeadWind) return kCalcWindOutOfRange;
   out.headWind = headWind > 20 ? 20 : headWind;
   if (std::fabs(runwaySlope) > 2) return kCalcBadSlope;
   if (frictionCoefficient < 0.3) return kCalcLowFriction;
