@@ -1,7 +1,8 @@
 // perfcalc_batch's request line on any bytes: a line is either a request or
 // an error whose answer is valid JSON; a request holds only finite numbers
 // and is answered, on the bundled data, with valid JSON in which no number
-// is "nan" or "inf" and no result of a success is missing its value.
+// is "nan" or "inf" and no result of a success is missing its value; and no
+// success is answered for conditions the input screens would refuse.
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -12,7 +13,9 @@
 #include "batch/batch_answer.h"
 #include "batch/batch_chains.h"
 #include "batch/batch_request.h"
+#include "chains/envelope.h"
 #include "fuzz_support.h"
+#include "nomogram/atmosphere.h"
 
 namespace {
 
@@ -33,6 +36,39 @@ void CheckFiniteConditions(const BatchRequest& r, std::string_view line) {
                    c.setNoiseLevel, r.precipitationDepth, r.actualTakeoffMass.value_or(0),
                    r.actualLandingMass.value_or(0)})
     FUZZ_CHECK(std::isfinite(v), line);
+}
+
+// The main ranges of the input screens, written out here rather than taken
+// from the envelope's own table: a success outside them is a fault.
+void CheckInsideTheScreens(const BatchRequest& r, const BatchAnswer& answer, const std::string& shown) {
+  if (answer.calcError != kCalcOk || answer.refused || r.task == BatchTask::kTable) return;
+  const HeldConditions& c = r.conditions;
+  FUZZ_CHECK(InRange(kAirfieldPressureRange, c.airfieldPressure), shown);
+  FUZZ_CHECK(!AirfieldTooHigh(c.pressureAltitude), shown);
+  FUZZ_CHECK(InRange(r.task == BatchTask::kLanding ? kLandingHeadWindRange : kTakeoffHeadWindRange, c.headWind),
+             shown);
+  if (r.task == BatchTask::kTakeoff || r.task == BatchTask::kLanding) {
+    const bool landing = r.task == BatchTask::kLanding;
+    FUZZ_CHECK(InRange(kRunwayLengthRange, c.runwayLength), shown);
+    FUZZ_CHECK(InRange(AirTemperatureRange(c.pressureAltitude,
+                                           landing ? kLandingTemperatureBase : kTakeoffTemperatureBase),
+                       c.airTemperature),
+               shown);
+    FUZZ_CHECK(InRange(kCrossWindRange, c.crossWind) && !CrossWindBeyond(c), shown);
+    FUZZ_CHECK(InRange(kRunwaySlopeRange, c.runwaySlope) && InRange(kFrictionRange, c.frictionCoefficient), shown);
+    for (const AnswerValue& v : answer.results) {
+      if (v.name == "actualTakeoffMass") FUZZ_CHECK(v.value >= kLowestActualTakeoffMass, shown);
+      if (v.name == "actualLandingMass") FUZZ_CHECK(v.value >= kLowestActualLandingMass, shown);
+    }
+  } else {
+    const bool setLevel = r.task == BatchTask::kNoiseLimit;
+    FUZZ_CHECK(InRange(NoiseTemperatureRange(setLevel, c.pressureAltitude), c.airTemperature), shown);
+    FUZZ_CHECK(InRange(ReceiverDistanceRange(setLevel), c.receiverDistance), shown);
+    FUZZ_CHECK(InRange(kReceiverOffsetRange, c.receiverOffset), shown);
+    FUZZ_CHECK(InRange(kNoiseTakeoffMassRange, c.noiseTakeoffMass), shown);
+  }
+  const int flaps = c.flapAngle;
+  if (r.task != BatchTask::kLanding) FUZZ_CHECK(flaps == 15 || flaps == 20 || flaps == 25 || flaps == 30, shown);
 }
 
 }  // namespace
@@ -63,5 +99,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const std::string& protocolLine : answer.protocol) FUZZ_CHECK(!ShowsNonFinite(protocolLine), json);
   if (answer.calcError == kCalcOk)
     for (const AnswerValue& v : answer.results) FUZZ_CHECK(std::isfinite(v.value), std::string(line) + " -> " + json);
+  CheckInsideTheScreens(*parsed.request, answer, std::string(line) + " -> " + json);
   return 0;
 }

@@ -10,6 +10,8 @@
 
 #include "nomogram/atmosphere.h"
 #include "platform/text/cp866.h"
+#include "batch/json_text.h"
+#include "chains/envelope.h"
 #include "chains/runway_rules.h"
 #include "chains/wind_components.h"
 
@@ -332,7 +334,7 @@ struct RequestEvents {
   bool Value(const RequestJson& value) {
     if (depth == 2 && inArray) {
       if (FieldProblem bad = field->element(state, value); !bad.empty())
-        Report("field " + Quoted(field->name) + " " + bad + ", got an element " + ShownValue(value));
+        Report("field " + Quoted(field->name) + " " + bad + ", got an element " + ShownValue(value), field->name);
       return true;
     }
     if (depth == 0) Report("a request must be a JSON object, got " + KindOf(value));
@@ -355,12 +357,16 @@ struct RequestEvents {
         field->set(state, RequestJson::array());
         inArray = true;
       } else {
-        Report("field " + Quoted(field->name) + " " + std::string(kValuesProblem) + ", got " + std::string(kind));
+        Report("field " + Quoted(field->name) + " " + std::string(kValuesProblem) + ", got " + std::string(kind),
+               field->name);
       }
       ++depth;
       return;
     }
-    if (depth == 2 && inArray) Report("field " + Quoted(field->name) + " " + std::string(kValuesProblem) + ", got an element that is " + std::string(kind));
+    if (depth == 2 && inArray)
+      Report("field " + Quoted(field->name) + " " + std::string(kValuesProblem) + ", got an element that is " +
+                 std::string(kind),
+             field->name);
     if (depth == 0 && kind == "an array") Report("a request must be a JSON object, got an array");
     if (depth == 1 && field != nullptr && !IsId())
       Report("field " + Quoted(field->name) + " " + field->set(state, RequestJson::array()) + ", got " + std::string(kind),
@@ -510,6 +516,39 @@ std::string_view MemberValueText(std::string_view line, std::size_t index) {
   }
 }
 
+bool FieldGiven(const void* context, std::string_view name) {
+  const FieldRule* rule = FindFieldRule(name);
+  if (rule == nullptr) return false;
+  const std::uint64_t seen = *static_cast<const std::uint64_t*>(context);
+  return (seen & (std::uint64_t{1} << (rule - kFieldRules.data()))) != 0;
+}
+
+// The held conditions a table's kind replaces in every cell, with those whose
+// check depends on it: the cells are checked one by one instead.
+void AddVaried(std::vector<std::string_view>& varied, TableParameterKind kind) {
+  switch (kind) {
+    case TableParameterKind::kTemperature: varied.push_back("airTemperature"); return;
+    case TableParameterKind::kFriction:
+      varied.push_back("frictionCoefficient");
+      varied.push_back("crossWind");
+      return;
+    case TableParameterKind::kWind: varied.push_back("headWind"); return;
+    case TableParameterKind::kPressure:
+      varied.push_back("airfieldPressure");
+      varied.push_back("airTemperature");
+      return;
+  }
+}
+
+EnvelopeTask EnvelopeTaskOf(BatchTask computed) {
+  switch (computed) {
+    case BatchTask::kLanding: return EnvelopeTask::kLanding;
+    case BatchTask::kNoise: return EnvelopeTask::kNoise;
+    case BatchTask::kNoiseLimit: return EnvelopeTask::kNoiseLimit;
+    default: return EnvelopeTask::kTakeoff;
+  }
+}
+
 }  // namespace
 
 std::string_view TaskName(BatchTask task) {
@@ -521,6 +560,20 @@ std::string_view TaskName(BatchTask task) {
     case BatchTask::kTable: return "table";
   }
   return "takeoff";
+}
+
+std::string EnvelopeHelpText() {
+  std::string text =
+      "\nConditions accepted, as the input screens accept them (a table checks those\n"
+      "of its kind, and gives a cell outside them the nines with the code):\n";
+  for (const std::string& line : EnvelopeDescriptionLines()) text += line + "\n";
+  return text;
+}
+
+std::string EnvelopeRefusalText(const EnvelopeViolation& violation) {
+  return "field " + Quoted(violation.field) + " is " + JsonNumber(violation.value) +
+         (violation.outsideRange ? ", outside the accepted " : ", but the input screen accepts only ") +
+         violation.accepted;
 }
 
 std::optional<std::uint8_t> DerivedDepthCode(BatchTask task, int runwayState, double precipitationDepth,
@@ -579,8 +632,20 @@ ParsedRequest ParseBatchRequest(std::string_view line, bool protocolByDefault) {
     c.depthCode = *code;
   }
   if (request.task == BatchTask::kTable) {
-    if (std::string problem = BatchTableProblem(request.table, c.runwayCategory); !problem.empty()) return refused(std::move(problem));
+    if (BatchTableFault fault = BatchTableProblem(request.table, c.runwayCategory); !fault.message.empty())
+      return refused(std::move(fault.message), fault.field);
   }
+  // The conditions the input screen of the task would accept; a field left
+  // out holds the screen's initial value and is not refused.
+  EnvelopeInput envelope{EnvelopeTaskOf(computed), c, request.precipitationDepth,
+                         (events.fieldsSeen & kWindHeadingFields) != 0, FieldGiven, &events.fieldsSeen};
+  if (request.task == BatchTask::kTable) {
+    const TableRequest& table = request.table.request;
+    for (const TableParameter* p : {&table.columnParameter, &table.rowParameter, &table.paragraphParameter})
+      AddVaried(envelope.varied, p->kind);
+  }
+  if (const std::optional<EnvelopeViolation> violation = FirstEnvelopeViolation(envelope))
+    return refused(EnvelopeRefusalText(*violation), violation->field);
   parsed.request = std::move(request);
   return parsed;
 }

@@ -13,6 +13,7 @@
 #include "nomogram/calc_types.h"
 #include "nomogram/nomogram_file.h"
 #include "batch/batch_table.h"
+#include "chains/envelope.h"
 #include "chains/held_conditions.h"
 
 enum class BatchTask : std::uint8_t { kTakeoff, kLanding, kNoise, kNoiseLimit, kTable };
@@ -62,6 +63,14 @@ struct ParsedRequest {
 // does not carry the line number (the caller adds it).
 // protocolByDefault is what a request that does not say "protocol" gets.
 ParsedRequest ParseBatchRequest(std::string_view line, bool protocolByDefault = true);
+
+// The checks of the envelope as --help and docs/batch.md list them: a
+// heading line, then one line per field or check.
+std::string EnvelopeHelpText();
+
+// What a refusal by the envelope says: the field, the value and what the
+// input screen accepts.
+std::string EnvelopeRefusalText(const EnvelopeViolation& violation);
 
 // The depth code the input screens form: the integer part of the depth for
 // the states that ask for it (5 to 7), else 0; plus 100 for a takeoff with the

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "batch/batch_request.h"
 #include "batch/batch_run.h"
 #include "chains/calc_error_text.h"
 
@@ -66,8 +67,9 @@ interactive program's initial value, shown in brackets):
   dataFile             data file path, as given; default "kf86v.dat" here,
                        else in $XDG_DATA_HOME/perfcalc, else installed
   protocol [true]      false leaves the protocol out of the answer
-Flags take 0, 1, false or true. No input-screen range check is made: the
-calculations report what they cannot compute.
+Flags take 0, 1, false or true. A condition outside what the input screen
+of the task accepts is refused with an "error" naming the field (the list
+below); a field left out takes the initial value and is not refused.
 
 Answer to a computed request, fields in this order (a result is present only
 when its step was computed):
@@ -233,7 +235,7 @@ int main(int argc, char** argv) {
       continue;
     }
     if (!optionsEnded && arg == "--help") {
-      std::cout << kHelp << CalcErrorList() << kHelpExitStatus;
+      std::cout << kHelp << CalcErrorList() << EnvelopeHelpText() << kHelpExitStatus;
       return OutputWritten() ? kExitOk : kExitWriteFailed;
     }
     if (!optionsEnded && arg == "--version") {

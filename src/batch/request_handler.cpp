@@ -22,7 +22,11 @@ LineAnswer LineError(std::string_view input, long number, const std::string& mes
 LineAnswer AnswerRequest(const Calculations& calculations, const PreparedLine& prepared) {
   if (prepared.dataFileMissing) return {FatalJson(prepared.request->task, *prepared.dataFileMissing), false, true};
   try {
-    return {AnswerJson(RunBatchTask(*prepared.request, prepared.data, calculations)), false};
+    const BatchAnswer answer = RunBatchTask(*prepared.request, prepared.data, calculations);
+    if (answer.refused)
+      return LineError(prepared.input, prepared.lineNumber, EnvelopeRefusalText(*answer.refused),
+                       answer.refused->field);
+    return {AnswerJson(answer), false};
   } catch (const FileIoError& error) {
     return {FatalJson(prepared.request->task, error), false, true};
   } catch (const std::exception& error) {

@@ -16,8 +16,6 @@ constexpr double kTemperatureStep = 10;
 constexpr double kMassStep = 10;
 constexpr int kFirstCurveColour = 10;
 constexpr int kPointCapacity = 300;
-// Any obstacle-limited mass the chart meets is below this.
-constexpr double kNoObstacleLimit = 1000.0;
 
 void Show(const MassChartRun& run, const ChartPlot& plot) {
   run.surface.Show(plot);
@@ -27,24 +25,15 @@ void Show(const MassChartRun& run, const ChartPlot& plot) {
 // The mass of one point, or false when its calculation failed. Its protocol
 // lines are kept in lines.
 bool PointMass(const MassChartRun& run, const HeldConditions& held, MemoryProtocol& lines, double& mass) {
-  double obstacleLimitedMass = kNoObstacleLimit;
-  double pointMass = 0;
-  CalcError calcError = kCalcOk;
-  if (run.menuChoice == 1) {
+  if (run.kind == TableKind::kTakeoff) {
     const TakeoffMassChain chain = RunTakeoffMassChain(held, run.data, lines, run.calculations);
-    calcError = chain.calcError;
-    pointMass = chain.runway.maxMass;
-    if (chain.obstacleComputed) obstacleLimitedMass = chain.obstacleLimitedMass;
-  } else {
-    const LandingMassChain chain =
-        RunLandingMassChain(held, run.alternateAirfield, run.data, lines, run.calculations);
-    calcError = chain.calcError;
-    pointMass = chain.maxLandingMass;
+    mass = chain.startLimitedMass;
+    return chain.calcError == kCalcOk;
   }
-  if (calcError != kCalcOk) return false;
-  // The smaller mass; a tie keeps the first.
-  mass = obstacleLimitedMass < pointMass ? obstacleLimitedMass : pointMass;
-  return true;
+  const LandingMassChain chain =
+      RunLandingMassChain(held, run.alternateAirfield, run.data, lines, run.calculations);
+  mass = chain.maxLandingMass;
+  return chain.calcError == kCalcOk;
 }
 
 // The protocol file as the manual's chart leaves it: emptied before every
@@ -63,7 +52,7 @@ void RunMassChart(const MassChartRun& run) {
   // The points vary a copy: the user's conditions stay as entered.
   HeldConditions held = run.held;
   ChartPlot plot;
-  plot.kind = run.menuChoice == 1 ? ChartKind::kTakeoff : ChartKind::kLanding;
+  plot.kind = run.kind == TableKind::kTakeoff ? ChartKind::kTakeoff : ChartKind::kLanding;
   plot.ranges = kPlotRanges;
   plot.temperatureStep = kTemperatureStep;
   plot.massStep = kMassStep;

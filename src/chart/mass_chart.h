@@ -15,10 +15,11 @@
 #include "chains/calculations.h"
 #include "chains/held_conditions.h"
 #include "chains/protocol_file.h"
+#include "tables/table_request.h"
 
 struct MassChartRun {
   const HeldConditions& held;
-  int menuChoice;          // 1 takeoff, 2 landing
+  TableKind kind;          // a chart of the takeoff or of the landing
   bool alternateAirfield;  // of the last landing
   const NomogramSource& data;
   ProtocolFile& protocol;  // emptied before every point

@@ -58,7 +58,7 @@ void ShowProgress(TextUi& ui, bool pictureShown, ChartStage stage, const std::st
 
 }  // namespace
 
-void RunChartScreen(Shell& shell) {
+void RunChartScreen(Shell& shell, TableKind kind) {
   TextUi& ui = shell.ui;
   std::unique_ptr<ChartShow> show = shell.setup.openChartShow ? shell.setup.openChartShow(ui) : nullptr;
   const bool pictureShown = show != nullptr;
@@ -79,7 +79,7 @@ void RunChartScreen(Shell& shell) {
     }
     if (show->TextScreenVisible()) ShowProgress(ui, pictureShown, stage, note);
   };
-  RunMassChart({shell.held, shell.menuChoice, shell.alternateAirfield, shell.setup.data, shell.protocol,
+  RunMassChart({shell.held, kind, shell.alternateAirfield, shell.setup.data, shell.protocol,
                 shell.setup.calculations, show->Keys(), surface, stageReached});
   show->Close();
   show.reset();

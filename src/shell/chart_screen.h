@@ -10,6 +10,7 @@
 #include "chart/chart_plot.h"
 #include "platform/screen/key_source.h"
 #include "shell/shell_context.h"
+#include "tables/table_request.h"
 
 inline constexpr const char* kChartImageFileName = "chart86.png";
 
@@ -29,4 +30,4 @@ struct ChartShow {
   virtual void Note(std::string_view cp866) = 0;
 };
 
-void RunChartScreen(Shell& shell);
+void RunChartScreen(Shell& shell, TableKind kind);

@@ -280,10 +280,8 @@ AfterValues AskAfterValues(TextUi& ui) {
   }
 }
 
-void RunCharacteristicsTable(TextUi& ui, const HeldConditions& conditions, int menuChoice, bool alternateAirfield,
+void RunCharacteristicsTable(TextUi& ui, const HeldConditions& conditions, TableKind kind, bool alternateAirfield,
                              const NomogramSource& data, ProtocolSink& protocol, const Calculations& calculations) {
-  if (menuChoice != 1 && menuChoice != 2) return;
-  const TableKind kind = menuChoice == 1 ? TableKind::kTakeoff : TableKind::kLanding;
   ui.textAttr = kPromptAttr;
 
   TableRequest request;

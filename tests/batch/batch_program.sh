@@ -27,13 +27,24 @@ sed -n 2p out | grep -q '^{"task":"landing","fatal":2,' || fail "second answer: 
 sed -n 3p out | grep -q '^{"task":"takeoff","fatal":2,' || fail "third answer: $(sed -n 3p out)"
 
 # With the data file every request is computed: 0, also for a failed
-# calculation (a temperature above the nomograms).
+# calculation (an obstacle too close to the start point).
 cp "$data" kf86v.dat
-printf '{"task":"takeoff"}\n{"task":"landing"}\n{"task":"takeoff","airTemperature":60}\n' >good.jsonl
+too_close='{"task":"takeoff","obstaclePresent":1,"obstacleHeight":100,"obstacleDistance":2700}'
+printf '{"task":"takeoff"}\n{"task":"landing"}\n%s\n' "$too_close" >good.jsonl
 "$program" good.jsonl >out 2>err; code=$?
 [ "$code" -eq 0 ] && [ ! -s err ] || fail "computed requests: exit code $code, $(cat err)"
-[ "$(grep -c '"calcError":0' out)" -eq 2 ] && sed -n 3p out | grep -q '"calcError":[1-9]' ||
+[ "$(grep -c '"calcError":0' out)" -eq 2 ] && sed -n 3p out | grep -q '"calcError":12' ||
   fail "computed requests: $(cat out)"
+
+# Conditions the input screens refuse: an error naming the field, status 1.
+printf '%s\n' '{"task":"takeoff","airTemperature":60}' '{"task":"landing","actualLandingMass":50}' \
+  '{"task":"noise","receiverDistance":1000}' '{"task":"takeoff"}' >envelope.jsonl
+"$program" envelope.jsonl >out 2>err; code=$?
+[ "$code" -eq 1 ] || fail "outside the envelope: exit code $code, expected 1"
+sed -n 1p out | grep -q '"field":"airTemperature"' || fail "too warm: $(sed -n 1p out)"
+sed -n 2p out | grep -q '"field":"actualLandingMass"' || fail "landing mass: $(sed -n 2p out)"
+sed -n 3p out | grep -q '"field":"receiverDistance"' || fail "receiver: $(sed -n 3p out)"
+sed -n 4p out | grep -q '"calcError":0' || fail "inside: $(sed -n 4p out)"
 
 # A bad line is answered and the run goes on; the exit status tells, and a
 # fatal answer outweighs it.
@@ -64,7 +75,7 @@ sed -n 2p without | grep -q '"protocol":\[" ' || fail "--no-protocol and a reque
 
 # --help and the documentation name every field an answer can carry.
 printf '%s\n' '{"id":1,"task":"takeoff","obstaclePresent":1}' '{"task":"landing"}' '{"task":"noise"}' \
-  '{"task":"noiseLimit"}' '{"task":"takeoff","airTemperature":60}' '{"task":"noise","dataFile":"none.dat"}' \
+  '{"task":"noiseLimit"}' "$too_close" '{"task":"noise","dataFile":"none.dat"}' \
   '{"task":"noise","zeta":1}' | "$program" --no-protocol >out
 printf '{"task":"noise","flapAngle":28}\n' | "$program" >>out
 "$program" --help >help
@@ -74,6 +85,12 @@ for key in $keys; do
   grep -qw -- "$key" help || fail "--help does not name the answer field $key"
   grep -q -- "\`$key\`" "$docs" || fail "docs/batch.md does not name the answer field $key"
 done
+# --help and the documentation list the same envelope, line for line.
+sed -n '/^Conditions accepted/,/^$/p' help | sed '1,2d;/^$/d' >envelope
+[ "$(wc -l <envelope)" -ge 30 ] || fail "--help lists too few envelope lines: $(cat envelope)"
+while IFS= read -r line; do
+  grep -qxF -- "    $line" "$docs" || fail "docs/batch.md lacks the envelope line: $line"
+done <envelope
 for text in 'ограничена по градиенту набора' 'ограничена по путевой скорости' 'по параметру "D"' 'по параметру "R"' \
   'Мала располагаемая длина ВПП' 'Недопустимое состояние ВПП'; do
   grep -qF -- "$text" help && grep -qF -- "$text" "$docs" || fail "--help or docs/batch.md lack: $text"

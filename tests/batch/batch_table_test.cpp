@@ -60,11 +60,18 @@ TEST(BatchTableRequest, RefusesWhatTheDialogueWouldRefuse) {
       {R"({"task":"table","rowValues":[1,null]})", R"(field "rowValues" must be an array of numbers, got an element null)"},
       {R"({"task":"table","rowValues":{"a":1}})", R"(field "rowValues" must be an array of numbers, got an object)"},
   };
-  for (const auto& [line, error] : cases) {
+  // Every refusal names its field: the one the message names, the later of two.
+  const char* const fields[] = {"paragraphKind", "rowKind",    "columnValues", "paragraphValues",
+                                "rowKind",       "kind",       "title",        "columnKind",
+                                "columnValues",  "columnValues", "rowValues",  "rowValues"};
+  ASSERT_EQ(std::size(fields), cases.size());
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const auto& [line, error] = cases[i];
     SCOPED_TRACE(line);
     const ParsedRequest parsed = ParseBatchRequest(line);
     EXPECT_FALSE(parsed.request);
     EXPECT_EQ(parsed.error, error);
+    EXPECT_EQ(parsed.field, fields[i]);
   }
   // Friction is a table parameter on thin slush: the request is sound.
   EXPECT_TRUE(ParseBatchRequest(

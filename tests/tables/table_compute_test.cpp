@@ -50,9 +50,24 @@ TEST_F(ComputeTest, VisitsParagraphsThenRowsThenColumnsAndLeavesTheHeldCondition
   EXPECT_EQ(visited[10], "100@760");
   EXPECT_EQ(visited.back(), "114@760");
   EXPECT_EQ(held, entered);  // the cells vary a copy
-  EXPECT_EQ(results.At(1, 1, 4).mass, 150);
   EXPECT_EQ(results.At(0, 0, 0).mass, 190);
   EXPECT_EQ(results.At(0, 0, 0).speed, 290);
+  // Above the takeoff's temperature limit at the cell's pressure (36.4 at
+  // 700 mm Hg, 40 at 760): the nines with code 5 in exactly those cells,
+  // each computed all the same.
+  for (int k = 0; k < 2; ++k)
+    for (int j = 0; j < 2; ++j)
+      for (int i = 0; i < 5; ++i) {
+        const bool outside = i == 4 || (i == 3 && k == 0);
+        const TableCell& cell = results.At(k, j, i);
+        EXPECT_EQ(cell.massFailed, outside) << k << j << i;
+        EXPECT_EQ(cell.speedFailed, outside) << k << j << i;
+        EXPECT_EQ(cell.calcError, outside ? kCalcTemperatureTooHigh : kCalcOk) << k << j << i;
+        if (outside) {
+          EXPECT_EQ(cell.mass, kFailedMass);
+        }
+      }
+  EXPECT_EQ(results.At(1, 1, 3).mass, 160);
   // Each cell appends its lines: the protocol is not emptied between cells.
   EXPECT_EQ(protocol.lines.size(), 40u);
   EXPECT_EQ(protocol.lines[0], "runway t=10 w=0");
@@ -64,7 +79,7 @@ TEST_F(ComputeTest, TakeoffCellsMarkTheirFailures) {
   fakes.failRunway = [](double t, double, double) { return t == 20; };
   fakes.failObstacle = [](double t, double) { return t == 30; };
   fakes.failSpeeds = [](double mass) { return mass == 150 + 5; };  // the obstacle mass at wind 5
-  TableRequest r = TemperatureByWindByPressure({10, 20, 30, 40, 60}, {5, 70}, {760});
+  TableRequest r = TemperatureByWindByPressure({10, 20, 30, 40, 60}, {5, 15}, {760});
   const TableResults results = Compute(r);
   struct Expected {
     int row, column;
@@ -75,8 +90,8 @@ TEST_F(ComputeTest, TakeoffCellsMarkTheirFailures) {
            Expected{0, 0, 155, 999, kCalcOutsideNomogram},      // obstacle mass smaller; only the speeds failed
            Expected{0, 1, 999.9, 999, kCalcTemperatureTooHigh}, // the runway-limited mass failed
            Expected{0, 2, 999.9, 999, kCalcOutsideNomogram},    // the obstacle search failed
-           Expected{1, 3, 160, 260, kCalcOk},                   // runway-limited mass smaller than 220
-           Expected{1, 4, 140, 240, kCalcOk},
+           Expected{1, 3, 160, 260, kCalcOk},                   // runway-limited mass smaller than 165
+           Expected{1, 4, 999.9, 999, kCalcTemperatureTooHigh}, // 60: above the takeoff's limit
        }) {
     SCOPED_TRACE(testing::Message() << "row " << e.row << " column " << e.column);
     const TableCell& cell = results.At(0, e.row, e.column);

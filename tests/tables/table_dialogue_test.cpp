@@ -52,9 +52,9 @@ struct DialogueTest : ::testing::Test {
   void TearDown() override { std::filesystem::current_path(before); }
 
   // Runs the table; false when the script ran out before it returned.
-  bool Run(int menuChoice = 1, bool alternateAirfield = false) {
+  bool Run(TableKind kind = TableKind::kTakeoff, bool alternateAirfield = false) {
     try {
-      RunCharacteristicsTable(ui, held, menuChoice, alternateAirfield, NomogramSource{}, protocol, fakes.Make());
+      RunCharacteristicsTable(ui, held, kind, alternateAirfield, NomogramSource{}, protocol, fakes.Make());
       return true;
     } catch (const ScriptExhausted&) {
       return false;
@@ -366,12 +366,10 @@ TEST_F(DialogueTest, AFailedWriteLeavesTheExistingFileIntact) {
   EXPECT_EQ(held, entered);
 }
 
-TEST_F(DialogueTest, OnlyATakeoffOrALandingHasATable) {
-  EXPECT_TRUE(Run(3));
-  EXPECT_EQ(keys.keysRead, 0u);
+TEST_F(DialogueTest, ALandingTableIsHeadedAsOne) {
   TypeExample();
   keys.Type(" ");
-  ASSERT_TRUE(Run(2));
+  ASSERT_TRUE(Run(TableKind::kLanding));
   const std::string file = Utf8FromCp866(ReadBytes("tab86"));
   EXPECT_EQ(file.substr(0, file.find('\r')), "*** TEST ***  ПАРАМЕТРЫ ПОСАДКИ ИЛ-86  (М макс / Vн.т.)");
 }
@@ -388,7 +386,7 @@ TEST_F(DialogueTest, ALandingTableShowsTheLandingsDepthAirfieldAndCrossWind) {
   const HeldConditions entered = held;
   TypeExample();
   keys.Type(" ");
-  ASSERT_TRUE(Run(2, true));
+  ASSERT_TRUE(Run(TableKind::kLanding, true));
   const std::string file = Utf8FromCp866(ReadBytes("tab86"));
   std::vector<std::string> lines;
   for (std::size_t start = 0, end; (end = file.find("\r\n", start)) != std::string::npos; start = end + 2)
