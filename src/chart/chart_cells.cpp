@@ -269,7 +269,9 @@ void DrawTexts(TextCellGrid& grid, const Layout& l, const ChartPlot& plot) {
     if (w > 0) write(", ", kTextColour);
     const auto colour = static_cast<std::uint8_t>(plot.colours[w]);
     grid.Put(legendRow, column++, kWindMarks[w], colour);
-    write(" " + WindLabel(plot.winds[w]), colour);
+    std::string label(1, ' ');
+    label += WindLabel(plot.winds[w]);
+    write(label, colour);
   }
   write(Cp(" м/с"), kTextColour);
   const std::u32string xName = Unicode(TemperatureAxisName() + ", " + TemperatureUnit());

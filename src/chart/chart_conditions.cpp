@@ -19,7 +19,11 @@ std::string ChartConditionsLine(const HeldConditions& held, ChartKind kind, bool
                                                   : Cp("Посадка (назначения)");
   line += Cp(": ВПП ") + Number(held.runwayLength) + Cp(" м, ") + Number(held.airfieldPressure) + Cp(" мм рт.ст., ");
   line += RunwayStateName(held.runwayState);
-  if (DepthAskedFor(held.runwayState)) line += " " + std::to_string(held.precipitationDepth) + Cp(" мм");
+  if (DepthAskedFor(held.runwayState)) {
+    line += ' ';
+    line += std::to_string(held.precipitationDepth);
+    line += Cp(" мм");
+  }
   const int flaps = kind == ChartKind::kTakeoff ? held.flapAngle : held.landingFlapAngle;
   line += Cp(", закр. ") + std::to_string(flaps);
   return line;

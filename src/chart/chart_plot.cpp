@@ -33,5 +33,7 @@ std::string NoPointText() { return Cp("Ни одной точки графика
 
 std::string WindLabel(double headWind) {
   const long wind = std::lround(headWind);
-  return wind > 0 ? "+" + std::to_string(wind) : std::to_string(wind);
+  std::string label = wind > 0 ? "+" : "";
+  label += std::to_string(wind);
+  return label;
 }
