@@ -511,6 +511,12 @@ std::string_view MemberValueText(std::string_view line, std::size_t index) {
 
 }  // namespace
 
+std::string_view WithoutByteOrderMark(std::string_view line) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
+  return line;
+}
+
 std::string_view TaskName(BatchTask task) {
   switch (task) {
     case BatchTask::kTakeoff: return "takeoff";
@@ -530,11 +536,20 @@ std::optional<std::uint8_t> DerivedDepthCode(BatchTask task, int runwayState, do
 }
 
 ParsedRequest ParseBatchRequest(std::string_view line, bool protocolByDefault) {
+  // The JSON reader skips a byte-order mark before the text; the id is then
+  // found again in the same text it read.
+  line = WithoutByteOrderMark(line);
   RequestEvents events;
   events.state.request.protocol = protocolByDefault;
   RequestJson::sax_parse(line.begin(), line.end(), &events);
   ParsedRequest parsed;
-  if (events.idComplete) parsed.id = MemberValueText(line, events.idMember);
+  // The id goes back into an answer only as a JSON value of its own: a
+  // number the reader cut short ("007" read as 0, then a syntax error) has
+  // no such text.
+  if (events.idComplete) {
+    const std::string_view id = MemberValueText(line, events.idMember);
+    if (RequestJson::accept(id.begin(), id.end())) parsed.id = id;
+  }
   const auto refused = [&](std::string error, std::string_view field = {}) {
     parsed.error = std::move(error);
     parsed.field = field;

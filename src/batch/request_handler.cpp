@@ -35,7 +35,9 @@ LineAnswer AnswerRequest(const Calculations& calculations, const PreparedLine& p
 
 PreparedLine ParseRequestLine(std::string_view line, const LinePlace& place, bool protocolByDefault) {
   PreparedLine prepared;
-  if (IsBlank(line)) return prepared;
+  // A line holding only a byte-order mark (the first line of a file saved
+  // with one) is as blank as the parser sees it.
+  if (IsBlank(WithoutByteOrderMark(line))) return prepared;
   ParsedRequest parsed = ParseBatchRequest(line, protocolByDefault);
   if (!parsed.request) {
     prepared.answer = LineError(place.input, place.number, parsed.error, parsed.field);

@@ -51,6 +51,14 @@ sed -n 1p out | grep -q '^{"id":{"batch":"b7","n":\[1,2\]},"task":"noise","calcE
 sed -n 2p out | grep -q '^{"id":"r2","task":"noise","fatal":2,' || fail "id string: $(sed -n 2p out)"
 sed -n 3p out | grep -q '^{"id":3,"error":"line 3: field' || fail "id on an error line: $(sed -n 3p out)"
 
+# A byte-order mark before a line is skipped, the id found after it; an id
+# that is not a JSON value of its own is not handed back.
+printf '\xef\xbb\xbf{"runwayLength":3000,"id":"req-17","task":"noise"}\n\xef\xbb\xbf\n{"id":007,"task":"noise"}\n' |
+  "$program" >out 2>err
+[ "$(wc -l <out)" -eq 2 ] || fail "byte-order marks: $(cat out)"
+sed -n 1p out | grep -q '^{"id":"req-17","task":"noise","calcError":0,' || fail "id after a byte-order mark: $(sed -n 1p out)"
+sed -n 2p out | grep -q '^{"error":"line 3: not valid JSON' || fail "id 007: $(sed -n 2p out)"
+
 # --no-protocol leaves the protocol out of every answer unless a request asks
 # for it; the results stay as they are.
 printf '{"task":"takeoff"}\n{"task":"takeoff","protocol":true}\n' >p.jsonl
