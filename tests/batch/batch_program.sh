@@ -59,6 +59,21 @@ printf '\xef\xbb\xbf{"runwayLength":3000,"id":"req-17","task":"noise"}\n\xef\xbb
 sed -n 1p out | grep -q '^{"id":"req-17","task":"noise","calcError":0,' || fail "id after a byte-order mark: $(sed -n 1p out)"
 sed -n 2p out | grep -q '^{"error":"line 3: not valid JSON' || fail "id 007: $(sed -n 2p out)"
 
+# A line longer than 1 MiB is answered with an error (its id when the start
+# holds it) and the run goes on; a 64 MiB line does not take the memory a
+# copy of it would.
+{ printf '{"id":"big","task":"noise","x":"'; head -c 2097152 /dev/zero | tr '\0' x; printf '"}\n{"id":2,"task":"noise"}\n'; } |
+  "$program" >out 2>err; code=$?
+[ "$code" -eq 1 ] && [ "$(wc -l <out)" -eq 2 ] || fail "a 2 MiB line: exit code $code, $(cut -c1-200 out)"
+sed -n 1p out | grep -qx '{"id":"big","error":"line 1: line too long (more than 1048576 bytes)","line":1}' ||
+  fail "a 2 MiB line: $(sed -n 1p out | cut -c1-200)"
+sed -n 2p out | grep -q '^{"id":2,"task":"noise","calcError":0,' || fail "after a 2 MiB line: $(sed -n 2p out | cut -c1-200)"
+(
+  ulimit -v 150000
+  { printf '{"id":7,"task":"noise","x":"'; head -c 67108864 /dev/zero | tr '\0' x; printf '"}\n'; } | "$program" --jobs 1 >out 2>err
+) || true
+grep -q '^{"id":7,"error":"line 1: line too long' out || fail "a 64 MiB line in 150 MB: $(cut -c1-200 out) $(cut -c1-200 err)"
+
 # --no-protocol leaves the protocol out of every answer unless a request asks
 # for it; the results stay as they are.
 printf '{"task":"takeoff"}\n{"task":"takeoff","protocol":true}\n' >p.jsonl

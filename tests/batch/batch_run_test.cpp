@@ -50,20 +50,24 @@ TEST(BatchRun, TheStatusTellsErrorsAndFatalAnswersApart) {
 }
 
 TEST(BatchRun, AnOutputThatFailsStopsTheRun) {
+  // More than the few groups and the piece of input read ahead.
   std::string input;
-  for (int i = 0; i < 3000; ++i) input += "{\"task\":\"glide\"}\n";
-  for (const std::size_t room : {std::size_t{0}, std::size_t{5000}}) {
-    FullDevice device(room);
-    std::ostream out(&device);
-    BatchHandler handler;
-    BatchRunStatus status;
-    std::istringstream in(input);
-    RunBatchStream(handler, in, "", out, status);
-    EXPECT_TRUE(status.writeFailed) << room;
-    EXPECT_EQ(status.writeErrno, ENOSPC) << room;
-    EXPECT_EQ(device.taken.size(), room);
-    // Stopped at the first group that could not be written, not at the end.
-    EXPECT_GT(in.rdbuf()->in_avail(), 0) << room;
+  for (int i = 0; i < 30000; ++i) input += "{\"task\":\"glide\"}\n";
+  for (const int jobs : {1, 4}) {
+    for (const std::size_t room : {std::size_t{0}, std::size_t{5000}}) {
+      FullDevice device(room);
+      std::ostream out(&device);
+      BatchHandler handler;
+      BatchRunStatus status;
+      std::istringstream in(input);
+      RunBatchStream(handler, in, "", out, status, jobs);
+      EXPECT_TRUE(status.writeFailed) << room;
+      EXPECT_EQ(status.writeErrno, ENOSPC) << room;
+      EXPECT_EQ(device.taken.size(), room);
+      // Stopped soon after the first group that could not be written, not
+      // at the end.
+      EXPECT_GT(in.rdbuf()->in_avail(), 0) << room << " on " << jobs;
+    }
   }
 }
 
