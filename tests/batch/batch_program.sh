@@ -74,6 +74,24 @@ sed -n 2p out | grep -q '^{"id":2,"task":"noise","calcError":0,' || fail "after 
 ) || true
 grep -q '^{"id":7,"error":"line 1: line too long' out || fail "a 64 MiB line in 150 MB: $(cut -c1-200 out) $(cut -c1-200 err)"
 
+# A FIFO named as FILE is read from its one opening: nothing its writer
+# wrote is lost, and the run does not wait for a second writer.
+mkfifo fifo.jsonl
+printf '{"task":"noise","id":"f1"}\n' >fifo.jsonl &
+timeout 10 "$program" fifo.jsonl >out 2>err; code=$?
+wait
+[ "$code" -eq 0 ] && grep -q '^{"id":"f1","task":"noise","calcError":0' out || fail "a FIFO as FILE: exit code $code, $(cat out err)"
+rm fifo.jsonl
+
+# Answers that cannot be written end the run with 4: a file size limit
+# (the write fails, the program is not killed) with a message, a pipe whose
+# reader has gone quietly.
+yes '{"task":"noise"}' | head -n 50000 >many.jsonl
+(ulimit -f 1; "$program" many.jsonl >limited 2>err); code=$?
+[ "$code" -eq 4 ] && grep -q 'cannot write the answers.*File too large' err || fail "ulimit -f 1: exit code $code, $(cat err)"
+"$program" many.jsonl 2>err | head -c 100 >/dev/null; code=${PIPESTATUS[0]}
+[ "$code" -eq 4 ] && [ ! -s err ] || fail "a closed pipe: exit code $code, $(cat err)"
+
 # --no-protocol leaves the protocol out of every answer unless a request asks
 # for it; the results stay as they are.
 printf '{"task":"takeoff"}\n{"task":"takeoff","protocol":true}\n' >p.jsonl
