@@ -18,6 +18,8 @@
 #   locales          KOI8-R, CP1251 and CP866 locales drawn in their own bytes, frames
 #                    the set lacks in line drawing; ISO-8859-1 refused with one line
 #   paste            a whole takeoff's keys arriving at once
+#   file-size-limit  "text86" over the file size limit (ulimit -f): the write fails, the
+#                    program ends with its error 101, not killed by SIGXFSZ
 # After every end the terminal must be back in its ordinary mode (expect_end); a
 # signal ends the program with 128 + its number; the files it leaves are whole:
 # "text86" empty or every line ending in CR LF, "chart86.png" absent or a whole PNG,
@@ -446,6 +448,23 @@ case "$case_name" in
     wait_for "Ваш выбор: 1"
     send 6 Enter
     expect_end "$dir" 0
+    ;;
+
+  file-size-limit)
+    dir=$(new_dir file-size-limit)
+    start_command "$dir" "ulimit -f 1; env TERM=xterm-256color LANG=C.UTF-8 '$perfcalc'"
+    wait_for "Ваш выбор:"
+    send 1 Enter
+    wait_for "Курс взлета, град."
+    send Enter 3000 Enter Enter 400 Enter Enter Enter Enter Enter
+    wait_for "Состояние ВПП"
+    send Enter
+    send Enter Enter Enter Enter
+    wait_for "Фактическая:"
+    send Enter
+    wait_for "Ошибка ввода-вывода 101: не удается записать файл text86"
+    expect_end "$dir" 101
+    [ "$(find "$dir" -name '*.~*')" = "" ] || fail "temporary files left: $(find "$dir" -name '*.~*')"
     ;;
 
   *)
