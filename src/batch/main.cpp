@@ -36,7 +36,9 @@ Computes Il-86 takeoff, landing and noise performance for scripts. Reads
 requests as JSON Lines (one JSON object per line) from the FILEs in order, or
 from standard input when no FILE is named ("-" names standard input too), and
 writes one JSON object per request to standard output, in order, in UTF-8.
-Lines holding only blanks are skipped and get no answer. Requests already
+Lines holding only blanks are skipped and get no answer; a line longer than
+1 MiB (1048576 bytes) is answered with "line too long" and not read into
+memory, so the lines and answers held stay under about 32 MiB. Requests already
 waiting in the input are computed on N threads at once (default: one per
 processor); the answers keep the order of the requests either way.
 --no-protocol leaves the protocol out of every answer whose request does not
@@ -132,6 +134,9 @@ Table of characteristics ("task":"table"), the conditions as above plus:
   "calcErrors" as [paragraph][row][column] (a failed value null, its cell's
   code non-zero) and "file": the lines of the printable table.
 
+Replace a data file by writing the new one under another name and renaming
+it over the old (mv): a file changed while it is read is read again, then
+refused with 100, but one left half rewritten cannot be told from a whole one.
 A data file that cannot be used, the run goes on:
   {"id"?, "task", "fatal": 2 missing, 100 too short, 5 cannot be read,
    "message", "file": the data file}

@@ -144,7 +144,7 @@ int WriteAll(int fd, const std::string& text) {
 
 int WriteThroughTemporary(const std::string& name, const std::function<int(int fd)>& write) {
   const std::string path = Resolved(name);
-  if (path.empty()) return errno;
+  if (path.empty()) return name.empty() ? ENOENT : errno;
   const EndingSignalsHeld held;
   RemoveStaleTemporaries(path);
   std::string temporary = path + ".~XXXXXX";
@@ -165,7 +165,7 @@ int WriteThroughTemporary(const std::string& name, const std::function<int(int f
 
 void CheckFileCanBeReplaced(const std::string& name) {
   const std::string path = Resolved(name);
-  if (path.empty()) Fail(name, errno);
+  if (path.empty() && !name.empty()) Fail(name, errno);  // a loop of links
   CheckTarget(path, name);
   const EndingSignalsHeld held;
   std::string temporary = path + ".~XXXXXX";
@@ -177,7 +177,7 @@ void CheckFileCanBeReplaced(const std::string& name) {
 
 void ReplaceFileWithLines(const std::string& name, const std::vector<std::string>& lines) {
   const std::string path = Resolved(name);
-  if (path.empty()) Fail(name, errno);
+  if (path.empty() && !name.empty()) Fail(name, errno);  // a loop of links
   CheckTarget(path, name);
   std::string text;
   for (const std::string& line : lines) text.append(line).append("\r\n");
