@@ -160,7 +160,15 @@ FieldProblem SetTableKind(ParseState& state, const RequestJson& value) {
 
 FieldProblem SetTableTitle(ParseState& state, const RequestJson& value) {
   if (!value.is_string()) return "must be a string";
-  std::string title = Cp866FromUtf8(value.get_ref<const std::string&>());
+  // The title goes into the printed file's first line: no control
+  // character (C0, DEL or C1) or NUL may break it.
+  const auto& text = value.get_ref<const std::string&>();
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    const bool c1 = byte == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xA0;
+    if (byte < 0x20 || byte == 0x7F || c1) return "must hold no control characters";
+  }
+  std::string title = Cp866FromUtf8(text);
   if (title.size() > 20) return "must be at most 20 characters";
   state.request.table.request.tableTitle = std::move(title);
   return {};

@@ -43,6 +43,11 @@ bool AskFileAndTitle(TextUi& ui, TableRequest& request) {
   bool escaped = false;  // the name is the text the editor returns, however it was left
   request.fileName = kDefaultTableFileName;
   EditString(ui, Cp(" Введите имя файла: "), 6, 1, 12, kTablePromptAttr, kTableFieldAttr, escaped, request.fileName);
+  // Blanks around a name are not part of it (the field shows none).
+  const std::size_t first = request.fileName.find_first_not_of(' ');
+  request.fileName = first == std::string::npos
+                         ? std::string()
+                         : request.fileName.substr(first, request.fileName.find_last_not_of(' ') - first + 1);
   // The name is looked at now, so that no table is computed for a file that
   // cannot be written; the file itself is written only when complete.
   try {
