@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -132,13 +133,15 @@ void OneThreadAgainstAllProcessors(benchmark::State& state) {
   const std::string requests = TakeoffRequests(path);
   BatchHandler handler;
   handler.protocol = protocol;
+  // The answers go where a run's answers go, to a file (/dev/null): a
+  // string growing to megabytes would time its own copying instead.
   const auto seconds = [&](int jobs) {
     std::istringstream in(requests);
-    std::ostringstream out;
+    std::ofstream out("/dev/null", std::ios::binary);
     BatchRunStatus status;
     const auto start = std::chrono::steady_clock::now();
     RunBatchStream(handler, in, "", out, status, jobs);
-    benchmark::DoNotOptimize(out.str().data());
+    out.flush();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   };
   double one = 0, all = 0;

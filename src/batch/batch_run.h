@@ -22,10 +22,11 @@ struct BatchRunStatus {
 // results, 64 KiB when it may be a table), and computed on `jobs` threads;
 // answers still go out in input order. At most kGroupsAtOnce groups are
 // held at a time, so the lines and answers in memory stay under about
-// kGroupsAtOnce x (kGroupBudget + kLongestLine) whatever the input.
+// (kGroupsAtOnce + 2) x (kGroupBudget + 3 x kLongestLine) whatever the input:
+// the groups waiting, the one being read and the one being written.
 inline constexpr std::size_t kLinesPerGroup = 1024;
 inline constexpr std::size_t kGroupBudget = 4 * 1024 * 1024;
-inline constexpr std::size_t kGroupsAtOnce = 4;
+inline constexpr std::size_t kGroupsAtOnce = 2;
 
 // sourceName names the input in error answers (before the line number in
 // the message, and as "input"); empty for standard input alone. The output is flushed whenever the input has nothing more
