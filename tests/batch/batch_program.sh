@@ -68,11 +68,14 @@ sed -n 2p out | grep -q '^{"error":"line 3: not valid JSON' || fail "id 007: $(s
 sed -n 1p out | grep -qx '{"id":"big","error":"line 1: line too long (more than 1048576 bytes)","line":1}' ||
   fail "a 2 MiB line: $(sed -n 1p out | cut -c1-200)"
 sed -n 2p out | grep -q '^{"id":2,"task":"noise","calcError":0,' || fail "after a 2 MiB line: $(sed -n 2p out | cut -c1-200)"
-(
-  ulimit -v 150000
-  { printf '{"id":7,"task":"noise","x":"'; head -c 67108864 /dev/zero | tr '\0' x; printf '"}\n'; } | "$program" --jobs 1 >out 2>err
-) || true
-grep -q '^{"id":7,"error":"line 1: line too long' out || fail "a 64 MiB line in 150 MB: $(cut -c1-200 out) $(cut -c1-200 err)"
+# (Not with the sanitizers, which reserve more address space than that.)
+if (ulimit -v 150000; "$program" --version) >/dev/null 2>&1; then
+  (
+    ulimit -v 150000
+    { printf '{"id":7,"task":"noise","x":"'; head -c 67108864 /dev/zero | tr '\0' x; printf '"}\n'; } | "$program" --jobs 1 >out 2>err
+  ) || true
+  grep -q '^{"id":7,"error":"line 1: line too long' out || fail "a 64 MiB line in 150 MB: $(cut -c1-200 out) $(cut -c1-200 err)"
+fi
 
 # A FIFO named as FILE is read from its one opening: nothing its writer
 # wrote is lost, and the run does not wait for a second writer.
