@@ -187,6 +187,7 @@ class Pipeline {
 
   void Run(LineReader& reader, int jobs) {
     std::vector<std::thread> threads;
+    threads.reserve(static_cast<std::size_t>(jobs) + 1);
     for (int t = 0; t < jobs; ++t) threads.emplace_back([this] { Answer(); });
     threads.emplace_back([this] { Write(); });
     long lineNumber = 0;

@@ -43,8 +43,10 @@ std::string Resolved(const std::string& path) {
     if (target.starts_with('/')) {
       name = target;
     } else {
+      // Relative to the directory the link is in.
       const std::size_t slash = name.rfind('/');
-      name = (slash == std::string::npos ? std::string() : name.substr(0, slash + 1)) + target;
+      name.erase(slash == std::string::npos ? 0 : slash + 1);
+      name += target;
     }
   }
   errno = ELOOP;
