@@ -1,8 +1,10 @@
 // perfcalc_batch's request line on any bytes: a line is either a request or
 // an error whose answer is valid JSON; a request holds only finite numbers
 // and is answered, on the bundled data, with valid JSON in which no number
-// is "nan" or "inf" and no result of a success is missing its value; and no
-// success is answered for conditions the input screens would refuse.
+// is "nan" or "inf" and no result of a success is missing its value; no
+// success is answered for conditions the input screens would refuse; and the
+// id handed back, when there is one, is a JSON value of its own and, on a
+// request, the value the line gives its "id".
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -71,6 +73,24 @@ void CheckInsideTheScreens(const BatchRequest& r, const BatchAnswer& answer, con
   if (r.task != BatchTask::kLanding) FUZZ_CHECK(flaps == 15 || flaps == 20 || flaps == 25 || flaps == 30, shown);
 }
 
+// The id's text is one JSON value; put first in an answer, it is still
+// JSON and the answer's first field.
+void CheckIdEcho(const std::string& id, const std::string& answer, std::string_view line) {
+  if (id.empty()) return;
+  FUZZ_CHECK(nlohmann::json::accept(id), std::string(line) + " -> id " + id);
+  const std::string withId = WithId(answer, id);
+  FUZZ_CHECK(nlohmann::json::accept(withId) && withId.starts_with("{\"id\":" + id + ","), withId);
+}
+
+// On a request the id is the value the line gives it.
+void CheckIdOfRequest(const std::string& id, std::string_view line) {
+  const nlohmann::json whole = nlohmann::json::parse(std::string(line), nullptr, false);
+  if (!whole.is_object()) return;
+  const auto given = whole.find("id");
+  FUZZ_CHECK((given == whole.end()) == id.empty(), std::string(line) + " -> id " + id);
+  if (given != whole.end()) FUZZ_CHECK(*given == nlohmann::json::parse(id), std::string(line) + " -> id " + id);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -85,9 +105,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       FuzzFailure("the error answer is not JSON", json);
     }
     FUZZ_CHECK(answer.is_object() && answer.at("error").is_string(), json);
+    CheckIdEcho(parsed.id, json, line);
     return 0;
   }
   CheckFiniteConditions(*parsed.request, line);
+  CheckIdOfRequest(parsed.id, WithoutByteOrderMark(line));
   const BatchAnswer answer = RunBatchTask(*parsed.request, BundledSource(), Calculations{});
   const std::string json = AnswerJson(answer);
   nlohmann::json parsedAnswer;
@@ -96,6 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const nlohmann::json::exception&) {
     FuzzFailure("the answer is not JSON", json);
   }
+  CheckIdEcho(parsed.id, json, line);
   for (const std::string& protocolLine : answer.protocol) FUZZ_CHECK(!ShowsNonFinite(protocolLine), json);
   if (answer.calcError == kCalcOk)
     for (const AnswerValue& v : answer.results) FUZZ_CHECK(std::isfinite(v.value), std::string(line) + " -> " + json);

@@ -163,7 +163,15 @@ FieldProblem SetTableKind(ParseState& state, const RequestJson& value) {
 
 FieldProblem SetTableTitle(ParseState& state, const RequestJson& value) {
   if (!value.is_string()) return "must be a string";
-  std::string title = Cp866FromUtf8(value.get_ref<const std::string&>());
+  // The title goes into the printed file's first line: no control
+  // character (C0, DEL or C1) or NUL may break it.
+  const auto& text = value.get_ref<const std::string&>();
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    const bool c1 = byte == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xA0;
+    if (byte < 0x20 || byte == 0x7F || c1) return "must hold no control characters";
+  }
+  std::string title = Cp866FromUtf8(text);
   if (title.size() > 20) return "must be at most 20 characters";
   state.request.table.request.tableTitle = std::move(title);
   return {};
@@ -551,6 +559,12 @@ EnvelopeTask EnvelopeTaskOf(BatchTask computed) {
 
 }  // namespace
 
+std::string_view WithoutByteOrderMark(std::string_view line) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
+  return line;
+}
+
 std::string_view TaskName(BatchTask task) {
   switch (task) {
     case BatchTask::kTakeoff: return "takeoff";
@@ -584,11 +598,20 @@ std::optional<std::uint8_t> DerivedDepthCode(BatchTask task, int runwayState, do
 }
 
 ParsedRequest ParseBatchRequest(std::string_view line, bool protocolByDefault) {
+  // The JSON reader skips a byte-order mark before the text; the id is then
+  // found again in the same text it read.
+  line = WithoutByteOrderMark(line);
   RequestEvents events;
   events.state.request.protocol = protocolByDefault;
   RequestJson::sax_parse(line.begin(), line.end(), &events);
   ParsedRequest parsed;
-  if (events.idComplete) parsed.id = MemberValueText(line, events.idMember);
+  // The id goes back into an answer only as a JSON value of its own: a
+  // number the reader cut short ("007" read as 0, then a syntax error) has
+  // no such text.
+  if (events.idComplete) {
+    const std::string_view id = MemberValueText(line, events.idMember);
+    if (RequestJson::accept(id.begin(), id.end())) parsed.id = id;
+  }
   const auto refused = [&](std::string error, std::string_view field = {}) {
     parsed.error = std::move(error);
     parsed.field = field;

@@ -58,6 +58,9 @@ struct ParsedRequest {
   std::string id;
 };
 
+// The line without the UTF-8 byte-order mark it may start with.
+std::string_view WithoutByteOrderMark(std::string_view line);
+
 // Parses one line of JSON text into a request. The error, when there is one,
 // names the first bad field of the line (a syntax error anywhere wins); it
 // does not carry the line number (the caller adds it).

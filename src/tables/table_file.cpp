@@ -4,6 +4,7 @@
 
 #include "platform/text/cp866.h"
 #include "platform/text/fixed_format.h"
+#include "platform/text/locale_text.h"
 #include "platform/files/replace_file.h"
 #include "chains/runway_rules.h"
 
@@ -131,7 +132,7 @@ std::vector<std::string> TableFileLines(const TableRequest& r, const TableResult
   return lines;
 }
 
-std::string TableFilePath(const std::string& cp866FileName) { return Utf8FromCp866(cp866FileName); }
+std::string TableFilePath(const std::string& cp866FileName) { return LocaleBytesFromCp866(cp866FileName); }
 
 void WriteTableFile(const TableRequest& request, const TableResults& results, const HeldConditions& conditions,
                     TableKind kind, bool alternateAirfield) {

@@ -64,6 +64,50 @@ sed -n 1p out | grep -q '^{"id":{"batch":"b7","n":\[1,2\]},"task":"noise","calcE
 sed -n 2p out | grep -q '^{"id":"r2","task":"noise","fatal":2,' || fail "id string: $(sed -n 2p out)"
 sed -n 3p out | grep -q '^{"id":3,"error":"line 3: field' || fail "id on an error line: $(sed -n 3p out)"
 
+# A byte-order mark before a line is skipped, the id found after it; an id
+# that is not a JSON value of its own is not handed back.
+printf '\xef\xbb\xbf{"runwayLength":3000,"id":"req-17","task":"noise"}\n\xef\xbb\xbf\n{"id":007,"task":"noise"}\n' |
+  "$program" >out 2>err
+[ "$(wc -l <out)" -eq 2 ] || fail "byte-order marks: $(cat out)"
+sed -n 1p out | grep -q '^{"id":"req-17","task":"noise","calcError":0,' || fail "id after a byte-order mark: $(sed -n 1p out)"
+sed -n 2p out | grep -q '^{"error":"line 3: not valid JSON' || fail "id 007: $(sed -n 2p out)"
+
+# A line longer than 1 MiB is answered with an error (its id when the start
+# holds it) and the run goes on; a 64 MiB line does not take the memory a
+# copy of it would.
+{ printf '{"id":"big","task":"noise","x":"'; head -c 2097152 /dev/zero | tr '\0' x; printf '"}\n{"id":2,"task":"noise"}\n'; } |
+  "$program" >out 2>err; code=$?
+[ "$code" -eq 1 ] && [ "$(wc -l <out)" -eq 2 ] || fail "a 2 MiB line: exit code $code, $(cut -c1-200 out)"
+sed -n 1p out | grep -qx '{"id":"big","error":"line 1: line too long (more than 1048576 bytes)","line":1}' ||
+  fail "a 2 MiB line: $(sed -n 1p out | cut -c1-200)"
+sed -n 2p out | grep -q '^{"id":2,"task":"noise","calcError":0,' || fail "after a 2 MiB line: $(sed -n 2p out | cut -c1-200)"
+# (Not with the sanitizers, which reserve more address space than that.)
+if (ulimit -v 150000; "$program" --version) >/dev/null 2>&1; then
+  (
+    ulimit -v 150000
+    { printf '{"id":7,"task":"noise","x":"'; head -c 67108864 /dev/zero | tr '\0' x; printf '"}\n'; } | "$program" --jobs 1 >out 2>err
+  ) || true
+  grep -q '^{"id":7,"error":"line 1: line too long' out || fail "a 64 MiB line in 150 MB: $(cut -c1-200 out) $(cut -c1-200 err)"
+fi
+
+# A FIFO named as FILE is read from its one opening: nothing its writer
+# wrote is lost, and the run does not wait for a second writer.
+mkfifo fifo.jsonl
+printf '{"task":"noise","id":"f1"}\n' >fifo.jsonl &
+timeout 10 "$program" fifo.jsonl >out 2>err; code=$?
+wait
+[ "$code" -eq 0 ] && grep -q '^{"id":"f1","task":"noise","calcError":0' out || fail "a FIFO as FILE: exit code $code, $(cat out err)"
+rm fifo.jsonl
+
+# Answers that cannot be written end the run with 4: a file size limit
+# (the write fails, the program is not killed) with a message, a pipe whose
+# reader has gone quietly.
+yes '{"task":"noise"}' | head -n 50000 >many.jsonl
+(ulimit -f 1; "$program" many.jsonl >limited 2>err); code=$?
+[ "$code" -eq 4 ] && grep -q 'cannot write the answers.*File too large' err || fail "ulimit -f 1: exit code $code, $(cat err)"
+"$program" many.jsonl 2>err | head -c 100 >/dev/null; code=${PIPESTATUS[0]}
+[ "$code" -eq 4 ] && [ ! -s err ] || fail "a closed pipe: exit code $code, $(cat err)"
+
 # --no-protocol leaves the protocol out of every answer unless a request asks
 # for it; the results stay as they are.
 printf '{"task":"takeoff"}\n{"task":"takeoff","protocol":true}\n' >p.jsonl

@@ -237,6 +237,15 @@ TEST(BatchRequest, TheIdIsTakenAsWritten) {
       {R"({"id":{"r":1)", "", false},
       {R"({"task":"takeoff",,"id":1})", "", false},
       {R"({"id":1,"id":2,"task":"noise"})", "1", false},
+      // A byte-order mark before the text is skipped by the reader and by
+      // the id's search alike.
+      {"\xEF\xBB\xBF{\"runwayLength\":3000,\"id\":\"req-17\",\"task\":\"takeoff\"}", R"("req-17")", true},
+      {"\xEF\xBB\xBF{\"id\":5,\"task\":\"glide\"}", "5", false},
+      {"\xEF\xBB\xBF \xEF\xBB\xBF{\"id\":5,\"task\":\"noise\"}", "", false},
+      // Text the reader stops in: no id is better than one that is not JSON.
+      {R"({"id":007,"task":"noise"})", "", false},
+      {R"({"task":"noise","id":-01})", "", false},
+      {R"({"task":"noise","id":1.})", "", false},
   };
   for (const Case& c : cases) {
     const ParsedRequest parsed = ParseBatchRequest(c.line);

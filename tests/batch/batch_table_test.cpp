@@ -52,6 +52,12 @@ TEST(BatchTableRequest, RefusesWhatTheDialogueWouldRefuse) {
        R"(thin slush or wet snow, thin dry snow))"},
       {Table(R"(,"kind":"noise")"), R"(field "kind" must be "takeoff" or "landing", got "noise")"},
       {Table(R"(,"title":"abcdefghijklmnopqrstu")"), R"(field "title" must be at most 20 characters, got "abcdefghijklmnopqrstu")"},
+      // A title holds no control character: it is a line of the printed file.
+      {Table(R"(,"title":"a\u0000b")"), R"(field "title" must hold no control characters, got "a\u0000b")"},
+      {Table(R"(,"title":"line\r\nbreak")"), R"(field "title" must hold no control characters, got "line\r\nbreak")"},
+      {Table(R"(,"title":"esc\u001b[2J")"), R"(field "title" must hold no control characters, got "esc\u001b[2J")"},
+      {Table(R"(,"title":"del\u007f")"), "field \"title\" must hold no control characters, got \"del\x7F\""},
+      {Table(R"(,"title":"c1\u0085")"), "field \"title\" must hold no control characters, got \"c1\xC2\x85\""},
       {R"({"task":"table","columnKind":"heat"})",
        R"(field "columnKind" must be "temperature", "friction", "wind" or "pressure", got "heat")"},
       {R"({"task":"table","columnValues":5})", R"(field "columnValues" must be an array of numbers, got 5)"},
@@ -62,7 +68,9 @@ TEST(BatchTableRequest, RefusesWhatTheDialogueWouldRefuse) {
   };
   // Every refusal names its field: the one the message names, the later of two.
   const char* const fields[] = {"paragraphKind", "rowKind",    "columnValues", "paragraphValues",
-                                "rowKind",       "kind",       "title",        "columnKind",
+                                "rowKind",       "kind",       "title",        "title",
+                                "title",         "title",      "title",        "title",
+                                "columnKind",
                                 "columnValues",  "columnValues", "rowValues",  "rowValues"};
   ASSERT_EQ(std::size(fields), cases.size());
   for (std::size_t i = 0; i < cases.size(); ++i) {

@@ -144,6 +144,29 @@ TEST_F(DialogueTest, TheWholeWayGivesTheExampleFile) {
   EXPECT_EQ(FirstBlackCell(), "");
 }
 
+// Blanks typed around the name are not part of it; control keys typed in
+// the title are not taken, so the file's first line holds none.
+TEST_F(DialogueTest, TheNameLosesItsBlanksAndTheTitleTakesNoControlKeys) {
+  keys.Type("  tab2  \r").Type("A\x01" "B\x02\x1c\x1f" "C\r").Type(" ");
+  TypeParameter(0, "5", {"60", "70", "80", "90", "100"});
+  keys.Type(" ");
+  TypeParameter(2, "1", {"0"});
+  keys.Type(" ");
+  TypeParameter(3, "1", {"760"});
+  keys.Type("  ");
+  ASSERT_TRUE(Run());
+  EXPECT_FALSE(std::filesystem::exists("  tab2  "));
+  const std::string file = ReadBytes("tab2");
+  const std::string first = file.substr(0, file.find("\r\n"));
+  EXPECT_NE(first.find("ABC"), std::string::npos) << first;
+  for (unsigned char c : file) {
+    if (c != '\r' && c != '\n') {
+      EXPECT_GE(c, 0x20) << static_cast<int>(c);
+    }
+  }
+  EXPECT_TRUE(Showed(5, std::string(24, ' ') + "Она находится в файле  tab2"));
+}
+
 TEST_F(DialogueTest, ProgressShowsTheThreeCurrentValuesInPlace) {
   TableRequest r;
   r.columnParameter = Parameter(TableParameterKind::kTemperature, {});
