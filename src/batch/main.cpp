@@ -232,6 +232,12 @@ int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);
   std::ios::sync_with_stdio(false);
+  // Standard input is read on one thread while the answers are written on
+  // another: reading must not flush the output (by default reading cin
+  // flushes cout first, which would race with the writer and could send a
+  // buffer out twice). The writer flushes whenever the input has nothing more
+  // waiting, so a program that writes a line and waits still gets its answer.
+  std::cin.tie(nullptr);
   std::vector<std::string> inputs;
   int jobs = DefaultJobs();
   bool protocol = true;
