@@ -77,7 +77,8 @@ void RunBatchStream(BatchHandler& handler, std::istream& in, std::string_view so
     prepared.resize(lines.size());
     answers.resize(lines.size());
     ForEachLine(lines.size(), jobs, [&](std::size_t i) {
-      prepared[i] = ParseRequestLine(lines[i], {sourceName, firstNumber + static_cast<long>(i)}, handler.protocol);
+      prepared[i] = ParseRequestLine(lines[i], {sourceName, firstNumber + static_cast<long>(i)}, handler.protocol,
+                                     &handler.runways);
     });
     for (PreparedLine& line : prepared) AttachDataFile(handler, line);
     ForEachLine(lines.size(), jobs,

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -26,7 +27,7 @@ constexpr int kExitBadArgumentsOrInput = 2;
 constexpr int kExitDataFileFailed = 3;
 constexpr int kExitWriteFailed = 4;
 
-constexpr const char* kHelp = R"(Usage: perfcalc_batch [--jobs N] [--no-protocol] [FILE]...
+constexpr const char* kHelp = R"(Usage: perfcalc_batch [--jobs N] [--no-protocol] [--runways FILE] [FILE]...
        perfcalc_batch --help | --version
 
 Computes Il-86 takeoff, landing and noise performance for scripts. Reads
@@ -37,7 +38,10 @@ Lines holding only blanks are skipped and get no answer. Requests already
 waiting in the input are computed on N threads at once (default: one per
 processor); the answers keep the order of the requests either way.
 --no-protocol leaves the protocol out of every answer whose request does not
-ask for it with "protocol":true.
+ask for it with "protocol":true. --runways FILE names the runway list that
+"runway" fields look in; without it runways.toml is looked for in the
+current directory, then in $XDG_CONFIG_HOME/perfcalc (default
+~/.config/perfcalc).
 
 Request fields (all optional except "task"; a missing condition takes the
 interactive program's initial value, shown in brackets):
@@ -66,6 +70,16 @@ interactive program's initial value, shown in brackets):
   dataFile             data file path, as given; default "kf86v.dat" here,
                        else in $XDG_DATA_HOME/perfcalc, else installed
   protocol [true]      false leaves the protocol out of the answer
+  runway               "ZZZZ 06R": a runway of the runway list; its heading,
+                       lengths, slope and obstacle fill the conditions the
+                       request does not give
+  metar                a METAR or SPECI as received: its wind (to magnetic
+                       by the runway's variation), temperature, pressure and
+                       the runway's state group fill the conditions the
+                       request does not give, rounded as the screens' fields
+                       show them; a group that cannot be decoded, or a value
+                       the report leaves open (a variable wind, ice, a QNH
+                       without a runway) not given, is an "error"
 Flags take 0, 1, false or true. No input-screen range check is made: the
 calculations report what they cannot compute.
 
@@ -116,6 +130,9 @@ when its step was computed):
     maxNoiseMass       t, maximum takeoff mass for the set noise level
   protocol             the intermediate-result lines (as in "text86"), unless
                        left out; empty for the noise tasks
+  decoded              with "runway" or "metar": the runway, each decoded
+                       value with its "group", and "notes" (each group not
+                       used, with the "reason")
 Numbers are written in the shortest form that reads back as the same double.
 
 Table of characteristics ("task":"table"), the conditions as above plus:
@@ -217,6 +234,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> inputs;
   int jobs = DefaultJobs();
   bool protocol = true;
+  std::optional<std::string> runwaysFile;
   bool optionsEnded = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -226,6 +244,15 @@ int main(int argc, char** argv) {
         std::cerr << "perfcalc_batch: --jobs needs a whole number from 1 to 256\n";
         return kExitBadArgumentsOrInput;
       }
+      continue;
+    }
+    if (!optionsEnded && (arg == "--runways" || arg.starts_with("--runways="))) {
+      const std::string value = arg == "--runways" ? (i + 1 < argc ? argv[++i] : "") : arg.substr(10);
+      if (value.empty()) {
+        std::cerr << "perfcalc_batch: --runways needs a file\n";
+        return kExitBadArgumentsOrInput;
+      }
+      runwaysFile = value;
       continue;
     }
     if (!optionsEnded && arg == "--no-protocol") {
@@ -261,6 +288,16 @@ int main(int argc, char** argv) {
 
   BatchHandler handler;
   handler.protocol = protocol;
+  // A list named on the command line must be usable before anything is
+  // answered; one found by the search that has an error is named in the
+  // answer of every request that asks for a runway.
+  handler.runways = FindBatchRunways(runwaysFile);
+  if (runwaysFile) {
+    if (const auto* error = std::get_if<RunwayListError>(&*handler.runways.list)) {
+      std::cerr << "perfcalc_batch: " << DescribeRunwayListError(*error) << "\n";
+      return kExitBadArgumentsOrInput;
+    }
+  }
   BatchRunStatus status;
   for (const std::string& path : inputs) {
     if (path == "-") {

@@ -22,7 +22,9 @@ LineAnswer LineError(std::string_view input, long number, const std::string& mes
 LineAnswer AnswerRequest(const Calculations& calculations, const PreparedLine& prepared) {
   if (prepared.dataFileMissing) return {FatalJson(prepared.request->task, *prepared.dataFileMissing), false, true};
   try {
-    return {AnswerJson(RunBatchTask(*prepared.request, prepared.data, calculations)), false};
+    return {WithDecoded(AnswerJson(RunBatchTask(*prepared.request, prepared.data, calculations)),
+                        prepared.request->decodedJson),
+            false};
   } catch (const FileIoError& error) {
     return {FatalJson(prepared.request->task, error), false, true};
   } catch (const std::exception& error) {
@@ -34,10 +36,11 @@ LineAnswer AnswerRequest(const Calculations& calculations, const PreparedLine& p
 
 }  // namespace
 
-PreparedLine ParseRequestLine(std::string_view line, const LinePlace& place, bool protocolByDefault) {
+PreparedLine ParseRequestLine(std::string_view line, const LinePlace& place, bool protocolByDefault,
+                              const BatchRunways* runways) {
   PreparedLine prepared;
   if (IsBlank(line)) return prepared;
-  ParsedRequest parsed = ParseBatchRequest(line, protocolByDefault);
+  ParsedRequest parsed = ParseBatchRequest(line, protocolByDefault, runways);
   if (!parsed.request) {
     prepared.answer = LineError(place.input, place.number, parsed.error, parsed.field);
     prepared.answer.json = WithId(std::move(prepared.answer.json), parsed.id);
@@ -71,7 +74,7 @@ LineAnswer AnswerPreparedLine(const Calculations& calculations, const PreparedLi
 }
 
 LineAnswer HandleRequestLine(BatchHandler& handler, std::string_view line, const LinePlace& place) {
-  PreparedLine prepared = ParseRequestLine(line, place, handler.protocol);
+  PreparedLine prepared = ParseRequestLine(line, place, handler.protocol, &handler.runways);
   AttachDataFile(handler, prepared);
   return AnswerPreparedLine(handler.calculations, prepared);
 }
