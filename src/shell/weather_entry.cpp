@@ -7,6 +7,7 @@
 #include "platform/text/cp866.h"
 #include "platform/text/fixed_format.h"
 #include "shell/screen_colours.h"
+#include "shell/text_box.h"
 #include "weather/runway_wind.h"
 
 namespace {
@@ -41,7 +42,7 @@ std::string Row(const std::string& group, const std::string& cp866) {
   return row + " " + cp866;
 }
 
-std::string WindText(const ReportWind& w, const FilledConditions& f, const Runway* runway, bool components) {
+std::string WindText(const ReportWind& w, const FilledConditions& f, const Runway* runway) {
   if (w.calm) return Cp("штиль");
   std::string text;
   if (w.variable || !w.directionTrue) {
@@ -54,13 +55,11 @@ std::string WindText(const ReportWind& w, const FilledConditions& f, const Runwa
   }
   if (f.windSpeed) text += ", " + Offered(*f.windSpeed, w.speed) + Cp(" м/с");
   if (w.gust) text += Cp(", порывы ") + Number(*w.gust);
-  if (components && f.headWind && f.crossWind)
-    text += Cp("; встречная ") + Number(*f.headWind) + Cp(", боковая ") + Number(*f.crossWind);
   return text;
 }
 
 std::string PressureText(const ReportPressure& p, const FilledConditions& f) {
-  std::string text = Cp("давление на аэродроме ") + Offered(*f.airfieldPressure, p.mmHg) + Cp(" мм.рт.ст.");
+  std::string text = Cp("давление ") + Offered(*f.airfieldPressure, p.mmHg) + Cp(" мм.рт.ст.");
   if (p.qnhHpa && p.elevation)
     text += Cp(" (QNH ") + Number(*p.qnhHpa) + Cp(" гПа на ") + Number(*p.elevation) + Cp(" м)");
   return text;
@@ -71,7 +70,7 @@ std::string RunwayStateText(const ReportRunwayState& s, const FilledConditions& 
   text += f.runwayState ? RunwayStateName(*f.runwayState) : Cp("состояние вводит экипаж");
   if (f.precipitationDepth) text += Cp(", слой ") + Number(*f.precipitationDepth) + Cp(" мм");
   if (f.frictionCoefficient)
-    text += Cp(", коэф. сцепления ") + Offered(*f.frictionCoefficient, *s.frictionCoefficient);
+    text += Cp(", сцепление ") + Offered(*f.frictionCoefficient, *s.frictionCoefficient);
   return text;
 }
 
@@ -91,7 +90,21 @@ void DrawBox(Shell& shell) {
           kTitleAttr);
 }
 
-void DrawResults(TextUi& ui, const std::vector<std::string>& lines) {
+// Each line cut to the box, a value's rest under its start (beside the group).
+std::vector<std::string> BoxLines(const std::vector<std::string>& lines) {
+  std::vector<std::string> cut;
+  const std::string indent(kGroupWidth + 1, ' ');
+  for (const std::string& line : lines) {
+    const std::vector<std::string> pieces = WrappedLines(line, kEditorWidth);
+    cut.push_back(pieces.front());
+    for (std::size_t i = 1; i < pieces.size(); ++i)
+      for (const std::string& rest : WrappedLines(indent + pieces[i], kEditorWidth)) cut.push_back(rest);
+  }
+  return cut;
+}
+
+void DrawResults(TextUi& ui, const std::vector<std::string>& unwrapped) {
+  const std::vector<std::string> lines = BoxLines(unwrapped);
   const int rows = kFooterRow - 1 - kFirstResultRow + 1;
   for (int i = 0; i < rows; ++i) {
     std::string line;
@@ -115,7 +128,12 @@ bool IsEditingKey(KeyCode key) {
 std::vector<std::string> DecodedReportLines(const DecodedReport& report, const FilledConditions& filled,
                                             const Runway* runway, bool windAsComponents) {
   std::vector<std::string> lines;
-  if (report.wind) lines.push_back(Row(report.wind->group, WindText(*report.wind, filled, runway, windAsComponents)));
+  if (report.wind) {
+    lines.push_back(Row(report.wind->group, WindText(*report.wind, filled, runway)));
+    if (windAsComponents && filled.headWind && filled.crossWind)
+      lines.push_back(Row(report.wind->group, Cp("по ВПП: встречный ") + Number(*filled.headWind) +
+                                                  Cp(", боковой ") + Number(*filled.crossWind) + Cp(" м/с")));
+  }
   if (report.temperature)
     lines.push_back(Row(report.temperature->group,
                         Cp("температура ") + Offered(*filled.airTemperature, report.temperature->celsius) +

@@ -129,13 +129,16 @@ void ApplyFilledConditions(const FilledConditions& f, bool windAsComponents, Hel
   }
   put(f.windDirection, held.windDirection);
   put(f.windSpeed, held.windSpeed);
-  if (windAsComponents) {
-    put(f.headWind, held.headWind);
-    put(f.crossWind, held.crossWind);
-  } else if (f.windDirection || f.windSpeed || f.runwayHeading) {
+  if (!windAsComponents && (f.windDirection || f.runwayHeading)) {
+    // As perfcalc's screen derives them once the wind fields are accepted.
     const WindComponents wind = ResolveWind(held.runwayHeading, held.windDirection, held.windSpeed);
     held.headWind = wind.headWind;
     held.crossWind = wind.crossWind;
+  } else {
+    // A speed without a direction (variable, or no runway) says nothing of
+    // the components: they stay the crew's. A calm's are 0.
+    put(f.headWind, held.headWind);
+    put(f.crossWind, held.crossWind);
   }
   put(f.runwayState, held.runwayState);
   put(f.precipitationDepth, held.precipitationDepth);

@@ -151,6 +151,21 @@ TEST(ConditionsFill, AppliedToTheHeldConditions) {
     }
   }
 
+  // Without a runway the speed alone is taken: the components the crew
+  // entered stay in either program, a calm's are 0.
+  for (bool components : {false, true}) {
+    HeldConditions held;
+    held.headWind = 3;
+    held.crossWind = 1;
+    ApplyFilledConditions(FromReport("ZZZZ 24008MPS", nullptr), components, held);
+    EXPECT_EQ(held.windSpeed, 8);
+    EXPECT_EQ(held.headWind, 3);
+    EXPECT_EQ(held.crossWind, 1);
+    ApplyFilledConditions(FromReport("ZZZZ 00000MPS", nullptr), components, held);
+    EXPECT_EQ(held.headWind, 0);
+    EXPECT_EQ(held.crossWind, 0);
+  }
+
   // Nothing present, nothing changed.
   HeldConditions held;
   ApplyFilledConditions(FilledConditions{}, false, held);
