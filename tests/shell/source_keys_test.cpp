@@ -330,3 +330,40 @@ TEST(SourceKeys, WithoutAListF2SaysWhereItWasLookedForOrWhatIsWrong) {
   EXPECT_TRUE(Shows(error, "Список ВПП не используется: в файле ошибка"));
   EXPECT_TRUE(Shows(error, "/etc/runways.toml:1: airfield[1]")) << ShownRow(error, 8);
 }
+
+// The screens fill in their own lengths for some headings (82 and 262, and
+// more); on the heading of the runway chosen the list's lengths stay,
+// on any other heading the presets apply as before.
+TEST(SourceKeys, TheHeadingPresetsLeaveTheChosenRunwaysLengths) {
+  constexpr const char* kPresetHeading = R"(
+[[airfield]]
+icao = "ZXXX"
+name = "Третий"
+elevation = 100
+variation = 0
+
+  [[airfield.runway]]
+  designator = "08"
+  heading = 82
+  length = 3000
+  stopway = 100
+  clearway = 200
+  slope = 0
+)";
+  for (Item item : {Item::kTakeoff, Item::kLanding}) {
+    ItemRun r(WindEntry::kHeadingAndSpeed, false);
+    r.s.h.setup.runwayList = ParseRunwayList(kPresetHeading, "runways.toml");
+    r.keys.Press(kKeyRunwayList).Type("\r\r");  // every runway, the only one
+    r.keys.Type("\r");                           // its heading accepted
+    r.Until(item);
+    EXPECT_EQ(r.held.runwayHeading, 82);
+    EXPECT_EQ(r.held.runwayLength, 3000);
+    EXPECT_EQ(TextAt(r.keys.shown, 3, kTakeoffFieldColumn, 4), "3000");
+
+    ItemRun other(WindEntry::kHeadingAndSpeed, false);
+    other.s.h.setup.runwayList = ParseRunwayList(kPresetHeading, "runways.toml");
+    other.keys.Press(kKeyRunwayList).Type("\r\r").Type("262\r");
+    other.Until(item);
+    EXPECT_EQ(other.held.runwayLength, item == Item::kTakeoff ? 2912 : 2700);  // each screen's own preset
+  }
+}
