@@ -98,7 +98,10 @@ void DrawChosenRunway(Shell& shell) {
   if (!shell.chosenRunway) return;
   const Runway& r = *shell.chosenRunway;
   std::string label = " " + r.icao + " " + r.designator + " " + Cp866FromUtf8(r.airfieldNameUtf8) + " ";
-  if (label.size() > kLabelLength) label = label.substr(0, kLabelLength - 1) + " ";
+  if (label.size() > kLabelLength) {
+    label.resize(kLabelLength - 1);  // CP866: a character a byte
+    label += ' ';
+  }
   WriteAt(shell.ui, label, 25, kLabelColumn, kFrameAttr);
 }
 

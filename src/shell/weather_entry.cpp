@@ -23,7 +23,7 @@ constexpr std::size_t kGroupWidth = 14;
 // A number as shown: with the decimals it needs, up to two.
 std::string Number(double value) {
   for (int decimals = 0; decimals < 2; ++decimals) {
-    const std::string text = Fixed(value, 0, decimals);
+    std::string text = Fixed(value, 0, decimals);
     if (std::fabs(std::strtod(text.c_str(), nullptr) - value) < 1e-9) return text;
   }
   return Fixed(value, 0, 2);
