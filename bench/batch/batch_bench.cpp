@@ -9,7 +9,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <chrono>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -124,7 +126,8 @@ void TakeoffRequestsOnAFreshDataFile(benchmark::State& state) { Run(state, false
 
 // One thread against all processors in the same run, with the protocol
 // (argument 1) and without it (0): requests a second by the clock on the
-// wall, and the speed-up of all processors over one.
+// wall, the speed-up of all processors over one, and the load average of
+// the machine (one minute) when the case ended.
 void OneThreadAgainstAllProcessors(benchmark::State& state) {
   const bool protocol = state.range(0) != 0;
   const std::string path = TakeoffFixture().Source().path;
@@ -132,13 +135,15 @@ void OneThreadAgainstAllProcessors(benchmark::State& state) {
   const std::string requests = TakeoffRequests(path);
   BatchHandler handler;
   handler.protocol = protocol;
+  // The answers go where a run's answers go, to a file (/dev/null): a
+  // string growing to megabytes would time its own copying instead.
   const auto seconds = [&](int jobs) {
     std::istringstream in(requests);
-    std::ostringstream out;
+    std::ofstream out("/dev/null", std::ios::binary);
     BatchRunStatus status;
     const auto start = std::chrono::steady_clock::now();
     RunBatchStream(handler, in, "", out, status, jobs);
-    benchmark::DoNotOptimize(out.str().data());
+    out.flush();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   };
   double one = 0, all = 0;
@@ -153,6 +158,10 @@ void OneThreadAgainstAllProcessors(benchmark::State& state) {
   state.counters["all_processors_rps"] = kRequestCount * n / all;
   state.counters["processors"] = Processors();
   state.counters["ratio"] = one / all;
+  // What else the machine was running: the speed-up can use only the
+  // processors the others leave free.
+  double load[1] = {0};
+  if (getloadavg(load, 1) == 1) state.counters["load_average"] = load[0];
 }
 
 BENCHMARK(TakeoffRequestsOnAKeptDataFile)->Unit(benchmark::kMillisecond)->UseRealTime();

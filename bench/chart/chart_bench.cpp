@@ -12,6 +12,7 @@
 
 #include "../support/against_baseline.h"
 #include "platform/png/png_writer.h"
+#include "chart/chart_canvas.h"
 #include "chart/mass_chart.h"
 #include "chains/chains.h"
 
@@ -47,7 +48,8 @@ void Chart(const NomogramSource& data, ProtocolFile& protocol, const std::string
   auto canvas = std::make_unique<Canvas>();
   NoKeys keys;
   NoDisplay display;
-  RunMassChart({held, 1, false, data, protocol, calculations, *canvas, keys, display, [&](ChartStage stage) {
+  CanvasChartSurface surface(*canvas, display);
+  RunMassChart({held, TableKind::kTakeoff, false, data, protocol, calculations, keys, surface, [&](ChartStage stage) {
                   if (stage != ChartStage::kComputing) WriteCanvasPng(*canvas, dir + "/chart86.png");
                 }});
 }

@@ -7,8 +7,20 @@ namespace {
 
 void Add(BatchAnswer& answer, std::string_view name, double value) { answer.results.push_back({name, value}); }
 
+// A given actual mass outside the range the result screen takes.
+bool MassRefused(BatchAnswer& answer, const char* field, const std::optional<double>& given, FieldRange range) {
+  if (!given || InRange(range, *given)) return false;
+  answer.refused = EnvelopeViolation{field, *given, RangeText(range)};
+  return true;
+}
+
 void RunTakeoff(const BatchRequest& r, const NomogramSource& data, const Calculations& calc, ProtocolSink& protocol,
                 BatchAnswer& answer) {
+  // The takeoff screen's own check after its fields: no calculation runs.
+  if (const CalcError obstacle = ObstacleEnvelopeCode(r.conditions); obstacle != kCalcOk) {
+    answer.calcError = obstacle;
+    return;
+  }
   const TakeoffMassChain mass = RunTakeoffMassChain(r.conditions, data, protocol, calc);
   answer.calcError = mass.calcError;
   if (mass.runway.calcError != kCalcOk) return;
@@ -20,6 +32,8 @@ void RunTakeoff(const BatchRequest& r, const NomogramSource& data, const Calcula
   if (mass.calcError != kCalcOk) return;
   Add(answer, "obstacleLimitedMass", mass.obstacleLimitedMass);
   Add(answer, "startLimitedMass", mass.startLimitedMass);
+  if (MassRefused(answer, "actualTakeoffMass", r.actualTakeoffMass, ActualTakeoffMassRange(mass.offeredMass)))
+    return;
   const double actualMass = r.actualTakeoffMass.value_or(mass.offeredMass);
   Add(answer, "actualTakeoffMass", actualMass);
 
@@ -38,6 +52,8 @@ void RunLanding(const BatchRequest& r, const NomogramSource& data, const Calcula
   answer.calcError = max.calcError;
   if (max.calcError != kCalcOk) return;
   Add(answer, "maxLandingMass", max.maxLandingMass);
+  if (MassRefused(answer, "actualLandingMass", r.actualLandingMass, ActualLandingMassRange(max.offeredMass)))
+    return;
   const double actualMass = r.actualLandingMass.value_or(max.offeredMass);
   Add(answer, "actualLandingMass", actualMass);
 

@@ -12,6 +12,7 @@
 #include "nomogram/calc_types.h"
 #include "nomogram/nomogram_file.h"
 #include "chains/calculations.h"
+#include "chains/envelope.h"
 
 struct AnswerValue {
   enum Kind : std::uint8_t { kReal, kInteger, kBool };
@@ -28,6 +29,9 @@ struct BatchAnswer {
   std::vector<std::string> protocol;  // CP866 lines, as the calculations wrote them
   bool withProtocol = true;           // false: the request asked for no protocol
   std::optional<BatchTableAnswer> table;  // the table task's answer
+  // A given actual mass outside what the result screen accepts: the request
+  // is answered as a bad line naming the field.
+  std::optional<EnvelopeViolation> refused;
 };
 
 // Runs the request's task on the given data. A failure of the data file

@@ -10,6 +10,8 @@
 
 #include "nomogram/atmosphere.h"
 #include "platform/text/cp866.h"
+#include "batch/json_text.h"
+#include "chains/envelope.h"
 #include "chains/runway_rules.h"
 #include "chains/wind_components.h"
 
@@ -170,7 +172,15 @@ FieldProblem SetTableKind(ParseState& state, const RequestJson& value) {
 
 FieldProblem SetTableTitle(ParseState& state, const RequestJson& value) {
   if (!value.is_string()) return "must be a string";
-  std::string title = Cp866FromUtf8(value.get_ref<const std::string&>());
+  // The title goes into the printed file's first line: no control
+  // character (C0, DEL or C1) or NUL may break it.
+  const auto& text = value.get_ref<const std::string&>();
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    const bool c1 = byte == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xA0;
+    if (byte < 0x20 || byte == 0x7F || c1) return "must hold no control characters";
+  }
+  std::string title = Cp866FromUtf8(text);
   if (title.size() > 20) return "must be at most 20 characters";
   state.request.table.request.tableTitle = std::move(title);
   return {};
@@ -343,7 +353,7 @@ struct RequestEvents {
   bool Value(const RequestJson& value) {
     if (depth == 2 && inArray) {
       if (FieldProblem bad = field->element(state, value); !bad.empty())
-        Report("field " + Quoted(field->name) + " " + bad + ", got an element " + ShownValue(value));
+        Report("field " + Quoted(field->name) + " " + bad + ", got an element " + ShownValue(value), field->name);
       return true;
     }
     if (depth == 0) Report("a request must be a JSON object, got " + KindOf(value));
@@ -366,12 +376,16 @@ struct RequestEvents {
         field->set(state, RequestJson::array());
         inArray = true;
       } else {
-        Report("field " + Quoted(field->name) + " " + std::string(kValuesProblem) + ", got " + std::string(kind));
+        Report("field " + Quoted(field->name) + " " + std::string(kValuesProblem) + ", got " + std::string(kind),
+               field->name);
       }
       ++depth;
       return;
     }
-    if (depth == 2 && inArray) Report("field " + Quoted(field->name) + " " + std::string(kValuesProblem) + ", got an element that is " + std::string(kind));
+    if (depth == 2 && inArray)
+      Report("field " + Quoted(field->name) + " " + std::string(kValuesProblem) + ", got an element that is " +
+                 std::string(kind),
+             field->name);
     if (depth == 0 && kind == "an array") Report("a request must be a JSON object, got an array");
     if (depth == 1 && field != nullptr && !IsId())
       Report("field " + Quoted(field->name) + " " + field->set(state, RequestJson::array()) + ", got " + std::string(kind),
@@ -521,7 +535,46 @@ std::string_view MemberValueText(std::string_view line, std::size_t index) {
   }
 }
 
+bool FieldGiven(const void* context, std::string_view name) {
+  const FieldRule* rule = FindFieldRule(name);
+  if (rule == nullptr) return false;
+  const std::uint64_t seen = *static_cast<const std::uint64_t*>(context);
+  return (seen & (std::uint64_t{1} << (rule - kFieldRules.data()))) != 0;
+}
+
+// The held conditions a table's kind replaces in every cell, with those whose
+// check depends on it: the cells are checked one by one instead.
+void AddVaried(std::vector<std::string_view>& varied, TableParameterKind kind) {
+  switch (kind) {
+    case TableParameterKind::kTemperature: varied.push_back("airTemperature"); return;
+    case TableParameterKind::kFriction:
+      varied.push_back("frictionCoefficient");
+      varied.push_back("crossWind");
+      return;
+    case TableParameterKind::kWind: varied.push_back("headWind"); return;
+    case TableParameterKind::kPressure:
+      varied.push_back("airfieldPressure");
+      varied.push_back("airTemperature");
+      return;
+  }
+}
+
+EnvelopeTask EnvelopeTaskOf(BatchTask computed) {
+  switch (computed) {
+    case BatchTask::kLanding: return EnvelopeTask::kLanding;
+    case BatchTask::kNoise: return EnvelopeTask::kNoise;
+    case BatchTask::kNoiseLimit: return EnvelopeTask::kNoiseLimit;
+    default: return EnvelopeTask::kTakeoff;
+  }
+}
+
 }  // namespace
+
+std::string_view WithoutByteOrderMark(std::string_view line) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
+  return line;
+}
 
 std::string_view TaskName(BatchTask task) {
   switch (task) {
@@ -534,6 +587,20 @@ std::string_view TaskName(BatchTask task) {
   return "takeoff";
 }
 
+std::string EnvelopeHelpText() {
+  std::string text =
+      "\nConditions accepted, as the input screens accept them (a table checks those\n"
+      "of its kind, and gives a cell outside them the nines with the code):\n";
+  for (const std::string& line : EnvelopeDescriptionLines()) text += line + "\n";
+  return text;
+}
+
+std::string EnvelopeRefusalText(const EnvelopeViolation& violation) {
+  return "field " + Quoted(violation.field) + " is " + JsonNumber(violation.value) +
+         (violation.outsideRange ? ", outside the accepted " : ", but the input screen accepts only ") +
+         violation.accepted;
+}
+
 std::optional<std::uint8_t> DerivedDepthCode(BatchTask task, int runwayState, double precipitationDepth,
                                              bool airConditioningOn) {
   const double code = DepthCodeOf(runwayState, precipitationDepth, task == BatchTask::kTakeoff && airConditioningOn);
@@ -542,11 +609,20 @@ std::optional<std::uint8_t> DerivedDepthCode(BatchTask task, int runwayState, do
 }
 
 ParsedRequest ParseBatchRequest(std::string_view line, bool protocolByDefault, const BatchRunways* runways) {
+  // The JSON reader skips a byte-order mark before the text; the id is then
+  // found again in the same text it read.
+  line = WithoutByteOrderMark(line);
   RequestEvents events;
   events.state.request.protocol = protocolByDefault;
   RequestJson::sax_parse(line.begin(), line.end(), &events);
   ParsedRequest parsed;
-  if (events.idComplete) parsed.id = MemberValueText(line, events.idMember);
+  // The id goes back into an answer only as a JSON value of its own: a
+  // number the reader cut short ("007" read as 0, then a syntax error) has
+  // no such text.
+  if (events.idComplete) {
+    const std::string_view id = MemberValueText(line, events.idMember);
+    if (RequestJson::accept(id.begin(), id.end())) parsed.id = id;
+  }
   const auto refused = [&](std::string error, std::string_view field = {}) {
     parsed.error = std::move(error);
     parsed.field = field;
@@ -609,8 +685,20 @@ ParsedRequest ParseBatchRequest(std::string_view line, bool protocolByDefault, c
     c.depthCode = *code;
   }
   if (request.task == BatchTask::kTable) {
-    if (std::string problem = BatchTableProblem(request.table, c.runwayCategory); !problem.empty()) return refused(std::move(problem));
+    if (BatchTableFault fault = BatchTableProblem(request.table, c.runwayCategory); !fault.message.empty())
+      return refused(std::move(fault.message), fault.field);
   }
+  // The conditions the input screen of the task would accept; a field left
+  // out holds the screen's initial value and is not refused.
+  EnvelopeInput envelope{EnvelopeTaskOf(computed), c, request.precipitationDepth,
+                         (events.fieldsSeen & kWindHeadingFields) != 0, FieldGiven, &events.fieldsSeen};
+  if (request.task == BatchTask::kTable) {
+    const TableRequest& table = request.table.request;
+    for (const TableParameter* p : {&table.columnParameter, &table.rowParameter, &table.paragraphParameter})
+      AddVaried(envelope.varied, p->kind);
+  }
+  if (const std::optional<EnvelopeViolation> violation = FirstEnvelopeViolation(envelope))
+    return refused(EnvelopeRefusalText(*violation), violation->field);
   parsed.request = std::move(request);
   return parsed;
 }

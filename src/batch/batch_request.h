@@ -14,6 +14,7 @@
 #include "nomogram/nomogram_file.h"
 #include "batch/batch_table.h"
 #include "batch/batch_sources.h"
+#include "chains/envelope.h"
 #include "chains/held_conditions.h"
 
 enum class BatchTask : std::uint8_t { kTakeoff, kLanding, kNoise, kNoiseLimit, kTable };
@@ -65,6 +66,9 @@ struct ParsedRequest {
   std::string id;
 };
 
+// The line without the UTF-8 byte-order mark it may start with.
+std::string_view WithoutByteOrderMark(std::string_view line);
+
 // Parses one line of JSON text into a request. The error, when there is one,
 // names the first bad field of the line (a syntax error anywhere wins); it
 // does not carry the line number (the caller adds it).
@@ -72,6 +76,14 @@ struct ParsedRequest {
 // runways the list a "runway" is looked up in (none when null).
 ParsedRequest ParseBatchRequest(std::string_view line, bool protocolByDefault = true,
                                 const BatchRunways* runways = nullptr);
+
+// The checks of the envelope as --help and docs/batch.md list them: a
+// heading line, then one line per field or check.
+std::string EnvelopeHelpText();
+
+// What a refusal by the envelope says: the field, the value and what the
+// input screen accepts.
+std::string EnvelopeRefusalText(const EnvelopeViolation& violation);
 
 // The depth code the input screens form: the integer part of the depth for
 // the states that ask for it (5 to 7), else 0; plus 100 for a takeoff with the

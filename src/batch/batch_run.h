@@ -1,6 +1,7 @@
 #pragma once
 // The reading loop: every line of a stream through the request handler,
 // every answer to the output, in order.
+#include <cstddef>
 #include <istream>
 #include <ostream>
 #include <string_view>
@@ -15,9 +16,17 @@ struct BatchRunStatus {
   int writeErrno = 0;         // errno right after the failed write, 0 when unknown
 };
 
-// Lines already waiting in the input are taken in groups of up to this many
-// and computed on up to `jobs` threads; answers still go out in input order.
-inline constexpr int kLinesPerGroup = 1024;
+// Lines already waiting in the input are taken in groups of up to
+// kLinesPerGroup lines and kGroupBudget bytes (each line counting itself
+// three times, for the id and field its answer may quote, and 8 KiB for its
+// results, 64 KiB when it may be a table), and computed on `jobs` threads;
+// answers still go out in input order. At most kGroupsAtOnce groups are
+// held at a time, so the lines and answers in memory stay under about
+// (kGroupsAtOnce + 2) x (kGroupBudget + 3 x kLongestLine) whatever the input:
+// the groups waiting, the one being read and the one being written.
+inline constexpr std::size_t kLinesPerGroup = 1024;
+inline constexpr std::size_t kGroupBudget = 4 * 1024 * 1024;
+inline constexpr std::size_t kGroupsAtOnce = 2;
 
 // sourceName names the input in error answers (before the line number in
 // the message, and as "input"); empty for standard input alone. The output is flushed whenever the input has nothing more

@@ -77,28 +77,32 @@ std::string_view TableParameterKindName(TableParameterKind kind) {
   return kKindNames[static_cast<std::size_t>(kind) - 1];
 }
 
-std::string BatchTableProblem(const BatchTableSpec& spec, int runwayCategory) {
+BatchTableFault BatchTableProblem(const BatchTableSpec& spec, int runwayCategory) {
   const TableRequest& table = spec.request;
   for (const NamedParameter& p : kParameters) {
     if (!(spec.*p.given))
-      return "field \"" + std::string(p.kindField) + "\" is missing: a table takes three different kinds";
+      return {"field \"" + std::string(p.kindField) + "\" is missing: a table takes three different kinds",
+              p.kindField};
   }
   for (std::size_t a = 0; a < kParameters.size(); ++a)
     for (std::size_t b = a + 1; b < kParameters.size(); ++b)
       if ((table.*kParameters[a].parameter).kind == (table.*kParameters[b].parameter).kind)
-        return "fields \"" + std::string(kParameters[a].kindField) + "\" and \"" + kParameters[b].kindField +
-               "\" give the same kind: a table takes three different kinds";
+        return {"fields \"" + std::string(kParameters[a].kindField) + "\" and \"" + kParameters[b].kindField +
+                    "\" give the same kind: a table takes three different kinds",
+                kParameters[b].kindField};
   for (const NamedParameter& p : kParameters) {
     const std::size_t count = (table.*p.parameter).values.size();
     if (count < static_cast<std::size_t>(p.lowest) || count > static_cast<std::size_t>(p.highest))
-      return "field \"" + std::string(p.valuesField) + "\" must hold " + std::to_string(p.lowest) + " to " +
-             std::to_string(p.highest) + " numbers, got " + std::to_string(count);
+      return {"field \"" + std::string(p.valuesField) + "\" must hold " + std::to_string(p.lowest) + " to " +
+                  std::to_string(p.highest) + " numbers, got " + std::to_string(count),
+              p.valuesField};
   }
   for (const NamedParameter& p : kParameters) {
     if ((table.*p.parameter).kind == TableParameterKind::kFriction && !FrictionVariesOn(runwayCategory))
-      return "field \"" + std::string(p.kindField) +
-             "\" is \"friction\", but the masses do not depend on it on a runway of category " +
-             std::to_string(runwayCategory) + " (only 6 and 9: thin slush or wet snow, thin dry snow)";
+      return {"field \"" + std::string(p.kindField) +
+                  "\" is \"friction\", but the masses do not depend on it on a runway of category " +
+                  std::to_string(runwayCategory) + " (only 6 and 9: thin slush or wet snow, thin dry snow)",
+              p.kindField};
   }
   return {};
 }
@@ -115,7 +119,7 @@ BatchTableAnswer RunBatchTable(const BatchTableSpec& table, const HeldConditions
   NullProtocol protocol;  // the lines of a thousand cells are left out of the answer
   answer.results =
       ComputeTable(answer.request, conditions, answer.kind, alternateAirfield, data, protocol, calculations);
-  answer.fileLines = TableFileLines(answer.request, answer.results, conditions, answer.kind);
+  answer.fileLines = TableFileLines(answer.request, answer.results, conditions, answer.kind, alternateAirfield);
   return answer;
 }
 

@@ -31,8 +31,13 @@ std::string_view TableParameterKindName(TableParameterKind kind);
 
 // What is wrong with the table of a parsed request, as the dialogue would
 // refuse it: a kind not given or given twice, a count outside its bounds,
-// friction on a runway that does not depend on it. Empty when it is sound.
-std::string BatchTableProblem(const BatchTableSpec& table, int runwayCategory);
+// friction on a runway that does not depend on it; with the field at fault
+// (of two kinds the same, the later). Empty when it is sound.
+struct BatchTableFault {
+  std::string message;
+  std::string field;
+};
+BatchTableFault BatchTableProblem(const BatchTableSpec& table, int runwayCategory);
 
 struct BatchTableAnswer {
   TableKind kind = TableKind::kTakeoff;

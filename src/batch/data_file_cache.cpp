@@ -9,13 +9,6 @@ namespace {
 // A run that names many different files keeps only the most recent ones.
 constexpr std::size_t kMostFilesKept = 64;
 
-bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
-
-bool SameIdentity(const FileIdentity& a, const FileIdentity& b) {
-  return a.device == b.device && a.inode == b.inode && a.size == b.size && SameTime(a.modified, b.modified) &&
-         SameTime(a.changed, b.changed);
-}
-
 bool IdentityOf(const std::string& path, FileIdentity& identity) {
   struct stat info {};
   if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
@@ -47,18 +40,20 @@ NomogramSource DataSourceFor(DataFileCache& cache, const std::string& path) {
     return PathOnly(path);
   }
   if (auto found = cache.files.find(path); found != cache.files.end()) {
-    if (SameIdentity(found->second.identity, identity)) return found->second.source;
+    if (found->second.identity == identity) return found->second.source;
     cache.files.erase(found);
   }
   NomogramSource source;
+  FileIdentity read;
   try {
-    source = PreloadedNomogramSource(path);
+    source = PreloadedNomogramSource(path, &read);
   } catch (const FileIoError&) {
     return PathOnly(path);
   }
-  // Read during its settling time: use it for this request only.
-  if (!SettledBefore(identity, now)) return source;
+  // Changed between the look and the read, or read during its settling
+  // time: use it for this request only.
+  if (!(read == identity) || !SettledBefore(read, now)) return source;
   if (cache.files.size() >= kMostFilesKept) cache.files.clear();
-  cache.files[path] = CachedDataFile{identity, source};
+  cache.files[path] = CachedDataFile{read, source};
   return source;
 }

@@ -3,7 +3,9 @@
 // not read and decode the file again. Before a file's records are reused its
 // identity is checked (device, inode, size, modification and change times),
 // so a file that appears, disappears, is replaced or rewritten between two
-// requests is seen by the next one.
+// requests is seen by the next one. The records kept are those of a read
+// that saw the file unchanged from start to end (nomogram_file.h), with the
+// identity that read saw.
 //
 // A file modified within kSettleSeconds of being read is not reused: the file
 // system's clock is coarse, and a second write in the same tick would leave
@@ -16,14 +18,9 @@
 
 inline constexpr int kSettleSeconds = 2;
 
-// The identity of a file at one moment.
-struct FileIdentity {
-  unsigned long long device = 0;
-  unsigned long long inode = 0;
-  long long size = 0;
-  timespec modified{};
-  timespec changed{};
-};
+// The identity of a file at one moment (device, inode, size, modification
+// and change times).
+using FileIdentity = DataFileStamp;
 
 struct CachedDataFile {
   FileIdentity identity;

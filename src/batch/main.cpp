@@ -1,19 +1,23 @@
 // perfcalc_batch: the takeoff, landing and noise calculations without the
 // screen. Reads JSON Lines requests from standard input or from the files
 // named, writes one JSON answer line per request.
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "batch/batch_request.h"
 #include "batch/batch_run.h"
 #include "chains/calc_error_text.h"
 
@@ -34,7 +38,9 @@ Computes Il-86 takeoff, landing and noise performance for scripts. Reads
 requests as JSON Lines (one JSON object per line) from the FILEs in order, or
 from standard input when no FILE is named ("-" names standard input too), and
 writes one JSON object per request to standard output, in order, in UTF-8.
-Lines holding only blanks are skipped and get no answer. Requests already
+Lines holding only blanks are skipped and get no answer; a line longer than
+1 MiB (1048576 bytes) is answered with "line too long" and not read into
+memory, so the lines and answers held stay under about 32 MiB. Requests already
 waiting in the input are computed on N threads at once (default: one per
 processor); the answers keep the order of the requests either way.
 --no-protocol leaves the protocol out of every answer whose request does not
@@ -80,8 +86,9 @@ interactive program's initial value, shown in brackets):
                        show them; a group that cannot be decoded, or a value
                        the report leaves open (a variable wind, ice, a QNH
                        without a runway) not given, is an "error"
-Flags take 0, 1, false or true. No input-screen range check is made: the
-calculations report what they cannot compute.
+Flags take 0, 1, false or true. A condition outside what the input screen
+of the task accepts is refused with an "error" naming the field (the list
+below); a field left out takes the initial value and is not refused.
 
 Answer to a computed request, fields in this order (a result is present only
 when its step was computed):
@@ -147,6 +154,9 @@ Table of characteristics ("task":"table"), the conditions as above plus:
   "calcErrors" as [paragraph][row][column] (a failed value null, its cell's
   code non-zero) and "file": the lines of the printable table.
 
+Replace a data file by writing the new one under another name and renaming
+it over the old (mv): a file changed while it is read is read again, then
+refused with 100, but one left half rewritten cannot be told from a whole one.
 A data file that cannot be used, the run goes on:
   {"id"?, "task", "fatal": 2 missing, 100 too short, 5 cannot be read,
    "message", "file": the data file}
@@ -160,8 +170,9 @@ calcError codes (the texts the result screens show):
 
 constexpr const char* kHelpExitStatus = R"(
 Exit status (the first that applies, from the top):
-  4  the answers could not be written (a full disk, a closed output): the
-     run stops at once with a message on standard error
+  4  the answers could not be written (a full disk, a file size limit, a
+     closed output): the run stops at once, with a message on standard
+     error unless the output was a pipe whose reader had gone (head, say)
   2  a bad option or a FILE that cannot be opened (nothing is answered), or
      a read error (the run stops there)
   3  some request was answered with "fatal" (its data file)
@@ -221,6 +232,8 @@ bool OutputWritten(int knownErrno = 0) {
   const bool written = std::cout.good() && std::fflush(stdout) == 0 && !std::ferror(stdout);
   if (!written) {
     const int cause = knownErrno != 0 ? knownErrno : errno;
+    // A reader that has had enough (head, a closed pipe) needs no message.
+    if (cause == EPIPE) return false;
     std::cerr << "perfcalc_batch: cannot write the answers to standard output"
               << (cause != 0 ? std::string(": ") + std::strerror(cause) : std::string()) << "\n";
   }
@@ -230,6 +243,11 @@ bool OutputWritten(int knownErrno = 0) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A write that fails is answered by the program (status 4), not by a
+  // signal that ends it: a closed pipe (EPIPE) and a file size limit
+  // (EFBIG) come back from the write as errors.
+  std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
   std::ios::sync_with_stdio(false);
   std::vector<std::string> inputs;
   int jobs = DefaultJobs();
@@ -260,7 +278,7 @@ int main(int argc, char** argv) {
       continue;
     }
     if (!optionsEnded && arg == "--help") {
-      std::cout << kHelp << CalcErrorList() << kHelpExitStatus;
+      std::cout << kHelp << CalcErrorList() << EnvelopeHelpText() << kHelpExitStatus;
       return OutputWritten() ? kExitOk : kExitWriteFailed;
     }
     if (!optionsEnded && arg == "--version") {
@@ -279,11 +297,20 @@ int main(int argc, char** argv) {
   }
   if (inputs.empty()) inputs.push_back("-");
 
-  // Every named file is tried before the first request is answered, so that
-  // a mistyped name gives no partial output.
+  // All the FILEs are open at once: as many as the system lets a program.
+  if (rlimit files{}; getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+  }
+  // Every named file is opened before the first request is answered, so
+  // that a mistyped name gives no partial output; each is opened once and
+  // read from that opening (a FIFO's writer then loses nothing).
+  std::vector<std::unique_ptr<std::ifstream>> opened;
   for (const std::string& path : inputs) {
-    std::ifstream probe;
-    if (path != "-" && !OpenInput(path, probe)) return kExitBadArgumentsOrInput;
+    opened.push_back(nullptr);
+    if (path == "-") continue;
+    opened.back() = std::make_unique<std::ifstream>();
+    if (!OpenInput(path, *opened.back())) return kExitBadArgumentsOrInput;
   }
 
   BatchHandler handler;
@@ -299,13 +326,13 @@ int main(int argc, char** argv) {
     }
   }
   BatchRunStatus status;
-  for (const std::string& path : inputs) {
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    const std::string& path = inputs[i];
     if (path == "-") {
       RunBatchStream(handler, std::cin, inputs.size() > 1 ? "standard input" : "", std::cout, status, jobs);
     } else {
-      std::ifstream in;
-      if (!OpenInput(path, in)) return kExitBadArgumentsOrInput;
-      RunBatchStream(handler, in, path, std::cout, status, jobs);
+      RunBatchStream(handler, *opened[i], path, std::cout, status, jobs);
+      opened[i].reset();  // closed once read
     }
     if (status.writeFailed) {
       OutputWritten(status.writeErrno);

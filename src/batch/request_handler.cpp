@@ -1,6 +1,7 @@
 #include "batch/request_handler.h"
 
 #include "batch/batch_answer.h"
+#include "batch/line_reader.h"
 #include "platform/files/file_error.h"
 
 namespace {
@@ -22,9 +23,11 @@ LineAnswer LineError(std::string_view input, long number, const std::string& mes
 LineAnswer AnswerRequest(const Calculations& calculations, const PreparedLine& prepared) {
   if (prepared.dataFileMissing) return {FatalJson(prepared.request->task, *prepared.dataFileMissing), false, true};
   try {
-    return {WithDecoded(AnswerJson(RunBatchTask(*prepared.request, prepared.data, calculations)),
-                        prepared.request->decodedJson),
-            false};
+    const BatchAnswer answer = RunBatchTask(*prepared.request, prepared.data, calculations);
+    if (answer.refused)
+      return LineError(prepared.input, prepared.lineNumber, EnvelopeRefusalText(*answer.refused),
+                       answer.refused->field);
+    return {WithDecoded(AnswerJson(answer), prepared.request->decodedJson), false};
   } catch (const FileIoError& error) {
     return {FatalJson(prepared.request->task, error), false, true};
   } catch (const std::exception& error) {
@@ -39,7 +42,9 @@ LineAnswer AnswerRequest(const Calculations& calculations, const PreparedLine& p
 PreparedLine ParseRequestLine(std::string_view line, const LinePlace& place, bool protocolByDefault,
                               const BatchRunways* runways) {
   PreparedLine prepared;
-  if (IsBlank(line)) return prepared;
+  // A line holding only a byte-order mark (the first line of a file saved
+  // with one) is as blank as the parser sees it.
+  if (IsBlank(WithoutByteOrderMark(line))) return prepared;
   ParsedRequest parsed = ParseBatchRequest(line, protocolByDefault, runways);
   if (!parsed.request) {
     prepared.answer = LineError(place.input, place.number, parsed.error, parsed.field);
@@ -50,6 +55,17 @@ PreparedLine ParseRequestLine(std::string_view line, const LinePlace& place, boo
   prepared.request = std::move(parsed.request);
   prepared.input = place.input;
   prepared.lineNumber = place.number;
+  return prepared;
+}
+
+PreparedLine ParseLongLine(std::string_view start, const LinePlace& place) {
+  PreparedLine prepared;
+  prepared.answer = LineError(place.input, place.number,
+                              "line too long (more than " + std::to_string(kLongestLine) + " bytes)", {});
+  // A number at the very end of what was kept may go on past it.
+  const std::string id = ParseBatchRequest(start).id;
+  if (!id.empty() && !WithoutByteOrderMark(start).ends_with(id))
+    prepared.answer.json = WithId(std::move(prepared.answer.json), id);
   return prepared;
 }
 

@@ -56,6 +56,11 @@ struct PreparedLine {
 PreparedLine ParseRequestLine(std::string_view line, const LinePlace& place, bool protocolByDefault = true,
                               const BatchRunways* runways = nullptr);
 
+// The answer to a line longer than the longest line read (line_reader.h),
+// given its start: an error naming the line, with the id when the start
+// holds the id's whole value.
+PreparedLine ParseLongLine(std::string_view start, const LinePlace& place);
+
 // Finds the data of a parsed request: the file it names, or else the first
 // of the handler's folders that holds the data file.
 void AttachDataFile(BatchHandler& handler, PreparedLine& prepared);

@@ -23,6 +23,10 @@ CalcError FiniteOr7(CalcError calcError, std::initializer_list<double> values) {
 
 }  // namespace
 
+double StartLimitedMass(double runwayLimitedMass, double obstacleLimitedMass) {
+  return obstacleLimitedMass < runwayLimitedMass ? obstacleLimitedMass : runwayLimitedMass;
+}
+
 double OfferedMass(double maxMass) { return RoundHalfEven(maxMass * 10) / 10; }
 
 RunwayLimitedResult RunRunwayLimitedMassStep(const HeldConditions& c, const NomogramSource& data,
@@ -66,9 +70,7 @@ TakeoffMassChain RunTakeoffMassChain(const HeldConditions& c, const NomogramSour
     }
     chain.obstacleLimitedMass = obstacle.obstacleLimitedMass;
   }
-  // A tie keeps the mass by the start conditions.
-  chain.startLimitedMass =
-      chain.obstacleLimitedMass < chain.runway.maxMass ? chain.obstacleLimitedMass : chain.runway.maxMass;
+  chain.startLimitedMass = StartLimitedMass(chain.runway.maxMass, chain.obstacleLimitedMass);
   chain.offeredMass = OfferedMass(chain.startLimitedMass);
   return chain;
 }

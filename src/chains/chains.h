@@ -17,6 +17,10 @@
 // The obstacle-limited mass when there is no obstacle: above any takeoff mass.
 inline constexpr double kNoObstacleMass = 300;
 
+// The start-limited mass: the smaller of the runway-limited and the
+// obstacle-limited masses, a tie keeping the runway-limited one.
+double StartLimitedMass(double runwayLimitedMass, double obstacleLimitedMass);
+
 // The mass the result screens offer: the maximum to 0.1 t, a half going to
 // the even tenth.
 double OfferedMass(double maxMass);

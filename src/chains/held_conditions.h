@@ -37,6 +37,8 @@ struct HeldConditions {
   double receiverDistance = 10000;      // m
   double receiverOffset = 0;            // m
   double setNoiseLevel = 90;            // dBA
+
+  friend bool operator==(const HeldConditions&, const HeldConditions&) = default;
 };
 
 struct TakeoffResults {

@@ -1,55 +1,39 @@
 #include "chart/mass_chart.h"
 
 #include <array>
+#include <vector>
 
-#include "platform/canvas/canvas_draw.h"
-#include "platform/text/cp866.h"
 #include "platform/files/file_error.h"
 #include "platform/screen/key_command.h"
-#include "chart/plot_primitives.h"
+#include "chart/chart_conditions.h"
 #include "nomogram/protocol.h"
 #include "chains/chains.h"
 
 namespace {
 
-constexpr PlotRectangle kPlotRectangle{100, 300, 600, 20};
 constexpr PlotRanges kPlotRanges{-20, 50, 120, 220};
 constexpr double kTemperatureStep = 10;
 constexpr double kMassStep = 10;
-constexpr int kFrameColour = 15;
-constexpr int kAreaColour = 7;
 constexpr int kFirstCurveColour = 10;
-constexpr int kTextLeft = 150;
 constexpr int kPointCapacity = 300;
-// Any obstacle-limited mass the chart meets is below this.
-constexpr double kNoObstacleLimit = 1000.0;
 
-void Show(const MassChartRun& run, ChartStage stage) {
-  run.display.Show(run.canvas);
-  if (run.stageReached) run.stageReached(stage);
+void Show(const MassChartRun& run, const ChartPlot& plot) {
+  run.surface.Show(plot);
+  if (run.stageReached) run.stageReached(plot.stage);
 }
 
 // The mass of one point, or false when its calculation failed. Its protocol
 // lines are kept in lines.
-bool PointMass(const MassChartRun& run, MemoryProtocol& lines, double& mass) {
-  double obstacleLimitedMass = kNoObstacleLimit;
-  double pointMass = 0;
-  CalcError calcError = kCalcOk;
-  if (run.menuChoice == 1) {
-    const TakeoffMassChain chain = RunTakeoffMassChain(run.held, run.data, lines, run.calculations);
-    calcError = chain.calcError;
-    pointMass = chain.runway.maxMass;
-    if (chain.obstacleComputed) obstacleLimitedMass = chain.obstacleLimitedMass;
-  } else {
-    const LandingMassChain chain =
-        RunLandingMassChain(run.held, run.alternateAirfield, run.data, lines, run.calculations);
-    calcError = chain.calcError;
-    pointMass = chain.maxLandingMass;
+bool PointMass(const MassChartRun& run, const HeldConditions& held, MemoryProtocol& lines, double& mass) {
+  if (run.kind == TableKind::kTakeoff) {
+    const TakeoffMassChain chain = RunTakeoffMassChain(held, run.data, lines, run.calculations);
+    mass = chain.startLimitedMass;
+    return chain.calcError == kCalcOk;
   }
-  if (calcError != kCalcOk) return false;
-  // The smaller mass; a tie keeps the first.
-  mass = obstacleLimitedMass < pointMass ? obstacleLimitedMass : pointMass;
-  return true;
+  const LandingMassChain chain =
+      RunLandingMassChain(held, run.alternateAirfield, run.data, lines, run.calculations);
+  mass = chain.maxLandingMass;
+  return chain.calcError == kCalcOk;
 }
 
 // The protocol file as the manual's chart leaves it: emptied before every
@@ -62,33 +46,20 @@ void ReplaceProtocolLines(ProtocolFile& protocol, const MemoryProtocol& lines) {
   protocol.CalculationEnded();
 }
 
-void FinalMessage(Canvas& canvas, int barRight, const char* textUtf8) {
-  SetColour(canvas, 7);  // the bar keeps the default solid white fill
-  Bar(canvas, kTextLeft, 340, barRight, 350);
-  SetColour(canvas, 0);
-  OutTextXY(canvas, kTextLeft, 341, Cp(textUtf8));
-}
-
 }  // namespace
 
 void RunMassChart(const MassChartRun& run) {
-  Canvas& canvas = run.canvas;
-  HeldConditions& held = run.held;
-
-  SetColour(canvas, 1);
-  SetBackgroundColour(canvas, 0);
-  ClearCanvas(canvas);
-  const std::string xTitle = Cp("Темпер."), yTitle = Cp("Масса");
-  const std::string title = Cp("Зависимость максимально допустимой массы от температуры");
-  const PlotScale scale = DrawPlotFrame(canvas, kPlotRectangle, kPlotRanges, kTemperatureStep, kMassStep,
-                                        {xTitle, yTitle, title}, kFrameColour, kAreaColour);
-  SetColour(canvas, 15);
-  OutTextXY(canvas, kTextLeft, 320, Cp("Кривые соответствуют ветру +10, +5, 0, -5  м/с."));
-  OutTextXY(canvas, kTextLeft, 330,
-            Cp(run.menuChoice == 1 ? "Прочие условия взлета - последние введенные.  "
-                                   : "Прочие условия посадки - последние введенные.  "));
-  OutTextXY(canvas, kTextLeft, 340, Cp("            ИДЕТ РАСЧЕТ                       "));
-  Show(run, ChartStage::kComputing);
+  // The points vary a copy: the user's conditions stay as entered.
+  HeldConditions held = run.held;
+  ChartPlot plot;
+  plot.kind = run.kind == TableKind::kTakeoff ? ChartKind::kTakeoff : ChartKind::kLanding;
+  plot.ranges = kPlotRanges;
+  plot.temperatureStep = kTemperatureStep;
+  plot.massStep = kMassStep;
+  plot.winds = {10.0, 5.0, 0.0, -5.0};
+  plot.colours = {kFirstCurveColour, kFirstCurveColour + 1, kFirstCurveColour + 2, kFirstCurveColour + 3};
+  plot.conditions = ChartConditionsLine(held, plot.kind, run.alternateAirfield);
+  Show(run, plot);
 
   std::array<double, kPointCapacity> temperatures{};
   std::array<double, kPointCapacity> masses{};
@@ -104,7 +75,7 @@ void RunMassChart(const MassChartRun& run) {
       double mass = 0;
       bool valid = false;
       try {
-        valid = PointMass(run, lines, mass);
+        valid = PointMass(run, held, lines, mass);
       } catch (const FileIoError&) {
         ReplaceProtocolLines(run.protocol, lines);
         throw;
@@ -121,19 +92,17 @@ void RunMassChart(const MassChartRun& run) {
       held.airTemperature += held.airTemperature < 0 ? 2.0 : 0.5;
     }
     if (interrupted) break;
-    DrawCurve(canvas, temperatures, masses, pointCount, kPlotRectangle, kPlotRanges, scale, curveColour);
-    run.display.Show(canvas);
+    plot.curves.push_back({held.headWind, curveColour,
+                           std::vector<double>(temperatures.begin(), temperatures.begin() + pointCount),
+                           std::vector<double>(masses.begin(), masses.begin() + pointCount)});
+    run.surface.Show(plot);
     held.headWind -= 5.0;
     ++curveColour;
   }
 
   ReplaceProtocolLines(run.protocol, lines);
-  if (interrupted) {
-    FinalMessage(canvas, 540, " РАСЧЕТ ПРЕРВАН ПО ESC , НАЖМИТЕ ЛЮБУЮ КЛАВИШУ      ");
-    Show(run, ChartStage::kInterrupted);
-  } else {
-    FinalMessage(canvas, 500, "   РАСЧЕТ ОКОНЧЕН, НАЖМИТЕ ЛЮБУЮ КЛАВИШУ      ");
-    Show(run, ChartStage::kFinished);
-  }
+  plot.stage = interrupted ? ChartStage::kInterrupted : ChartStage::kFinished;
+  plot.interruptedWind = held.headWind;
+  Show(run, plot);
   run.keys.ReadKey();
 }

@@ -1,37 +1,32 @@
 #pragma once
 // The chart of the maximum mass against the air temperature: four curves,
 // one for each head wind +10, +5, 0 and -5 m/s, for the last entered takeoff
-// or landing conditions, drawn on the canvas point by point as they are
-// computed. The keyboard is looked at after every point: Esc interrupts, any
-// other key is swallowed. The chart writes the temperature and the wind of
-// each point into the held conditions and leaves them there.
+// or landing conditions, shown curve by curve as they are computed on a
+// surface the chart does not know (the canvas, or the terminal's cells).
+// The keyboard is looked at after every point: Esc interrupts, any other
+// key is swallowed. Each point is computed with a copy of the held
+// conditions carrying its temperature and wind; the held conditions
+// themselves are not changed.
 #include <functional>
 
 #include "nomogram/nomogram_file.h"
-#include "platform/canvas/canvas.h"
-#include "platform/canvas/canvas_display.h"
+#include "chart/chart_plot.h"
 #include "platform/screen/key_source.h"
 #include "chains/calculations.h"
 #include "chains/held_conditions.h"
 #include "chains/protocol_file.h"
-
-enum class ChartStage {
-  kComputing,    // the frame and the texts are drawn, the curves are being computed
-  kFinished,     // every curve drawn; the final key is awaited next
-  kInterrupted,  // stopped by Esc; the final key is awaited next
-};
+#include "tables/table_request.h"
 
 struct MassChartRun {
-  HeldConditions& held;
-  int menuChoice;          // 1 takeoff, 2 landing
+  const HeldConditions& held;
+  TableKind kind;          // a chart of the takeoff or of the landing
   bool alternateAirfield;  // of the last landing
   const NomogramSource& data;
   ProtocolFile& protocol;  // emptied before every point
   const Calculations& calculations;
-  Canvas& canvas;
   KeySource& keys;
-  CanvasDisplay& display;  // shown the canvas whenever it has grown
-  // Told each stage once, after the canvas has been shown (e.g. to save the
+  ChartSurface& surface;  // shown the whole plot whenever it has grown
+  // Told each stage once, after the plot has been shown (e.g. to save the
   // picture or to say how far the chart has got); may be empty.
   std::function<void(ChartStage)> stageReached;
 };

@@ -94,16 +94,24 @@ void DrawPlotLabels(Canvas& canvas, const PlotRectangle& rectangle, const PlotRa
   const double dy = scale.yScale * yStep;
   // Scale labels, each left out where it would run into its axis title.
   const int xTitleWidth = TextWidth(titles.xAxis);
-  OutTextXY(canvas, x1 - xTitleWidth, y0 + 3, titles.xAxis);
+  bool labelled = false;
+  int lastLabelEnd = 0;  // right of the last scale label drawn
   if (IsDrawableStep(dx)) {
     const int nx = static_cast<int>(std::trunc((ranges.xMax - ranges.xMin) / xStep));
     for (int m = 0; m <= nx; ++m) {
       if (x0 + dx * m < x1 - xTitleWidth - 10) {
         const std::string label = Fixed(ranges.xMin + m * xStep, 2, 0);
         OutTextXY(canvas, x0 + RoundToPixel(dx * m), y0 + 3, label);
+        labelled = true;
+        lastLabelEnd = x0 + RoundToPixel(dx * m) + TextWidth(label);
       }
     }
   }
+  // A title that would touch the last label ("40Темпер.") moves right by
+  // the least that reads as two words: one blank glyph after the label.
+  int xTitleLeft = x1 - xTitleWidth;
+  if (labelled && xTitleLeft <= lastLabelEnd) xTitleLeft = lastLabelEnd + 8;
+  OutTextXY(canvas, xTitleLeft, y0 + 3, titles.xAxis);
   OutTextXY(canvas, x0 - TextWidth(titles.yAxis) - 1, y1 + 3, titles.yAxis);
   if (IsDrawableStep(dy)) {
     const int ny = static_cast<int>(std::trunc((ranges.yMax - ranges.yMin) / yStep));

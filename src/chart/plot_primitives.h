@@ -26,7 +26,7 @@ struct PlotScale {
 
 // Texts in code page 866.
 struct PlotTitles {
-  std::string_view xAxis;  // right-aligned under the right end of the bottom edge
+  std::string_view xAxis;  // right-aligned under the right end of the bottom edge (see DrawPlotLabels)
   std::string_view yAxis;  // left of the top left corner
   std::string_view plot;   // centred above the frame
 };
@@ -44,7 +44,8 @@ void DrawPlotBorder(Canvas& canvas, const PlotRectangle& rectangle, int frameCol
 void DrawPlotGrid(Canvas& canvas, const PlotRectangle& rectangle, PlotScale scale, double xStep, double yStep,
                   int frameColour);
 // The scale labels and the titles in the drawing colour; an axis whose step
-// comes to less than one pixel gets no labels.
+// comes to less than one pixel gets no labels. A temperature title that
+// would touch the last scale label is moved right, one glyph clear of it.
 void DrawPlotLabels(Canvas& canvas, const PlotRectangle& rectangle, const PlotRanges& ranges, PlotScale scale,
                     double xStep, double yStep, const PlotTitles& titles);
 

@@ -26,7 +26,7 @@ LandingSpeedsResult LandingSpeeds(const NomogramSource& data, ProtocolSink& prot
   WriteProtocol(protocol, "Скорость  захода на посадку  ", {result.approachSpeed, 3, 0});
 
   double altitude = PressureAltitude(airfieldPressure);
-  if (altitude > 1000.0) {
+  if (altitude > kHighestAirfieldAltitude) {
     result.calcError = kCalcAltitudeOutOfRange;  // the braking speed is not computed
     return result;
   }

@@ -38,15 +38,15 @@ MaxLandingMassResult MaxLandingMass(const NomogramSource& data, ProtocolSink& pr
   // the cross-wind limit as entered, before its cap.
   if (LandingProhibitedOn(runwayCategory)) return fail(kCalcBadRunwayState);
   if (std::fabs(crossWind) > LandingCrossWindLimit(runwayCategory, frictionCoefficient)) return fail(kCalcCrossWind);
-  if (headWind > 30.0 || headWind < -5.0) return fail(kCalcWindOutOfRange);
+  if (headWind > kHighestHeadWind || headWind < kLowestHeadWind) return fail(kCalcWindOutOfRange);
   if (headWind > 20.0) headWind = 20.0;  // the charts end at 20 m/s of head wind
   if (std::fabs(runwaySlope) > 2.0) return fail(kCalcBadSlope);
   if (frictionCoefficient < 0.3) return fail(kCalcLowFriction);
   if (frictionCoefficient > 1.0) frictionCoefficient = 1.0;
   double altitude = PressureAltitude(airfieldPressure);
-  if (altitude > 1000.0) return fail(kCalcAltitudeOutOfRange);
+  if (altitude > kHighestAirfieldAltitude) return fail(kCalcAltitudeOutOfRange);
   if (altitude < 0.0) altitude = 0.0;
-  if (airTemperature < -45.0 || airTemperature > MaxAirTemperature(altitude, 45.0))
+  if (airTemperature < kLowestAirTemperature || airTemperature > MaxAirTemperature(altitude, kLandingTemperatureBase))
     return fail(kCalcTemperatureTooHigh);
 
   WriteLandingConditions(protocol, {runwayLength, airfieldPressure, airTemperature, headWind, crossWind,

@@ -33,13 +33,13 @@ ExpectedNoiseResult ExpectedTakeoffNoise(const NomogramSource& data, double nois
   };
 
   const double altitude = NoiseChartAltitude(airfieldPressure);
-  if (altitude > 1000.0) return fail(kCalcAltitudeOutOfRange);
+  if (altitude > kHighestAirfieldAltitude) return fail(kCalcAltitudeOutOfRange);
 
   // Too warm is outside the chart; very cold air is computed as 30 degrees
   // below standard.
   double isaDeviation = airTemperature - StandardTemperature(altitude);
-  if (isaDeviation > 20.0) return fail(kCalcOutsideNomogram);
-  if (isaDeviation < -30.0) isaDeviation = -30.0;
+  if (isaDeviation > kExpectedNoiseIsaBand.highest) return fail(kCalcOutsideNomogram);
+  if (isaDeviation < kExpectedNoiseIsaBand.lowest) isaDeviation = kExpectedNoiseIsaBand.lowest;
 
   const double parameterX = TemperatureAltitudeParameter(file, isaDeviation, altitude);
   double reducedMass = ReducedMass(file, parameterX, noiseTakeoffMass);

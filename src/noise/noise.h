@@ -14,6 +14,17 @@
 // calculation ends with code 7.
 inline constexpr std::string_view kNoiseFlapFaultText = "Неясно,почему такие закрылки";
 
+// The air temperatures the noise charts cover, as deviations from the
+// standard temperature of the airfield, and the receiver distances along the
+// track: for the expected noise and for the takeoff at a set level.
+struct NoiseChartBand {
+  double lowest, highest;
+};
+inline constexpr NoiseChartBand kExpectedNoiseIsaBand{-30, 20};      // degrees C; colder computed as -30
+inline constexpr NoiseChartBand kNoiseLimitIsaBand{-10, 20};         // degrees C
+inline constexpr NoiseChartBand kExpectedNoiseReceiverBand{2000, 11000};  // m
+inline constexpr NoiseChartBand kNoiseLimitReceiverBand{5000, 10000};     // m
+
 struct ExpectedNoiseResult {
   CalcError calcError = kCalcOk;
   bool flapFault = false;      // the internal fault above (calcError is then 7)

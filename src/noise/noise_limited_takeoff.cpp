@@ -135,10 +135,12 @@ NoiseLimitedResult NoiseLimitedTakeoff(const NomogramSource& data, double noiseT
   };
 
   v.altitude = NoiseChartAltitude(airfieldPressure);
-  if (v.altitude > 1000.0) return fail(kCalcAltitudeOutOfRange);
+  if (v.altitude > kHighestAirfieldAltitude) return fail(kCalcAltitudeOutOfRange);
   v.isaDeviation = airTemperature - StandardTemperature(v.altitude);
-  if (v.isaDeviation > 20.0 || v.isaDeviation < -10.0) return fail(kCalcOutsideNomogram);
-  if (receiverDistance < 5000.0 || receiverDistance > 10000.0) return fail(kCalcOutsideNomogram);
+  if (v.isaDeviation > kNoiseLimitIsaBand.highest || v.isaDeviation < kNoiseLimitIsaBand.lowest)
+    return fail(kCalcOutsideNomogram);
+  if (receiverDistance < kNoiseLimitReceiverBand.lowest || receiverDistance > kNoiseLimitReceiverBand.highest)
+    return fail(kCalcOutsideNomogram);
 
   v.parameterX = TemperatureAltitudeParameter(file, v.isaDeviation, v.altitude);
   v.reducedMass = ReducedMass(file, v.parameterX, noiseTakeoffMass);

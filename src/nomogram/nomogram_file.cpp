@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -32,8 +33,7 @@ int OpenForReading(const std::string& path) {
 // Only a regular file is a data file: a directory, a FIFO, a device such as
 // /dev/zero or a socket is refused with "access denied" before anything is
 // read from it.
-void RequireRegularFile(int fd, const std::string& path) {
-  struct stat info {};
+void RequireRegularFile(int fd, const std::string& path, struct stat& info) {
   if (fstat(fd, &info) != 0) {
     close(fd);
     throw FileIoError(kIoReadBeyondEnd, path, "ошибка чтения файла " + path);
@@ -45,10 +45,35 @@ void RequireRegularFile(int fd, const std::string& path) {
                                           : path + " - не обычный файл, а не файл данных");
 }
 
-// Reads the file, up to the format's records, into bytes. Throws FileIoError.
-void ReadDataFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
+DataFileReadHook g_readHook = nullptr;
+
+DataFileStamp StampOf(const struct stat& info) {
+  return {static_cast<unsigned long long>(info.st_dev), static_cast<unsigned long long>(info.st_ino),
+          static_cast<long long>(info.st_size), info.st_mtim, info.st_ctim};
+}
+
+bool Before(const timespec& a, const timespec& b) {
+  return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
+}
+
+// Whether a write during the read would have moved the modification time:
+// the last one was made before the read began, by the file system's clock
+// (the kernel's coarse clock; a time of whole seconds is taken to come from
+// a file system that keeps only seconds).
+bool ModifiedBefore(const DataFileStamp& stamp, const timespec& start) {
+  if (stamp.modified.tv_nsec == 0) return stamp.modified.tv_sec < start.tv_sec;
+  return Before(stamp.modified, start);
+}
+
+// Reads the file once, up to the format's records, into bytes; the stamps
+// of the file just before and just after.
+void ReadOnce(const std::string& path, std::vector<std::uint8_t>& bytes, DataFileStamp& before,
+              DataFileStamp& after) {
   const int fd = OpenForReading(path);
-  RequireRegularFile(fd, path);
+  struct stat info {};
+  RequireRegularFile(fd, path, info);
+  before = StampOf(info);
+  if (g_readHook != nullptr) g_readHook(path);
   bytes.resize(kMostBytesRead);
   std::size_t size = 0;
   while (size < bytes.size()) {
@@ -61,8 +86,40 @@ void ReadDataFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
     }
     size += static_cast<std::size_t>(got);
   }
+  const bool stated = fstat(fd, &info) == 0;
   close(fd);
+  if (!stated) throw FileIoError(kIoReadBeyondEnd, path, "ошибка чтения файла " + path);
+  after = StampOf(info);
   bytes.resize(size);
+}
+
+// Reads the file, up to the format's records, into bytes, and makes sure
+// nobody wrote it meanwhile: the file's identity, size, modification and
+// change times are the same before and after, and it was last modified
+// before the read began. Otherwise it is read again, a few times, after
+// one tick of the file system's clock; a file that keeps changing is error
+// 100. Throws FileIoError.
+void ReadDataFile(const std::string& path, std::vector<std::uint8_t>& bytes, DataFileStamp* stamp = nullptr) {
+  timespec tick{};
+  clock_getres(CLOCK_REALTIME_COARSE, &tick);
+  for (int attempt = 1;; ++attempt) {
+    timespec start{};
+    clock_gettime(CLOCK_REALTIME_COARSE, &start);
+    DataFileStamp before, after;
+    ReadOnce(path, bytes, before, after);
+    const bool unchanged = before == after;
+    if (unchanged && ModifiedBefore(before, start)) {
+      if (stamp != nullptr) *stamp = before;
+      return;
+    }
+    if (attempt == kMostDataFileReads)
+      throw FileIoError(kIoReadBeyondEnd, path, "файл " + path + " изменялся во время чтения");
+    // Written within the clock's current tick: wait for the next one (the
+    // next second for a file system of whole seconds).
+    timespec wait = tick;
+    if (unchanged && before.modified.tv_nsec == 0) wait = {0, 1000000000L - start.tv_nsec};
+    nanosleep(&wait, nullptr);
+  }
 }
 
 // A partial last record is not a record.
@@ -84,11 +141,13 @@ struct DecodedFileCache {
 
 }  // namespace
 
-std::vector<double> LoadNomogramRecords(const std::string& path) {
+std::vector<double> LoadNomogramRecords(const std::string& path, DataFileStamp* stamp) {
   std::vector<std::uint8_t> bytes;
-  ReadDataFile(path, bytes);
+  ReadDataFile(path, bytes, stamp);
   return DecodeRecords(bytes);
 }
+
+void SetDataFileReadHook(DataFileReadHook hook) { g_readHook = hook; }
 
 NomogramFile OpenNomogramFile(const NomogramSource& source) {
   if (source.preloaded) return NomogramFile{source.preloaded, source.path};
@@ -103,10 +162,10 @@ NomogramFile OpenNomogramFile(const NomogramSource& source) {
   return NomogramFile{cache.records, source.path};
 }
 
-NomogramSource PreloadedNomogramSource(const std::string& path) {
+NomogramSource PreloadedNomogramSource(const std::string& path, DataFileStamp* stamp) {
   NomogramSource source;
   source.path = path;
-  source.preloaded = std::make_shared<const std::vector<double>>(LoadNomogramRecords(path));
+  source.preloaded = std::make_shared<const std::vector<double>>(LoadNomogramRecords(path, stamp));
   return source;
 }
 

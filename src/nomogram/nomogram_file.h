@@ -7,11 +7,19 @@
 // there); records are then served from memory, which gives the same values
 // as a seek and a read per record.
 //
+// A file rewritten in place while it is read is seen (its identity, size,
+// modification and change times differ before and after the read, or it was
+// modified within the read's tick of the file system's clock) and read
+// again, up to kMostDataFileReads times; then error 100. A data file is
+// replaced by writing a new file and renaming it over the old one: a file
+// left half rewritten cannot be told from a whole one.
+//
 // Failures throw FileIoError: a failed open the number of its errno
 // (IoErrorNumberOfErrno: a missing file 2), anything but a regular file
 // (a directory, FIFO, device) 5, a record beyond the end of the file 100
 // when that record is read.
 #include <cstdint>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,14 +42,36 @@ struct NomogramFile {
   std::string fileName;
 };
 
-// Reads and decodes the file, up to the format's records. Throws FileIoError.
-std::vector<double> LoadNomogramRecords(const std::string& path);
+inline constexpr int kMostDataFileReads = 4;
+
+// What a read saw of the file, the same before and after it.
+struct DataFileStamp {
+  unsigned long long device = 0;
+  unsigned long long inode = 0;
+  long long size = 0;
+  timespec modified{};
+  timespec changed{};
+  friend bool operator==(const DataFileStamp& a, const DataFileStamp& b) {
+    return a.device == b.device && a.inode == b.inode && a.size == b.size &&
+           a.modified.tv_sec == b.modified.tv_sec && a.modified.tv_nsec == b.modified.tv_nsec &&
+           a.changed.tv_sec == b.changed.tv_sec && a.changed.tv_nsec == b.changed.tv_nsec;
+  }
+};
+
+// Reads and decodes the file, up to the format's records; the stamp, when
+// asked for, is the file's as it was read. Throws FileIoError.
+std::vector<double> LoadNomogramRecords(const std::string& path, DataFileStamp* stamp = nullptr);
+
+// For tests: called after the file is opened and looked at and before it is
+// read, on every read (nullptr for none).
+using DataFileReadHook = void (*)(const std::string& path);
+void SetDataFileReadHook(DataFileReadHook hook);
 
 // Opens the data file for one calculation. Throws FileIoError.
 NomogramFile OpenNomogramFile(const NomogramSource& source);
 
 // A source whose records are read once now and kept in memory.
-NomogramSource PreloadedNomogramSource(const std::string& path = kNomogramFileName);
+NomogramSource PreloadedNomogramSource(const std::string& path = kNomogramFileName, DataFileStamp* stamp = nullptr);
 
 // Record n, counted from 1. Throws FileIoError 100 beyond the end of the file.
 double ReadRecord(const NomogramFile& file, int n);

@@ -318,7 +318,10 @@ std::vector<const Runway*> RunwaysWithCodePrefix(const RunwayList& list, std::st
 
 std::string DescribeRunwayListError(const RunwayListError& error) {
   std::string text = error.file;
-  if (error.line > 0) text += ":" + std::to_string(error.line);
+  if (error.line > 0) {
+    text += ':';
+    text += std::to_string(error.line);
+  }
   text += ": ";
   if (!error.key.empty()) text += error.key + ": ";
   return text + error.detail;

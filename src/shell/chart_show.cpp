@@ -1,15 +1,16 @@
 #include "shell/chart_show.h"
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <thread>
 
-#include <sys/ioctl.h>
 #include <unistd.h>
 
+#include "chart/chart_canvas.h"
+#include "chart/chart_cells.h"
 #include "platform/terminal_picture/chart_form.h"
 #include "platform/window/chart_window.h"
-#include "platform/text/cp866.h"
 #include "platform/screen/merged_keys.h"
 #include "platform/terminal_picture/terminal_chart.h"
 
@@ -17,54 +18,30 @@ namespace {
 
 struct WindowShow final : ChartShow {
   WindowShow(std::unique_ptr<ChartWindow> window, KeySource& terminalKeys)
-      : window(std::move(window)), keys(*this->window, terminalKeys) {}
-  CanvasDisplay& Display() override { return *window; }
+      : window(std::move(window)), keys(*this->window, terminalKeys), surface(*canvas, *this->window) {}
+  ChartSurface& Surface() override { return surface; }
+  void Close() override { window->Close(); }
   KeySource& Keys() override { return keys; }
   bool TextScreenVisible() const override { return true; }
   void Note(std::string_view) override {}
 
   std::unique_ptr<ChartWindow> window;
   MergedKeys keys;
+  std::unique_ptr<Canvas> canvas = std::make_unique<Canvas>();
+  CanvasChartSurface surface;
 };
 
-struct TerminalSize {
-  int columns = 80, rows = 25;
-  bool operator==(const TerminalSize&) const = default;
-};
-
-TerminalSize CurrentTerminalSize() {
-  winsize size{};
-  TerminalSize s;
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0) {
-    s.columns = size.ws_col;
-    s.rows = size.ws_row;
-  }
-  return s;
-}
-
-// The picture in the terminal, in all but its last row, which holds the
-// note. A change of the terminal's size draws the picture anew to fit.
-struct TerminalShow final : ChartShow, CanvasDisplay, KeySource {
+// The picture on the whole terminal, keys from the terminal; a change of
+// the terminal's size draws the picture anew to fit.
+struct TerminalShow final : ChartShow, KeySource {
   TerminalShow(ChartForm form, ChartColourDepth colours, KeySource& terminalKeys)
-      : size(CurrentTerminalSize()),
-        picture(STDOUT_FILENO, form, size.columns, size.rows - 1, colours),
-        terminalKeys(terminalKeys) {}
+      : screen(STDOUT_FILENO, form, colours), terminalKeys(terminalKeys) {}
 
-  CanvasDisplay& Display() override { return *this; }
+  ChartSurface& Surface() override { return surface; }
+  void Close() override { screen.Close(); }
   KeySource& Keys() override { return *this; }
   bool TextScreenVisible() const override { return false; }
-  void Note(std::string_view cp866) override {
-    note = Utf8FromCp866(cp866);
-    WriteNote();
-  }
-
-  void Show(const Canvas& canvas) override {
-    if (last == nullptr) Write("\x1b[0m\x1b[2J");  // the text screen goes from behind the picture
-    last = &canvas;
-    picture.Show(canvas);
-    WriteNote();
-  }
-  void Close() override { picture.Close(); }
+  void Note(std::string_view cp866) override { screen.Note(cp866); }
 
   KeyCode ReadKey() override {
     while (!KeyWaiting()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -72,33 +49,57 @@ struct TerminalShow final : ChartShow, CanvasDisplay, KeySource {
   }
   bool KeyWaiting() override {
     const bool waiting = terminalKeys.KeyWaiting();
-    FitToTerminal();
+    screen.FitToTerminal();
     return waiting;
   }
 
-  void FitToTerminal() {
-    const TerminalSize now = CurrentTerminalSize();
-    if (now == size || last == nullptr) return;
-    size = now;
-    picture.Close();
-    picture.columns = size.columns;
-    picture.rows = size.rows - 1;
-    Show(*last);
-  }
-
-  void WriteNote() {
-    if (!note.empty()) Write("\x1b[" + std::to_string(size.rows) + ";1H\x1b[0m\x1b[2K" + note);
-  }
-
-  // Straight to the terminal, past curses; a lost write only spoils the picture.
-  static void Write(const std::string& bytes) {
-    [[maybe_unused]] const ssize_t written = write(STDOUT_FILENO, bytes.data(), bytes.size());
-  }
-
-  TerminalSize size;
-  TerminalChartDisplay picture;
+  TerminalCanvasScreen screen;
   KeySource& terminalKeys;
-  const Canvas* last = nullptr;
+  std::unique_ptr<Canvas> canvas = std::make_unique<Canvas>();
+  CanvasChartSurface surface{*canvas, screen};
+};
+
+// The chart drawn from its plot in the terminal's character cells, all of
+// them, the last row the status line; drawn anew to the new size when the
+// terminal's size changes.
+struct TextCellShow final : ChartShow, ChartSurface, KeySource {
+  TextCellShow(const ChartEnvironment& env, ChartColourDepth colours, KeySource& terminalKeys)
+      : screen(STDOUT_FILENO, env.codeset, colours),
+        repertoire(CellRepertoireOf(env.codeset, env.term)),
+        terminalKeys(terminalKeys) {}
+
+  ChartSurface& Surface() override { return *this; }
+  void Close() override { screen.Close(); }
+  KeySource& Keys() override { return *this; }
+  bool TextScreenVisible() const override { return false; }
+  void Note(std::string_view cp866) override {
+    note = cp866;
+    if (plot) Draw();
+  }
+  void Show(const ChartPlot& shown) override {
+    plot = shown;
+    Draw();
+  }
+
+  KeyCode ReadKey() override {
+    while (!KeyWaiting()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return terminalKeys.ReadKey();
+  }
+  bool KeyWaiting() override {
+    const bool waiting = terminalKeys.KeyWaiting();
+    if (screen.takeover.Resized() && plot) Draw();
+    return waiting;
+  }
+
+  void Draw() {
+    const TerminalSize& size = screen.takeover.size;
+    screen.Show(DrawChartInCells(*plot, size.columns, size.rows, repertoire, note));
+  }
+
+  TerminalCellScreen screen;
+  CellRepertoire repertoire;
+  KeySource& terminalKeys;
+  std::optional<ChartPlot> plot;  // the last shown, drawn again on a resize
   std::string note;
 };
 
@@ -112,5 +113,6 @@ std::unique_ptr<ChartShow> OpenChartShow(TextUi& ui) {
   if (form == ChartForm::kWindow && window) return std::make_unique<WindowShow>(std::move(window), *ui.keys);
   window.reset();
   if (form == ChartForm::kWindow || form == ChartForm::kStatusOnly) return nullptr;
+  if (form == ChartForm::kText) return std::make_unique<TextCellShow>(env, ChooseChartColours(env), *ui.keys);
   return std::make_unique<TerminalShow>(form, ChooseChartColours(env), *ui.keys);
 }

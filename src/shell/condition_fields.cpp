@@ -7,6 +7,7 @@
 #include "platform/text/cp866.h"
 #include "shell/field_ask.h"
 #include "shell/screen_message.h"
+#include "chains/envelope.h"
 #include "chains/runway_rules.h"
 #include "chains/wind_components.h"
 
@@ -15,8 +16,6 @@ namespace {
 constexpr int kNoteColumn = 44;      // where the altitude and temperature notes stand
 constexpr int kWindNoteColumn = 46;  // where the wind notes stand
 constexpr int kWindMessageRow = 12;
-constexpr double kLowestTemperature = -45;
-constexpr double kHighestAltitude = 1000;  // m, the highest airfield the nomograms cover
 
 }  // namespace
 
@@ -33,14 +32,14 @@ void WriteBoundsNote(Shell& shell, int column, int row, const BoundsNote& note, 
 PressureAnswer AskAirfieldPressure(Shell& shell, int row) {
   HeldConditions& c = shell.held;
   TextUi& ui = shell.ui;
-  if (AskReal(shell, " Давление на аэродроме,мм.рт.ст.  ", row, 4, 0, 526, 787, c.airfieldPressure))
+  if (AskReal(shell, " Давление на аэродроме,мм.рт.ст.  ", row, 4, 0, kAirfieldPressureRange, c.airfieldPressure))
     return PressureAnswer::kEscaped;
   c.pressureAltitude = PressureAltitude(c.airfieldPressure);
   MoveCursor(ui, row, kNoteColumn);
   WriteText(ui, Cp("Барометрическая высота а/д "));
   WriteNumber(ui, c.pressureAltitude, 4, 0);
   WriteText(ui, Cp(" м"));
-  if (c.pressureAltitude > kHighestAltitude) {
+  if (AirfieldTooHigh(c.pressureAltitude)) {
     ShowScreenMessage(ui, " Большая высота аэродрома. Нажмите любую клавишу ", row + 1);
     return PressureAnswer::kAltitudeTooHigh;
   }
@@ -49,11 +48,11 @@ PressureAnswer AskAirfieldPressure(Shell& shell, int row) {
 
 bool AskAirTemperature(Shell& shell, int row, double temperatureBase) {
   HeldConditions& c = shell.held;
-  const double highestTemperature = MaxAirTemperature(c.pressureAltitude, temperatureBase);
-  WriteBoundsNote(shell, kNoteColumn, row, {" (допустимая от ", 3, 4, 1, " град.)"}, kLowestTemperature,
-                  highestTemperature);
-  return AskReal(shell, " Температура на аэродроме, град.С ", row, 4, 0, kLowestTemperature, highestTemperature,
-                 c.airTemperature);
+  const FieldRange range = AirTemperatureRange(c.pressureAltitude, temperatureBase);
+  // The note shows the limit as the flight manual gives it, to a tenth.
+  WriteBoundsNote(shell, kNoteColumn, row, {" (допустимая от ", 3, 4, 1, " град.)"}, range.lowest,
+                  MaxAirTemperature(c.pressureAltitude, temperatureBase));
+  return AskReal(shell, " Температура на аэродроме, град.С ", row, 4, 0, range, c.airTemperature);
 }
 
 WindAnswer AskWindByDirection(Shell& shell, int row) {
@@ -63,9 +62,9 @@ WindAnswer AskWindByDirection(Shell& shell, int row) {
   // their texts byte for byte as crews have always seen them, look-alike
   // letters included (a protocol or screen capture compared with an older
   // one must match).
-  if (AskReal(shell, " Hаправление ветра, град.         ", row, 4, 0, 0, 360, c.windDirection))
+  if (AskReal(shell, " Hаправление ветра, град.         ", row, 4, 0, kDirectionRange, c.windDirection))
     return WindAnswer::kEscaped;
-  if (AskReal(shell, " Скорость ветра, м/с              ", row + 1, 4, 0, 0, 20, c.windSpeed))
+  if (AskReal(shell, " Скорость ветра, м/с              ", row + 1, 4, 0, kWindSpeedRange, c.windSpeed))
     return WindAnswer::kEscaped;
   const WindComponents wind = ResolveWind(c.runwayHeading, c.windDirection, c.windSpeed);
   c.headWind = wind.headWind;
@@ -83,28 +82,28 @@ WindAnswer AskWindByDirection(Shell& shell, int row) {
   WriteText(ui, Cp(" боковая   "));
   WriteNumber(ui, c.crossWind, 4, 1);
   WriteText(ui, Cp(" м/с"));
-  if (c.headWind < -5) {  // the messages start with a Latin H, as above
+  if (c.headWind < kTakeoffHeadWindRange.lowest) {  // the messages start with a Latin H, as above
     ShowScreenMessage(ui, " Hедопустимый попутный ветер ", kWindMessageRow);
     return WindAnswer::kTailWindRefused;
   }
-  if (c.crossWind > 15) {
+  if (c.crossWind > kCrossWindRange.highest) {
     ShowScreenMessage(ui, " Hедопустимый боковой ветер ", kWindMessageRow);
     return WindAnswer::kCrossWindRefused;
   }
   return WindAnswer::kAccepted;
 }
 
-bool AskWindComponents(Shell& shell, int row, double highestHeadWind) {
+bool AskWindComponents(Shell& shell, int row, const FieldRange& headWindRange) {
   HeldConditions& c = shell.held;
   WriteNote(shell, kWindNoteColumn, row, " ( попутный со знаком минус ) ");
-  if (AskReal(shell, " Скорость встречного ветра, м/с   ", row, 4, 0, -5, highestHeadWind, c.headWind)) return true;
-  return AskReal(shell, " Скорость бокового ветра, м/с     ", row + 1, 4, 0, -15, 15, c.crossWind);
+  if (AskReal(shell, " Скорость встречного ветра, м/с   ", row, 4, 0, headWindRange, c.headWind)) return true;
+  return AskReal(shell, " Скорость бокового ветра, м/с     ", row + 1, 4, 0, kCrossWindRange, c.crossWind);
 }
 
 bool CrossWindBeyondLimit(Shell& shell, int messageRow) {
   HeldConditions& c = shell.held;
   c.crossWindLimit = CrossWindLimit(c.runwayCategory, c.frictionCoefficient);
-  if (!(std::fabs(c.crossWind) > c.crossWindLimit)) return false;
+  if (!CrossWindBeyond(c)) return false;
   ShowScreenMessage(shell.ui, " Недопустимый боковой ветер ", messageRow);
   return true;
 }
@@ -113,7 +112,7 @@ FlapAnswer AskTakeoffFlapAngle(Shell& shell, int noteColumn, int row) {
   HeldConditions& c = shell.held;
   WriteNote(shell, noteColumn, row, " ( 30, 25, 20 или 15 градусов )");
   long flapAngle = c.flapAngle;
-  if (AskInteger(shell, " Угол отклонения закрылков,гр.    ", row, 4, 15, 30, flapAngle)) return FlapAnswer::kEscaped;
+  if (AskInteger(shell, " Угол отклонения закрылков,гр.    ", row, 4, kFlapAngleRange, flapAngle)) return FlapAnswer::kEscaped;
   c.flapAngle = static_cast<std::uint8_t>(flapAngle);
   if (!IsTakeoffFlapSetting(c.flapAngle)) {
     ShowScreenMessage(shell.ui, " Такой угол отклонения закрылков не предусмотрен РЛЭ ", row + 1);

@@ -4,6 +4,7 @@
 // allowed range beside it, the wind by direction and speed or as
 // components, the flap angle. Each says what happened; the screen decides
 // where that leads (the menu, the screen again).
+#include "chains/envelope.h"
 #include "shell/shell_context.h"
 
 // Written beside a field: before, the lower bound (width lowerWidth, no
@@ -43,7 +44,7 @@ WindAnswer AskWindByDirection(Shell& shell, int row);
 
 // The wind as its head (row) and cross (row + 1) components; the field
 // ranges are the limits. True when a field was left with Esc.
-bool AskWindComponents(Shell& shell, int row, double highestHeadWind);
+bool AskWindComponents(Shell& shell, int row, const FieldRange& headWindRange);
 
 // The cross wind against the limit of the runway category and friction
 // held now, the limit held; true, the message shown at messageRow, when it

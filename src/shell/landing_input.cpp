@@ -8,11 +8,10 @@
 #include "shell/runway_state_pick.h"
 #include "shell/screen_colours.h"
 #include "shell/screen_message.h"
+#include "chains/envelope.h"
 #include "chains/runway_rules.h"
 
 namespace {
-
-constexpr double kTemperatureBase = 45;  // the highest air temperature for a landing at sea level
 
 constexpr auto kMenu = LandingInputEnd::kMenu;
 constexpr auto kStartOver = LandingInputEnd::kStartOver;
@@ -43,17 +42,17 @@ LandingInput RunLandingInput(Shell& shell) {
 
   // Esc in the first field goes back to the menu, in any later one starts over.
   if (byDirection) {
-    if (AskReal(shell, " Курс посадки, град.              ", 2, 4, 0, 0, 360, c.runwayHeading)) return ended(kMenu);
+    if (AskReal(shell, " Курс посадки, град.              ", 2, 4, 0, kDirectionRange, c.runwayHeading)) return ended(kMenu);
     if (!HeadingIsChosenRunways(shell)) ApplyRunwayPresets(c);
   }
-  if (AskReal(shell, " Длина ВПП,м                      ", 3, 4, 0, 1300, 4000, c.runwayLength))
+  if (AskReal(shell, " Длина ВПП,м                      ", 3, 4, 0, kRunwayLengthRange, c.runwayLength))
     return ended(byDirection ? kStartOver : kMenu);
 
   if (AskAirfieldPressure(shell, 4) != PressureAnswer::kAccepted) return ended(kStartOver);
-  if (AskAirTemperature(shell, 5, kTemperatureBase)) return ended(kStartOver);
+  if (AskAirTemperature(shell, 5, kLandingTemperatureBase)) return ended(kStartOver);
 
   // Every way of leaving the wind fields but accepting them starts over.
-  if (byDirection ? AskWindByDirection(shell, 6) != WindAnswer::kAccepted : AskWindComponents(shell, 6, 30))
+  if (byDirection ? AskWindByDirection(shell, 6) != WindAnswer::kAccepted : AskWindComponents(shell, 6, kLandingHeadWindRange))
     return ended(kStartOver);
 
   const std::string stateName = PickRunwayState(ui, c.runwayState);
@@ -68,7 +67,7 @@ LandingInput RunLandingInput(Shell& shell) {
   double depth = 0;
   if (DepthAskedFor(c.runwayState)) {
     depth = c.precipitationDepth;
-    if (AskReal(shell, " Толщина слоя осадков,мм          ", 9, 2, 0, 0, 99, depth)) return ended(kStartOver);
+    if (AskReal(shell, " Толщина слоя осадков,мм          ", 9, 2, 0, kPrecipitationDepthRange, depth)) return ended(kStartOver);
   }
   c.runwayCategory = DeriveRunwayCategory(c.runwayState, depth);
   if (LandingProhibitedOn(c.runwayCategory)) {
@@ -81,15 +80,15 @@ LandingInput RunLandingInput(Shell& shell) {
   // Checked with the friction coefficient held now, before its field.
   if (CrossWindBeyondLimit(shell, 13)) return ended(kStartOver);
   if (FrictionAskedOn(c.runwayCategory) &&
-      AskReal(shell, " Коэффициент сцепления            ", 10, 4, 1, 0.3, 1.0, c.frictionCoefficient))
+      AskReal(shell, " Коэффициент сцепления            ", 10, 4, 1, kFrictionRange, c.frictionCoefficient))
     return ended(kStartOver);
 
   WriteNote(shell, 46, 11, " ( при уклоне вниз - знак минус ) ");
-  if (AskReal(shell, " Уклон ВПП, %                     ", 11, 4, 0, -2, 2, c.runwaySlope)) return ended(kStartOver);
+  if (AskReal(shell, " Уклон ВПП, %                     ", 11, 4, 0, kRunwaySlopeRange, c.runwaySlope)) return ended(kStartOver);
 
   WriteNote(shell, 44, 12, "( 0 - назначения, 1 - запасной)");
   long alternate = 0;  // a destination unless said otherwise, on every visit
-  if (AskInteger(shell, " Аэродром назначения или запасной ", 12, 4, 0, 1, alternate)) return ended(kStartOver);
+  if (AskInteger(shell, " Аэродром назначения или запасной ", 12, 4, kFlagRange, alternate)) return ended(kStartOver);
   input.alternateAirfield = alternate != 0;
   return ended(LandingInputEnd::kCalculate);
 }

@@ -5,10 +5,9 @@
 #include "shell/calc_error_message.h"
 #include "shell/screen_colours.h"
 #include "chains/chains.h"
+#include "chains/envelope.h"
 
 namespace {
-
-constexpr double kLowestLandingMass = 120;  // t
 
 LandingResultsEnd ShowFailure(Shell& shell, CalcError calcError) {
   shell.calcError = calcError;
@@ -47,8 +46,9 @@ LandingResultsEnd RunLandingResults(Shell& shell, bool alternateAirfield) {
 
   double actual = mass.offeredMass;
   bool escaped = false;
-  EditReal(ui, Cp(" Введите фактическую  "), 16, 47, 5, kPromptAttr, kFieldAttr, 1, kLowestLandingMass,
-           mass.offeredMass, escaped, actual);
+  const FieldRange range = ActualLandingMassRange(mass.offeredMass);
+  EditReal(ui, Cp(" Введите фактическую  "), 16, 47, 5, kPromptAttr, kFieldAttr, 1, range.lowest, range.highest,
+           escaped, actual);
   if (escaped) return LandingResultsEnd::kStartOver;
   r.actualLandingMass = actual;
 

@@ -86,6 +86,10 @@ void ShowNoiseLimitedTakeoff(Shell& shell) {
     WriteLabelled(ui, 18, kEngineMode, r.engineMode, 4, 2);
     WriteLabelled(ui, 19, kRotorSpeed, r.rotorSpeed, 4, 1);
     WriteLabelled(ui, 20, kThrottleHeight, r.throttleHeight, 3, 0);
+    // The level the entered mass gives (the calculation's expected level,
+    // before its search for the largest mass), so that the crew sees by how
+    // much the set level is exceeded.
+    WriteLabelled(ui, 22, " Ожидаемый уровень шума при заданной массе, ДБА ", r.noiseLevel, 5, 1);
   }
   // Tested on the height as computed: 209.6 m is shown as 210 and still
   // lies below the manual's lowest.

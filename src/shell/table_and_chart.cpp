@@ -4,12 +4,15 @@
 #include "shell/table_dialogue.h"
 
 void RunTableOrChart(Shell& shell, PromptChoice choice) {
+  // Menu items 1 and 2 are the takeoff and the landing; no other has them.
+  if (shell.menuChoice != 1 && shell.menuChoice != 2) return;
+  const TableKind kind = shell.menuChoice == 1 ? TableKind::kTakeoff : TableKind::kLanding;
   switch (choice) {
     case PromptChoice::kTable:
-      RunCharacteristicsTable(shell.ui, shell.held, shell.menuChoice, shell.alternateAirfield, shell.setup.data,
-                              shell.protocol, shell.setup.calculations);
+      RunCharacteristicsTable(shell.ui, shell.held, kind, shell.alternateAirfield, shell.setup.data, shell.protocol,
+                              shell.setup.calculations);
       return;
-    case PromptChoice::kChart: RunChartScreen(shell); return;
+    case PromptChoice::kChart: RunChartScreen(shell, kind); return;
     default: return;
   }
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/screen/console_input.h"
 #include "platform/text/cp866.h"
 #include "platform/files/file_error.h"
 #include "platform/screen/line_editor.h"
@@ -20,46 +19,78 @@ namespace {
 
 void Line(TextUi& ui, const char* utf8) { WriteLine(ui, Cp(utf8)); }
 
+// Every screen of the dialogue is white on blue from edge to edge, whatever
+// was written last before it.
+void ClearDialogueScreen(TextUi& ui) {
+  ui.textAttr = kPromptAttr;
+  ClearScreen(ui);
+}
+
 void WaitAnyKey(TextUi& ui) { ReadKeyPress(ui); }
 
-// A file that cannot be written: one line, a key, and back.
+// A file that cannot be written: one line and a key.
 void ShowFileProblem(TextUi& ui, const FileIoError& error) {
-  ClearScreen(ui);
+  ClearDialogueScreen(ui);
   WriteCentred(ui, Cp(std::string("Ошибка: ") + error.what()), 11, kMessageAttr);
   WriteCentred(ui, Cp("Нажмите любую клавишу"), 13, kPromptAttr);
   WaitAnyKey(ui);
-  ShowCursor(ui);
 }
 
-// Where the user asks for the name and the title; false when the name
-// cannot be written (already reported).
-bool AskFileAndTitle(TextUi& ui, TableRequest& request) {
-  ClearScreen(ui);
+enum class NameAsked { kFirst, kAgain };
+
+// The name screen. Asked first, the name is the text the editor returns,
+// however the field was left. Asked again after a name that cannot be
+// written, the refused name is offered for correction and Esc gives up
+// (false): nobody is held in a dialogue that no name can end.
+bool AskFileName(TextUi& ui, NameAsked asked, std::string& fileName) {
+  ClearDialogueScreen(ui);
   WriteCentred(ui, Cp("РАСЧЕТ ТАБЛИЦЫ ВЗЛЕТНО-ПОСАДОЧНЫХ ХАРАКТЕРИСТИК"), 1, kPromptAttr);
   MoveCursor(ui, 3, 1);
   Line(ui, "   Рассчитанная таблица будет выводиться в текстовый файл,который");
   Line(ui, " затем Вы можете распечатать любым известным Вам способом.");
   Line(ui, "");
-  bool escaped = false;  // the name is the text the editor returns, however it was left
-  request.fileName = kDefaultTableFileName;
-  EditString(ui, Cp(" Введите имя файла: "), 6, 1, 12, kPromptAttr, kFieldAttr, escaped, request.fileName);
-  // The name is looked at now, so that no table is computed for a file that
-  // cannot be written; the file itself is written only when complete.
-  try {
-    CheckFileCanBeReplaced(TableFilePath(request.fileName));
-  } catch (const FileIoError& error) {
-    ShowFileProblem(ui, error);
-    return false;
+  if (asked == NameAsked::kAgain)
+    WriteAt(ui, Cp("   В этот файл записать нельзя: исправьте имя (Esc - выход без записи)"), 10, 1, kMessageAttr);
+  bool escaped = false;
+  EditString(ui, Cp(" Введите имя файла: "), 6, 1, 12, kPromptAttr, kFieldAttr, escaped, fileName);
+  // Blanks around a name are not part of it (the field shows none).
+  const std::size_t first = fileName.find_first_not_of(' ');
+  fileName = first == std::string::npos ? std::string()
+                                        : fileName.substr(first, fileName.find_last_not_of(' ') - first + 1);
+  return asked == NameAsked::kFirst || !escaped;
+}
+
+// The name until one can be written; false when the user gave up. The
+// name is looked at before anything is computed; the file itself is
+// written only when complete.
+bool AskWritableFileName(TextUi& ui, NameAsked asked, std::string& fileName) {
+  for (;;) {
+    if (!AskFileName(ui, asked, fileName)) return false;
+    try {
+      CheckFileCanBeReplaced(TableFilePath(fileName));
+      return true;
+    } catch (const FileIoError& error) {
+      ShowFileProblem(ui, error);
+      asked = NameAsked::kAgain;
+    }
   }
+}
+
+// Where the user asks for the name and the title; false when the user gave
+// up looking for a name that can be written.
+bool AskFileAndTitle(TextUi& ui, TableRequest& request) {
+  request.fileName = kDefaultTableFileName;
+  if (!AskWritableFileName(ui, NameAsked::kFirst, request.fileName)) return false;
   MoveCursor(ui, 7, 1);
   Line(ui, "   Введите  обозначение таблицы ( будет указано в заголовке):");
   request.tableTitle.clear();
+  bool escaped = false;
   EditString(ui, "", 8, 44, 20, kPromptAttr, kFieldAttr, escaped, request.tableTitle);
   return true;
 }
 
 void ShowExplanation(TextUi& ui) {
-  ClearScreen(ui);
+  ClearDialogueScreen(ui);
   for (const char* text : {
            "     Значения  ВПХ в таблице будут зависеть от  трех параметров,",
            " вид которых  (температура,сцепление,ветер,давление) и их значе-,",
@@ -96,6 +127,21 @@ constexpr ParameterSteps kSteps[3] = {
     {"Третий параметр (абзацы таблицы): ", true, " ", kMinParagraphs, kMaxParagraphs},
 };
 
+// A text typed at the cursor in an edit field of the given width, edited
+// as every other field (Left, Right, Home, End, Backspace, Delete, Insert);
+// Enter or Esc ends it. The cursor is left on the field.
+std::string EditHere(TextUi& ui, int width, std::string text = {}) {
+  const int row = ui.screen.cursorRow;
+  const int column = ui.screen.cursorColumn;
+  bool escaped = false;
+  EditString(ui, "", row, column, std::min(width, kScreenColumns - column + 1), kPromptAttr, kFieldAttr, escaped,
+             text);
+  return text;
+}
+
+constexpr int kCountWidth = 3;
+constexpr int kValueWidth = 10;
+
 // The count prompt of a parameter, asked again until the number is a whole
 // one within the bounds.
 int AskCount(TextUi& ui, int index, int rowCount) {
@@ -116,23 +162,32 @@ int AskCount(TextUi& ui, int index, int rowCount) {
         WriteText(ui, Cp(") значений:"));
         break;
     }
-    const std::optional<long> count = ParseIntegerText(ReadLine(ui));
+    const std::optional<long> count = ParseIntegerText(EditHere(ui, kCountWidth));
+    WriteLineEnd(ui);
     if (count && *count >= steps.lowest && *count <= steps.highest) return static_cast<int>(*count);
   }
 }
 
 // Reads a real at the cursor; a text that is not a number is blanked and
-// read again at the same place.
+// read again in the same field.
 double ReadValueHere(TextUi& ui) {
-  const int column = ui.screen.cursorColumn;
-  int row = ui.screen.cursorRow;
   for (;;) {
-    const std::string text = ReadLine(ui, kScreenColumns - column);
-    if (const std::optional<double> value = ParseRealText(text)) return *value;
-    if (row == kScreenRows) --row;  // the line end scrolled the screen up
-    WriteAt(ui, std::string(static_cast<std::size_t>(kScreenColumns - column + 1), ' '), row, column, ui.textAttr);
-    MoveCursor(ui, row, column);
+    if (const std::optional<double> value = ParseRealText(EditHere(ui, kValueWidth))) {
+      WriteLineEnd(ui);
+      return *value;
+    }
   }
+}
+
+// The conditions a table is computed and printed for. The precipitation
+// depth held is the takeoff's (the landing screen does not keep its own);
+// a landing table shows the depth the landing used, which its depth code
+// carries in whole millimetres (a landing's code has no air-conditioning
+// part).
+HeldConditions TableConditionsOf(const HeldConditions& held, TableKind kind) {
+  HeldConditions c = held;
+  if (kind == TableKind::kLanding) c.precipitationDepth = held.depthCode;
+  return c;
 }
 
 enum class ParameterEnd { kEntered, kStop };
@@ -142,8 +197,18 @@ ParameterEnd EnterParameter(TextUi& ui, int index, const HeldConditions& conditi
   const ParameterSteps& steps = kSteps[index];
   const TableParameter* earlier[] = {&request.columnParameter, &request.rowParameter};
   bool clearFirst = true;
+  // Where the first parameter is asked again below its refusal's messages;
+  // a further refusal is asked at the same place, the earlier attempt
+  // blanked, so that the attempts do not run down under the pick list.
+  int againRow = 0;
   for (;;) {
-    if (clearFirst) ClearScreen(ui);
+    if (clearFirst) {
+      ClearDialogueScreen(ui);
+      againRow = 0;
+    } else if (againRow > 0) {
+      FillBox(ui, 1, againRow, kScreenColumns, kScreenRows, kPromptAttr);
+      MoveCursor(ui, againRow, 1);
+    }
     clearFirst = true;
     WriteText(ui, Cp(steps.prompt));
     if (steps.promptEndsLine) WriteLineEnd(ui);
@@ -158,6 +223,7 @@ ParameterEnd EnterParameter(TextUi& ui, int index, const HeldConditions& conditi
       Line(ui, "Нажмите любую клавишу и повторите ввод.");
       WaitAnyKey(ui);
       clearFirst = index != 0;  // the first parameter is asked again below the messages
+      if (!clearFirst && againRow == 0) againRow = ui.screen.cursorRow;
       continue;
     }
     if (std::any_of(earlier, earlier + index, [&](const TableParameter* p) { return p->kind == kind; })) {
@@ -180,10 +246,11 @@ ParameterEnd EnterParameter(TextUi& ui, int index, const HeldConditions& conditi
       case AfterValues::kContinue: return ParameterEnd::kEntered;
       case AfterValues::kStop: return ParameterEnd::kStop;
       case AfterValues::kRepeat:
-        ClearScreen(ui);
+        ClearDialogueScreen(ui);
         Line(ui, " ПОВТОРHЫЙ ВВОД ");  // a Latin H in the middle, kept byte for byte as the help text below
         Line(ui, "");
         clearFirst = false;
+        againRow = 0;
         break;
     }
   }
@@ -217,14 +284,15 @@ AfterValues AskAfterValues(TextUi& ui) {
   }
 }
 
-void RunCharacteristicsTable(TextUi& ui, HeldConditions& conditions, int menuChoice, bool alternateAirfield,
+void RunCharacteristicsTable(TextUi& ui, const HeldConditions& conditions, TableKind kind, bool alternateAirfield,
                              const NomogramSource& data, ProtocolSink& protocol, const Calculations& calculations) {
-  if (menuChoice != 1 && menuChoice != 2) return;
-  const TableKind kind = menuChoice == 1 ? TableKind::kTakeoff : TableKind::kLanding;
   ui.textAttr = kPromptAttr;
 
   TableRequest request;
-  if (!AskFileAndTitle(ui, request)) return;
+  if (!AskFileAndTitle(ui, request)) {
+    ShowCursor(ui);
+    return;
+  }
   ShowExplanation(ui);
   TableParameter* parameters[] = {&request.columnParameter, &request.rowParameter, &request.paragraphParameter};
   for (int index = 0; index < 3; ++index) {
@@ -234,16 +302,25 @@ void RunCharacteristicsTable(TextUi& ui, HeldConditions& conditions, int menuCho
     }
   }
 
-  ClearScreen(ui);
+  ClearDialogueScreen(ui);
+  const HeldConditions tableConditions = TableConditionsOf(conditions, kind);
   const TableResults results = ComputeTable(
-      request, conditions, kind, alternateAirfield, data, protocol, calculations,
+      request, tableConditions, kind, alternateAirfield, data, protocol, calculations,
       [&ui](const TableRequest& r, const HeldConditions& c, int, int, int) { ShowTableProgress(ui, r, c); });
-  ShowTableEnd(ui, request.fileName);
-  try {
-    WriteTableFile(request, results, conditions, kind);
-  } catch (const FileIoError& error) {
-    ShowFileProblem(ui, error);
-    return;
+  // A file that cannot be written now (a full disk, a directory gone) does
+  // not lose the computed table: another name is asked for it.
+  for (;;) {
+    ShowTableEnd(ui, request.fileName);
+    try {
+      WriteTableFile(request, results, tableConditions, kind, alternateAirfield);
+      break;
+    } catch (const FileIoError& error) {
+      ShowFileProblem(ui, error);
+      if (!AskWritableFileName(ui, NameAsked::kAgain, request.fileName)) {
+        ShowCursor(ui);
+        return;
+      }
+    }
   }
   WaitAnyKey(ui);
   ShowCursor(ui);

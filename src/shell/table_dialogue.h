@@ -2,8 +2,8 @@
 // The table of characteristics from a takeoff or a landing result screen:
 // the file name and title, the explanation, the three varied conditions
 // with their values, the computation with its progress, the end screen and
-// the file. The other conditions are the held ones; the varied ones keep
-// the last cell's values afterwards.
+// the file. The other conditions are the held ones; the cells vary a copy,
+// so the held conditions are as entered afterwards.
 #include <string>
 
 #include "nomogram/nomogram_file.h"
@@ -13,11 +13,10 @@
 #include "chains/calculations.h"
 #include "chains/held_conditions.h"
 
-// menuChoice 1 tabulates the takeoff, 2 the landing; any other does nothing.
-// alternateAirfield is the landing's own condition. A file that cannot be
+// Tabulates the takeoff or the landing. alternateAirfield is the landing's own condition. A file that cannot be
 // written is reported on one line; the caller goes back to the menu in any
 // case. A failure of the data file or the protocol throws FileIoError.
-void RunCharacteristicsTable(TextUi& ui, HeldConditions& conditions, int menuChoice, bool alternateAirfield,
+void RunCharacteristicsTable(TextUi& ui, const HeldConditions& conditions, TableKind kind, bool alternateAirfield,
                              const NomogramSource& data, ProtocolSink& protocol, const Calculations& calculations);
 
 // The pick list " Вид параметра ", opened on the first kind; gives the kind

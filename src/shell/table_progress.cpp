@@ -22,6 +22,7 @@ void ShowTableProgress(TextUi& ui, const TableRequest& r, const HeldConditions& 
 }
 
 void ShowTableEnd(TextUi& ui, const std::string& cp866FileName) {
+  ui.textAttr = kPromptAttr;
   ClearScreen(ui);
   WriteCentred(ui, Cp("РАСЧЕТ ТАБЛИЦЫ ОКОНЧЕН"), 3, kPromptAttr);
   MoveCursor(ui, 5, 25);

@@ -12,11 +12,10 @@
 #include "shell/runway_state_pick.h"
 #include "shell/screen_colours.h"
 #include "shell/screen_message.h"
+#include "chains/envelope.h"
 #include "chains/runway_rules.h"
 
 namespace {
-
-constexpr double kTemperatureBase = 40;  // the highest air temperature for a takeoff at sea level
 
 // The runways whose heading brings their own lengths.
 void ApplyRunwayPresets(HeldConditions& c) {
@@ -55,31 +54,26 @@ TakeoffInputEnd RunTakeoffInput(Shell& shell) {
 
   // Esc in the first field goes back to the menu, in any later one starts over.
   if (byDirection) {
-    if (AskReal(shell, " Курс взлета, град.               ", 2, 4, 0, 0, 360, c.runwayHeading)) return kMenu;
+    if (AskReal(shell, " Курс взлета, град.               ", 2, 4, 0, kDirectionRange, c.runwayHeading)) return kMenu;
     if (!HeadingIsChosenRunways(shell)) ApplyRunwayPresets(c);
   }
-  if (AskReal(shell, " Длина ВПП,м                      ", 3, 4, 0, 1300, 4000, c.runwayLength))
+  if (AskReal(shell, " Длина ВПП,м                      ", 3, 4, 0, kRunwayLengthRange, c.runwayLength))
     return byDirection ? kStartOver : kMenu;
-  if (AskReal(shell, " Длина КПБ,м                      ", 4, 4, 0, 0, 1000, c.stopwayLength)) return kStartOver;
+  if (AskReal(shell, " Длина КПБ,м                      ", 4, 4, 0, kStopwayLengthRange, c.stopwayLength)) return kStartOver;
   WriteNote(shell, 44, 5, "(включая КПБ)");
-  // The calculation raises the clearway to the stopway and caps it at half
-  // the runway; a stopway longer than that half must not leave the field
-  // with no value it accepts.
-  const double longestClearway = c.runwayLength / 2;
-  const double shortestClearway = std::min(c.stopwayLength, longestClearway);
-  if (AskReal(shell, " Длина свободной зоны,м           ", 5, 4, 0, shortestClearway, longestClearway,
-              c.clearwayLength))
+  if (AskReal(shell, " Длина свободной зоны,м           ", 5, 4, 0,
+              ClearwayRange(c.runwayLength, c.stopwayLength), c.clearwayLength))
     return kStartOver;
 
   const PressureAnswer pressure = AskAirfieldPressure(shell, 6);
   if (pressure == PressureAnswer::kEscaped) return kStartOver;
   if (pressure == PressureAnswer::kAltitudeTooHigh) return byDirection ? kMenu : kStartOver;
-  if (AskAirTemperature(shell, 7, kTemperatureBase)) return kStartOver;
+  if (AskAirTemperature(shell, 7, kTakeoffTemperatureBase)) return kStartOver;
 
   if (byDirection) {
     const WindAnswer wind = AskWindByDirection(shell, 8);
     if (wind != WindAnswer::kAccepted) return WindEnd(wind);
-  } else if (AskWindComponents(shell, 8, 20)) {
+  } else if (AskWindComponents(shell, 8, kTakeoffHeadWindRange)) {
     return kStartOver;
   }
 
@@ -89,7 +83,7 @@ TakeoffInputEnd RunTakeoffInput(Shell& shell) {
   ui.textAttr = kRunwayStateAttr;
   WriteText(ui, Cp(" ВПП: ") + stateName);
   ui.textAttr = textAttr;
-  if (c.runwayState == 4 || c.runwayState == 5) {
+  if (TakeoffStateForbidden(c.runwayState)) {
     ShowScreenMessage(ui, kRunwayStateForbids, 12);
     return kStartOver;
   }
@@ -98,7 +92,7 @@ TakeoffInputEnd RunTakeoffInput(Shell& shell) {
   const bool depthAsked = DepthAskedFor(c.runwayState);
   if (depthAsked) {
     depth = c.precipitationDepth;
-    if (AskReal(shell, " Толщина слоя осадков,мм          ", 10, 2, 0, 0, 99, depth)) return kStartOver;
+    if (AskReal(shell, " Толщина слоя осадков,мм          ", 10, 2, 0, kPrecipitationDepthRange, depth)) return kStartOver;
     c.precipitationDepth = static_cast<std::uint8_t>(std::trunc(depth));
   }
   c.runwayCategory = DeriveRunwayCategory(c.runwayState, depth);
@@ -108,35 +102,35 @@ TakeoffInputEnd RunTakeoffInput(Shell& shell) {
   }
 
   if (FrictionAskedOn(c.runwayCategory) &&
-      AskReal(shell, " Коэффициент сцепления            ", 11, 4, 1, 0.3, 1.0, c.frictionCoefficient))
+      AskReal(shell, " Коэффициент сцепления            ", 11, 4, 1, kFrictionRange, c.frictionCoefficient))
     return kStartOver;
   if (CrossWindBeyondLimit(shell, 12)) return kStartOver;
 
   WriteNote(shell, 44, 12, " ( 1 - включена, 0 - выключена ) ");
   long airConditioning = c.airConditioningOn;
-  if (AskInteger(shell, " СКВ включена или выключена       ", 12, 4, 0, 1, airConditioning)) return kStartOver;
+  if (AskInteger(shell, " СКВ включена или выключена       ", 12, 4, kFlagRange, airConditioning)) return kStartOver;
   c.airConditioningOn = static_cast<int>(airConditioning);
   // At most 99 mm plus 100: always a byte.
   c.depthCode = static_cast<std::uint8_t>(DepthCodeOf(c.runwayState, depth, c.airConditioningOn > 0));
 
   WriteNote(shell, 46, 13, " ( при уклоне вниз - знак минус ) ");
-  if (AskReal(shell, " Уклон ВПП, %                     ", 13, 4, 1, -2, 2, c.runwaySlope)) return kStartOver;
+  if (AskReal(shell, " Уклон ВПП, %                     ", 13, 4, 1, kRunwaySlopeRange, c.runwaySlope)) return kStartOver;
 
   if (AskTakeoffFlapAngle(shell, 48, 14) != FlapAnswer::kAccepted) return kStartOver;
 
   WriteNote(shell, 48, 15, " ( 0 - нет, 1 - есть )");
   long obstacle = c.obstaclePresent;
-  if (AskInteger(shell, " Наличие препятствий              ", 15, 4, 0, 1, obstacle)) return kStartOver;
+  if (AskInteger(shell, " Наличие препятствий              ", 15, 4, kFlagRange, obstacle)) return kStartOver;
   c.obstaclePresent = static_cast<int>(obstacle);
   if (c.obstaclePresent == 1) {
-    if (AskReal(shell, " Высота препятствия,м             ", 16, 4, 0, 10, 350, c.obstacleHeight))
+    if (AskReal(shell, " Высота препятствия,м             ", 16, 4, 0, kObstacleHeightRange, c.obstacleHeight))
       return kStartOver;
     double distance = c.obstacleDistance;
-    if (AskReal(shell, " Удаление   от точки старта,м     ", 17, 5, 0, 2000, 16000, distance)) return kStartOver;
+    if (AskReal(shell, " Удаление   от точки старта,м     ", 17, 5, 0, kObstacleDistanceRange, distance)) return kStartOver;
     shell.calcError = kCalcOk;
     // An obstacle this close to the start point is beyond the nomograms; the
     // distance is not kept, so the last accepted one is offered again.
-    if (15.5 * c.obstacleHeight + 1200 > distance) {
+    if (ObstacleTooClose(c.obstacleHeight, distance)) {
       shell.calcError = kCalcObstacle;
       ShowCalcError(ui, shell.menuChoice, shell.calcError);
       return TakeoffInputEnd::kKeyPrompt;

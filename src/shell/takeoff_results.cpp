@@ -8,6 +8,7 @@
 #include "shell/calc_error_message.h"
 #include "shell/screen_colours.h"
 #include "chains/chains.h"
+#include "chains/envelope.h"
 
 namespace {
 
@@ -100,7 +101,9 @@ TakeoffResultsEnd RunTakeoffResults(Shell& shell) {
   const double m10 = mass.offeredMass;
   double actual = m10;
   bool escaped = false;
-  EditReal(ui, Cp(" Фактическая: "), 19, 57, 5, kPromptAttr, kFieldAttr, 1, 35, m10, escaped, actual);
+  const FieldRange range = ActualTakeoffMassRange(m10);
+  EditReal(ui, Cp(" Фактическая: "), 19, 57, 5, kPromptAttr, kFieldAttr, 1, range.lowest, range.highest, escaped,
+           actual);
   if (escaped) return TakeoffResultsEnd::kStartOver;
   t.actualTakeoffMass = actual;
 

@@ -1,13 +1,12 @@
 #include "tables/table_compute.h"
 
+#include <optional>
+
 #include "nomogram/atmosphere.h"
 #include "chains/chains.h"
+#include "chains/envelope.h"
 
 namespace {
-
-// Above any takeoff mass, so that without an obstacle the runway-limited
-// mass is the cell's.
-constexpr double kNoObstacleTableMass = 1300.0;
 
 void SetCondition(HeldConditions& c, TableParameterKind kind, double& value) {
   switch (kind) {
@@ -26,6 +25,17 @@ void SetCondition(HeldConditions& c, TableParameterKind kind, double& value) {
   }
 }
 
+// A cell whose varied conditions lie outside what the input screen accepts
+// holds no result: the nines, with the code of the check.
+std::optional<TableCell> EnvelopeCell(const HeldConditions& c, TableKind kind) {
+  const CalcError code = TableCellEnvelopeCode(c, kind == TableKind::kLanding);
+  if (code == kCalcOk) return std::nullopt;
+  TableCell cell;
+  cell.calcError = code;
+  cell.massFailed = cell.speedFailed = true;
+  return cell;
+}
+
 void FirstFailure(CalcError& calcError, CalcError code) {
   if (calcError == kCalcOk) calcError = code;
 }
@@ -42,7 +52,7 @@ TableCell ComputeTakeoffCell(const HeldConditions& c, const NomogramSource& data
   mass.runway = RunRunwayLimitedMassStep(c, data, protocol, calc);
   cell.calcError = mass.runway.calcError;
   double m = mass.runway.maxMass;
-  mass.obstacleLimitedMass = kNoObstacleTableMass;
+  mass.obstacleLimitedMass = kNoObstacleMass;
   if (c.obstaclePresent > 0) {
     const ObstacleResult obstacle = RunObstacleLimitedMassStep(c, data, protocol, calc);
     mass.obstacleComputed = true;
@@ -52,7 +62,7 @@ TableCell ComputeTakeoffCell(const HeldConditions& c, const NomogramSource& data
       FirstFailure(cell.calcError, kCalcOutsideNomogram);
     } else {
       mass.obstacleLimitedMass = obstacle.obstacleLimitedMass;
-      if (mass.obstacleLimitedMass < m) m = mass.obstacleLimitedMass;
+      m = StartLimitedMass(m, mass.obstacleLimitedMass);
     }
   }
   if (cell.calcError != kCalcOk) {
@@ -90,12 +100,14 @@ TableCell ComputeLandingCell(const HeldConditions& c, bool alternateAirfield, co
   return cell;
 }
 
-TableResults ComputeTable(TableRequest& request, HeldConditions& c, TableKind kind, bool alternateAirfield,
-                          const NomogramSource& data, ProtocolSink& protocol, const Calculations& calc,
+TableResults ComputeTable(TableRequest& request, const HeldConditions& conditions, TableKind kind,
+                          bool alternateAirfield, const NomogramSource& data, ProtocolSink& protocol, const Calculations& calc,
                           const TableProgress& progress) {
   TableParameter& column = request.columnParameter;
   TableParameter& row = request.rowParameter;
   TableParameter& paragraph = request.paragraphParameter;
+  // The cells vary a copy: the user's conditions stay as entered.
+  HeldConditions c = conditions;
   TableResults results;
   results.paragraphs = static_cast<int>(paragraph.values.size());
   results.rows = static_cast<int>(row.values.size());
@@ -111,6 +123,8 @@ TableResults ComputeTable(TableRequest& request, HeldConditions& c, TableKind ki
         results.At(k, j, i) = kind == TableKind::kTakeoff
                                   ? ComputeTakeoffCell(c, data, protocol, calc)
                                   : ComputeLandingCell(c, alternateAirfield, data, protocol, calc);
+        // Computed all the same, so that the protocol holds every cell.
+        if (const std::optional<TableCell> outside = EnvelopeCell(c, kind)) results.At(k, j, i) = *outside;
       }
     }
   }

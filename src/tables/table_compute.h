@@ -1,9 +1,10 @@
 #pragma once
 // The computation of a table: for every paragraph, row and column value the
-// three values are written into the held conditions and the takeoff or the
-// landing is computed as the result screens compute it; each cell keeps the
-// maximum mass and one speed, or the failure marks. The held conditions keep
-// the last cell's values afterwards, so the next input screen offers them.
+// three values are written into a copy of the held conditions and the
+// takeoff or the landing is computed as the result screens compute it; each
+// cell keeps the maximum mass and one speed, or the failure marks. The held
+// conditions themselves are not changed, so the next input screen offers
+// what the user entered.
 #include <cstddef>
 #include <functional>
 #include <vector>
@@ -39,8 +40,8 @@ struct TableResults {
   }
 };
 
-// Called before each cell is computed, with the cell's values already in the
-// held conditions (indices counted from 0).
+// Called before each cell is computed, with the cell's conditions (the held
+// ones with the cell's three values; indices counted from 0).
 using TableProgress = std::function<void(const TableRequest& request, const HeldConditions& conditions,
                                          int paragraph, int row, int column)>;
 
@@ -49,8 +50,8 @@ using TableProgress = std::function<void(const TableRequest& request, const Held
 // alternateAirfield is the landing's own condition (not a held one).
 // Every calculation appends its lines to the protocol, in computing order.
 // A failure of the data file throws FileIoError.
-TableResults ComputeTable(TableRequest& request, HeldConditions& conditions, TableKind kind, bool alternateAirfield,
-                          const NomogramSource& data, ProtocolSink& protocol, const Calculations& calculations,
+TableResults ComputeTable(TableRequest& request, const HeldConditions& conditions, TableKind kind,
+                          bool alternateAirfield, const NomogramSource& data, ProtocolSink& protocol, const Calculations& calculations,
                           const TableProgress& progress = {});
 
 // The computation of one cell with the conditions as they are.

@@ -4,6 +4,7 @@
 
 #include "platform/text/cp866.h"
 #include "platform/text/fixed_format.h"
+#include "platform/text/locale_text.h"
 #include "platform/files/replace_file.h"
 #include "chains/runway_rules.h"
 
@@ -61,6 +62,22 @@ void AddLine3(std::vector<std::string>& lines, const TableRequest& r, const Held
   lines.push_back(line);
 }
 
+// What the figures depend on beyond the header, and what they are measured
+// in: the landing's airfield, the cross wind every cell used, the units.
+void AddConditionsAndUnits(std::vector<std::string>& lines, const HeldConditions& c, TableKind kind,
+                           bool alternateAirfield) {
+  std::string line;
+  if (kind == TableKind::kLanding) line = Cp(alternateAirfield ? "Аэродром запасной    " : "Аэродром назначения  ");
+  line += Cp("Ветер бок. ") + Fixed(c.crossWind, 4, 1);
+  lines.push_back(line);
+  lines.push_back(Cp("Ед.: длины м, уклон %, P мм рт.ст., Т °C, U м/с (<0 попутный), М т, V км/ч"));
+}
+
+std::string FailureMarksLine(TableKind kind) {
+  return Cp(kind == TableKind::kTakeoff ? "999.9 / 999 - взлет невозможен или выход за пределы шкал номограммы"
+                                        : "999.9 / 999 - посадка невозможна или выход за пределы шкал номограммы");
+}
+
 std::string ValueText(const TableParameter& p, double value, int widthLess = 0) {
   const TableParameterInfo& info = InfoOf(p.kind);
   return Fixed(value, info.valueWidth - widthLess, info.valueDecimals);
@@ -69,7 +86,7 @@ std::string ValueText(const TableParameter& p, double value, int widthLess = 0) 
 }  // namespace
 
 std::vector<std::string> TableFileLines(const TableRequest& r, const TableResults& results,
-                                        const HeldConditions& c, TableKind kind) {
+                                        const HeldConditions& c, TableKind kind, bool alternateAirfield) {
   const std::string bar = Cp("│");
   const int columns = results.columns;
   std::vector<std::string> lines;
@@ -82,6 +99,7 @@ std::vector<std::string> TableFileLines(const TableRequest& r, const TableResult
     lines.push_back(Cp(" Н преп =") + Fixed(c.obstacleHeight, 3, 0) + Cp("  S преп =") + Fixed(c.obstacleDistance, 5, 0));
   else
     lines.emplace_back();
+  AddConditionsAndUnits(lines, c, kind, alternateAirfield);
 
   lines.push_back(Rule("┌", "┬", "┐", columns));
   std::string head = bar + PaddedRight(Cp(InfoOf(r.rowParameter.kind).symbolUtf8) + "\\" +
@@ -110,12 +128,14 @@ std::vector<std::string> TableFileLines(const TableRequest& r, const TableResult
     }
   }
   lines.push_back(Rule("└", "┴", "┘", columns));
+  lines.push_back(FailureMarksLine(kind));
   return lines;
 }
 
-std::string TableFilePath(const std::string& cp866FileName) { return Utf8FromCp866(cp866FileName); }
+std::string TableFilePath(const std::string& cp866FileName) { return LocaleBytesFromCp866(cp866FileName); }
 
 void WriteTableFile(const TableRequest& request, const TableResults& results, const HeldConditions& conditions,
-                    TableKind kind) {
-  ReplaceFileWithLines(TableFilePath(request.fileName), TableFileLines(request, results, conditions, kind));
+                    TableKind kind, bool alternateAirfield) {
+  ReplaceFileWithLines(TableFilePath(request.fileName),
+                       TableFileLines(request, results, conditions, kind, alternateAirfield));
 }

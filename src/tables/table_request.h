@@ -30,8 +30,8 @@ const TableParameterInfo& InfoOf(TableParameterKind kind);
 double ValueOf(const HeldConditions& conditions, TableParameterKind kind);
 
 // The table of a takeoff (mass and V1) or of a landing (mass and the
-// highest speed at the start of braking): the menu item it follows.
-enum class TableKind : std::uint8_t { kTakeoff = 1, kLanding = 2 };
+// highest speed at the start of braking); the chart's kind too.
+enum class TableKind : std::uint8_t { kTakeoff, kLanding };
 
 struct TableParameter {
   TableParameterKind kind = TableParameterKind::kTemperature;

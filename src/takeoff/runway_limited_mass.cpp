@@ -17,7 +17,6 @@
 namespace {
 
 inline constexpr double kLowestResultMass = 130.0;
-inline constexpr double kTakeoffTemperatureBase = 40.0;
 
 // The entered conditions as the calculation goes on with them.
 struct StartConditions {
@@ -35,15 +34,16 @@ CalcError CheckStartConditions(double runwaySlope, double airTemperature, double
   if (TakeoffProhibitedOn(runwayCategory)) return kCalcBadRunwayState;
   // The cross-wind limit takes the friction coefficient as entered.
   if (std::fabs(crossWind) > CrossWindLimit(runwayCategory, frictionCoefficient)) return kCalcCrossWind;
-  if (headWind > 30 || headWind < -5) return kCalcWindOutOfRange;
+  if (headWind > kHighestHeadWind || headWind < kLowestHeadWind) return kCalcWindOutOfRange;
   out.headWind = headWind > 20 ? 20 : headWind;
   if (std::fabs(runwaySlope) > 2) return kCalcBadSlope;
   if (frictionCoefficient < 0.3) return kCalcLowFriction;
   out.friction = frictionCoefficient > 1 ? 1 : frictionCoefficient;
   out.rawAltitude = PressureAltitude(airfieldPressure);
-  if (out.rawAltitude < -500 || out.rawAltitude > 1000) return kCalcAltitudeOutOfRange;
+  if (out.rawAltitude < -500 || out.rawAltitude > kHighestAirfieldAltitude) return kCalcAltitudeOutOfRange;
   out.altitude = out.rawAltitude < 0 ? 0 : out.rawAltitude;
-  if (airTemperature < -45 || airTemperature > MaxAirTemperature(out.altitude, kTakeoffTemperatureBase))
+  if (airTemperature < kLowestAirTemperature ||
+      airTemperature > MaxAirTemperature(out.altitude, kTakeoffTemperatureBase))
     return kCalcTemperatureTooHigh;
   return kCalcOk;
 }

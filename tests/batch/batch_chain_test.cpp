@@ -82,13 +82,23 @@ TEST(TakeoffTask, AnObstacleThatLimitsGivesItsMassAndTheOfferFollowsIt) {
   EXPECT_EQ(a.protocol, (Calls{"runway", "obstacle", "speeds"}));
 }
 
-TEST(TakeoffTask, AGivenActualMassIsUsedAsGiven) {
+TEST(TakeoffTask, AGivenActualMassIsUsedAsGivenWithinTheScreensRange) {
   Script s;
   BatchRequest r = Takeoff();
-  r.actualTakeoffMass = 250.0;  // above the maximum: the screen's editor bound is not applied
-  const BatchAnswer a = RunBatchTask(r, NomogramSource{}, StandIns(s));
-  EXPECT_EQ(s.actualMassSeen, 250.0);
-  EXPECT_EQ(ResultOf(a, "actualTakeoffMass"), 250.0);
+  r.actualTakeoffMass = 35.0;  // the lowest the result screen takes
+  BatchAnswer a = RunBatchTask(r, NomogramSource{}, StandIns(s));
+  EXPECT_EQ(s.actualMassSeen, 35.0);
+  EXPECT_EQ(ResultOf(a, "actualTakeoffMass"), 35.0);
+  EXPECT_FALSE(a.refused);
+  for (double outside : {34.9, 250.0}) {  // below the lowest, above the mass offered
+    Script refusing;
+    r.actualTakeoffMass = outside;
+    a = RunBatchTask(r, NomogramSource{}, StandIns(refusing));
+    ASSERT_TRUE(a.refused) << outside;
+    EXPECT_EQ(a.refused->field, "actualTakeoffMass");
+    EXPECT_EQ(a.refused->value, outside);
+    EXPECT_EQ(refusing.actualMassSeen, 0) << "no speeds computed";
+  }
 }
 
 TEST(TakeoffTask, AFailedStepLeavesItsResultsAndTheLaterStepsOut) {

@@ -27,13 +27,24 @@ sed -n 2p out | grep -q '^{"task":"landing","fatal":2,' || fail "second answer: 
 sed -n 3p out | grep -q '^{"task":"takeoff","fatal":2,' || fail "third answer: $(sed -n 3p out)"
 
 # With the data file every request is computed: 0, also for a failed
-# calculation (a temperature above the nomograms).
+# calculation (an obstacle too close to the start point).
 cp "$data" kf86v.dat
-printf '{"task":"takeoff"}\n{"task":"landing"}\n{"task":"takeoff","airTemperature":60}\n' >good.jsonl
+too_close='{"task":"takeoff","obstaclePresent":1,"obstacleHeight":100,"obstacleDistance":2700}'
+printf '{"task":"takeoff"}\n{"task":"landing"}\n%s\n' "$too_close" >good.jsonl
 "$program" good.jsonl >out 2>err; code=$?
 [ "$code" -eq 0 ] && [ ! -s err ] || fail "computed requests: exit code $code, $(cat err)"
-[ "$(grep -c '"calcError":0' out)" -eq 2 ] && sed -n 3p out | grep -q '"calcError":[1-9]' ||
+[ "$(grep -c '"calcError":0' out)" -eq 2 ] && sed -n 3p out | grep -q '"calcError":12' ||
   fail "computed requests: $(cat out)"
+
+# Conditions the input screens refuse: an error naming the field, status 1.
+printf '%s\n' '{"task":"takeoff","airTemperature":60}' '{"task":"landing","actualLandingMass":50}' \
+  '{"task":"noise","receiverDistance":1000}' '{"task":"takeoff"}' >envelope.jsonl
+"$program" envelope.jsonl >out 2>err; code=$?
+[ "$code" -eq 1 ] || fail "outside the envelope: exit code $code, expected 1"
+sed -n 1p out | grep -q '"field":"airTemperature"' || fail "too warm: $(sed -n 1p out)"
+sed -n 2p out | grep -q '"field":"actualLandingMass"' || fail "landing mass: $(sed -n 2p out)"
+sed -n 3p out | grep -q '"field":"receiverDistance"' || fail "receiver: $(sed -n 3p out)"
+sed -n 4p out | grep -q '"calcError":0' || fail "inside: $(sed -n 4p out)"
 
 # A bad line is answered and the run goes on; the exit status tells, and a
 # fatal answer outweighs it.
@@ -53,6 +64,50 @@ sed -n 1p out | grep -q '^{"id":{"batch":"b7","n":\[1,2\]},"task":"noise","calcE
 sed -n 2p out | grep -q '^{"id":"r2","task":"noise","fatal":2,' || fail "id string: $(sed -n 2p out)"
 sed -n 3p out | grep -q '^{"id":3,"error":"line 3: field' || fail "id on an error line: $(sed -n 3p out)"
 
+# A byte-order mark before a line is skipped, the id found after it; an id
+# that is not a JSON value of its own is not handed back.
+printf '\xef\xbb\xbf{"runwayLength":3000,"id":"req-17","task":"noise"}\n\xef\xbb\xbf\n{"id":007,"task":"noise"}\n' |
+  "$program" >out 2>err
+[ "$(wc -l <out)" -eq 2 ] || fail "byte-order marks: $(cat out)"
+sed -n 1p out | grep -q '^{"id":"req-17","task":"noise","calcError":0,' || fail "id after a byte-order mark: $(sed -n 1p out)"
+sed -n 2p out | grep -q '^{"error":"line 3: not valid JSON' || fail "id 007: $(sed -n 2p out)"
+
+# A line longer than 1 MiB is answered with an error (its id when the start
+# holds it) and the run goes on; a 64 MiB line does not take the memory a
+# copy of it would.
+{ printf '{"id":"big","task":"noise","x":"'; head -c 2097152 /dev/zero | tr '\0' x; printf '"}\n{"id":2,"task":"noise"}\n'; } |
+  "$program" >out 2>err; code=$?
+[ "$code" -eq 1 ] && [ "$(wc -l <out)" -eq 2 ] || fail "a 2 MiB line: exit code $code, $(cut -c1-200 out)"
+sed -n 1p out | grep -qx '{"id":"big","error":"line 1: line too long (more than 1048576 bytes)","line":1}' ||
+  fail "a 2 MiB line: $(sed -n 1p out | cut -c1-200)"
+sed -n 2p out | grep -q '^{"id":2,"task":"noise","calcError":0,' || fail "after a 2 MiB line: $(sed -n 2p out | cut -c1-200)"
+# (Not with the sanitizers, which reserve more address space than that.)
+if (ulimit -v 150000; "$program" --version) >/dev/null 2>&1; then
+  (
+    ulimit -v 150000
+    { printf '{"id":7,"task":"noise","x":"'; head -c 67108864 /dev/zero | tr '\0' x; printf '"}\n'; } | "$program" --jobs 1 >out 2>err
+  ) || true
+  grep -q '^{"id":7,"error":"line 1: line too long' out || fail "a 64 MiB line in 150 MB: $(cut -c1-200 out) $(cut -c1-200 err)"
+fi
+
+# A FIFO named as FILE is read from its one opening: nothing its writer
+# wrote is lost, and the run does not wait for a second writer.
+mkfifo fifo.jsonl
+printf '{"task":"noise","id":"f1"}\n' >fifo.jsonl &
+timeout 10 "$program" fifo.jsonl >out 2>err; code=$?
+wait
+[ "$code" -eq 0 ] && grep -q '^{"id":"f1","task":"noise","calcError":0' out || fail "a FIFO as FILE: exit code $code, $(cat out err)"
+rm fifo.jsonl
+
+# Answers that cannot be written end the run with 4: a file size limit
+# (the write fails, the program is not killed) with a message, a pipe whose
+# reader has gone quietly.
+yes '{"task":"noise"}' | head -n 50000 >many.jsonl
+(ulimit -f 1; "$program" many.jsonl >limited 2>err); code=$?
+[ "$code" -eq 4 ] && grep -q 'cannot write the answers.*File too large' err || fail "ulimit -f 1: exit code $code, $(cat err)"
+"$program" many.jsonl 2>err | head -c 100 >/dev/null; code=${PIPESTATUS[0]}
+[ "$code" -eq 4 ] && [ ! -s err ] || fail "a closed pipe: exit code $code, $(cat err)"
+
 # --no-protocol leaves the protocol out of every answer unless a request asks
 # for it; the results stay as they are.
 printf '{"task":"takeoff"}\n{"task":"takeoff","protocol":true}\n' >p.jsonl
@@ -64,7 +119,7 @@ sed -n 2p without | grep -q '"protocol":\[" ' || fail "--no-protocol and a reque
 
 # --help and the documentation name every field an answer can carry.
 printf '%s\n' '{"id":1,"task":"takeoff","obstaclePresent":1}' '{"task":"landing"}' '{"task":"noise"}' \
-  '{"task":"noiseLimit"}' '{"task":"takeoff","airTemperature":60}' '{"task":"noise","dataFile":"none.dat"}' \
+  '{"task":"noiseLimit"}' "$too_close" '{"task":"noise","dataFile":"none.dat"}' \
   '{"task":"noise","zeta":1}' | "$program" --no-protocol >out
 printf '{"task":"noise","flapAngle":28}\n' | "$program" >>out
 "$program" --help >help
@@ -74,6 +129,12 @@ for key in $keys; do
   grep -qw -- "$key" help || fail "--help does not name the answer field $key"
   grep -q -- "\`$key\`" "$docs" || fail "docs/batch.md does not name the answer field $key"
 done
+# --help and the documentation list the same envelope, line for line.
+sed -n '/^Conditions accepted/,/^$/p' help | sed '1,2d;/^$/d' >envelope
+[ "$(wc -l <envelope)" -ge 30 ] || fail "--help lists too few envelope lines: $(cat envelope)"
+while IFS= read -r line; do
+  grep -qxF -- "    $line" "$docs" || fail "docs/batch.md lacks the envelope line: $line"
+done <envelope
 for text in 'ограничена по градиенту набора' 'ограничена по путевой скорости' 'по параметру "D"' 'по параметру "R"' \
   'Мала располагаемая длина ВПП' 'Недопустимое состояние ВПП'; do
   grep -qF -- "$text" help && grep -qF -- "$text" "$docs" || fail "--help or docs/batch.md lack: $text"

@@ -88,14 +88,13 @@ TEST(BatchRequest, DerivedValuesFollowTheScreensUnlessGiven) {
   const Case cases[] = {
       // Depth only counts for states 5 to 7; the air conditioning only on takeoff.
       {R"({"task":"takeoff","runwayState":3,"precipitationDepth":20})", 2, 100},
-      {R"({"task":"takeoff","runwayState":6,"precipitationDepth":12.9,"airConditioningOn":0})", 8, 12},
+      {R"({"task":"landing","runwayState":7,"precipitationDepth":12.9})", 10, 12},
       {R"({"task":"takeoff","runwayState":6,"precipitationDepth":12})", 7, 112},
       {R"({"task":"takeoff","runwayState":7,"precipitationDepth":50,"airConditioningOn":1})", 10, 150},
-      {R"({"task":"landing","runwayState":5,"precipitationDepth":3.5})", 5, 3},
+      {R"({"task":"landing","runwayState":5,"precipitationDepth":3})", 4, 3},
       {R"({"task":"landing","runwayState":2,"precipitationDepth":40})", 1, 0},
       {R"({"task":"takeoff","runwayState":6,"precipitationDepth":5,"runwayCategory":9,"depthCode":7})", 9, 7},
-      // A depth code that would not fit is no error when it is given.
-      {R"({"task":"takeoff","runwayState":7,"precipitationDepth":300,"depthCode":0})", 11, 0},
+      {R"({"task":"takeoff","runwayState":7,"precipitationDepth":40,"depthCode":0})", 10, 0},
   };
   for (const Case& c : cases) {
     const BatchRequest r = Parsed(c.line);
@@ -238,6 +237,15 @@ TEST(BatchRequest, TheIdIsTakenAsWritten) {
       {R"({"id":{"r":1)", "", false},
       {R"({"task":"takeoff",,"id":1})", "", false},
       {R"({"id":1,"id":2,"task":"noise"})", "1", false},
+      // A byte-order mark before the text is skipped by the reader and by
+      // the id's search alike.
+      {"\xEF\xBB\xBF{\"runwayLength\":3000,\"id\":\"req-17\",\"task\":\"takeoff\"}", R"("req-17")", true},
+      {"\xEF\xBB\xBF{\"id\":5,\"task\":\"glide\"}", "5", false},
+      {"\xEF\xBB\xBF \xEF\xBB\xBF{\"id\":5,\"task\":\"noise\"}", "", false},
+      // Text the reader stops in: no id is better than one that is not JSON.
+      {R"({"id":007,"task":"noise"})", "", false},
+      {R"({"task":"noise","id":-01})", "", false},
+      {R"({"task":"noise","id":1.})", "", false},
   };
   for (const Case& c : cases) {
     const ParsedRequest parsed = ParseBatchRequest(c.line);

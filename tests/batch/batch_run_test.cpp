@@ -8,6 +8,7 @@
 #include <string>
 
 #include "batch/batch_run.h"
+#include "batch/line_reader.h"
 
 namespace {
 
@@ -50,20 +51,57 @@ TEST(BatchRun, TheStatusTellsErrorsAndFatalAnswersApart) {
 }
 
 TEST(BatchRun, AnOutputThatFailsStopsTheRun) {
+  // More than the few groups and the piece of input read ahead.
   std::string input;
-  for (int i = 0; i < 3000; ++i) input += "{\"task\":\"glide\"}\n";
-  for (const std::size_t room : {std::size_t{0}, std::size_t{5000}}) {
-    FullDevice device(room);
-    std::ostream out(&device);
-    BatchHandler handler;
-    BatchRunStatus status;
-    std::istringstream in(input);
-    RunBatchStream(handler, in, "", out, status);
-    EXPECT_TRUE(status.writeFailed) << room;
-    EXPECT_EQ(status.writeErrno, ENOSPC) << room;
-    EXPECT_EQ(device.taken.size(), room);
-    // Stopped at the first group that could not be written, not at the end.
-    EXPECT_GT(in.rdbuf()->in_avail(), 0) << room;
+  for (int i = 0; i < 30000; ++i) input += "{\"task\":\"glide\"}\n";
+  for (const int jobs : {1, 4}) {
+    for (const std::size_t room : {std::size_t{0}, std::size_t{5000}}) {
+      FullDevice device(room);
+      std::ostream out(&device);
+      BatchHandler handler;
+      BatchRunStatus status;
+      std::istringstream in(input);
+      RunBatchStream(handler, in, "", out, status, jobs);
+      EXPECT_TRUE(status.writeFailed) << room;
+      EXPECT_EQ(status.writeErrno, ENOSPC) << room;
+      EXPECT_EQ(device.taken.size(), room);
+      // Stopped soon after the first group that could not be written, not
+      // at the end.
+      EXPECT_GT(in.rdbuf()->in_avail(), 0) << room << " on " << jobs;
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The lines as the reader gives them: CR LF and a last line without its
+// end, a line of exactly the limit, and longer ones cut at it and skipped to
+// their end (also at the end of the input).
+TEST(LineReader, LinesAreCutAtTheLimitAndTheRestSkipped) {
+  const std::string limit(kLongestLine, 'a');
+  const std::string longer = std::string(kLongestLine, 'b') + "tail";
+  const std::string input = "one\r\ntwo\n\n" + limit + "\n" + longer + "\nthree\n" + longer + "x" + longer;
+  std::istringstream in(input);
+  LineReader reader(in);
+  const std::pair<LineRead, std::string> expected[] = {
+      {LineRead::kLine, "one"},
+      {LineRead::kLine, "two"},
+      {LineRead::kLine, ""},
+      {LineRead::kLine, limit},
+      {LineRead::kTooLong, std::string(kLongestLine, 'b')},
+      {LineRead::kLine, "three"},
+      {LineRead::kTooLong, std::string(kLongestLine, 'b')},
+      {LineRead::kEnd, ""},
+  };
+  for (const auto& [kind, text] : expected) {
+    std::string_view line;
+    const LineRead read = reader.Next(line);
+    ASSERT_EQ(read, kind) << text.substr(0, 10);
+    if (kind != LineRead::kEnd) {
+      EXPECT_EQ(line, text);
+    }
   }
 }
 

@@ -52,8 +52,15 @@ TEST(BatchSources, ByRunwayAndReportAsTypedOut) {
     SCOPED_TRACE(task);
     const LineAnswer sourced = Answer(handler, Sourced(task));
     const LineAnswer typed = Answer(handler, Request(R"("task":")" + std::string(task) + "\"," + kTyped));
-    ASSERT_FALSE(sourced.error) << sourced.json;
-    ASSERT_FALSE(typed.error) << typed.json;
+    EXPECT_EQ(sourced.error, typed.error);
+    EXPECT_EQ(typed.error, std::string_view(task) == "noiseLimit") << typed.json;
+    if (typed.error) {
+      // The filled conditions meet the same checks as typed ones: -2 C is
+      // below what the set-noise-level screen accepts at this pressure.
+      EXPECT_EQ(sourced.json, typed.json);
+      EXPECT_NE(typed.json.find("\"field\":\"airTemperature\""), std::string::npos) << typed.json;
+      continue;
+    }
     EXPECT_EQ(WithoutDecoded(sourced.json), typed.json);
     EXPECT_NE(typed.json.find("\"calcError\":"), std::string::npos);
   }

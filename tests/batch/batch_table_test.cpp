@@ -52,6 +52,12 @@ TEST(BatchTableRequest, RefusesWhatTheDialogueWouldRefuse) {
        R"(thin slush or wet snow, thin dry snow))"},
       {Table(R"(,"kind":"noise")"), R"(field "kind" must be "takeoff" or "landing", got "noise")"},
       {Table(R"(,"title":"abcdefghijklmnopqrstu")"), R"(field "title" must be at most 20 characters, got "abcdefghijklmnopqrstu")"},
+      // A title holds no control character: it is a line of the printed file.
+      {Table(R"(,"title":"a\u0000b")"), R"(field "title" must hold no control characters, got "a\u0000b")"},
+      {Table(R"(,"title":"line\r\nbreak")"), R"(field "title" must hold no control characters, got "line\r\nbreak")"},
+      {Table(R"(,"title":"esc\u001b[2J")"), R"(field "title" must hold no control characters, got "esc\u001b[2J")"},
+      {Table(R"(,"title":"del\u007f")"), "field \"title\" must hold no control characters, got \"del\x7F\""},
+      {Table(R"(,"title":"c1\u0085")"), "field \"title\" must hold no control characters, got \"c1\xC2\x85\""},
       {R"({"task":"table","columnKind":"heat"})",
        R"(field "columnKind" must be "temperature", "friction", "wind" or "pressure", got "heat")"},
       {R"({"task":"table","columnValues":5})", R"(field "columnValues" must be an array of numbers, got 5)"},
@@ -60,11 +66,20 @@ TEST(BatchTableRequest, RefusesWhatTheDialogueWouldRefuse) {
       {R"({"task":"table","rowValues":[1,null]})", R"(field "rowValues" must be an array of numbers, got an element null)"},
       {R"({"task":"table","rowValues":{"a":1}})", R"(field "rowValues" must be an array of numbers, got an object)"},
   };
-  for (const auto& [line, error] : cases) {
+  // Every refusal names its field: the one the message names, the later of two.
+  const char* const fields[] = {"paragraphKind", "rowKind",    "columnValues", "paragraphValues",
+                                "rowKind",       "kind",       "title",        "title",
+                                "title",         "title",      "title",        "title",
+                                "columnKind",
+                                "columnValues",  "columnValues", "rowValues",  "rowValues"};
+  ASSERT_EQ(std::size(fields), cases.size());
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const auto& [line, error] = cases[i];
     SCOPED_TRACE(line);
     const ParsedRequest parsed = ParseBatchRequest(line);
     EXPECT_FALSE(parsed.request);
     EXPECT_EQ(parsed.error, error);
+    EXPECT_EQ(parsed.field, fields[i]);
   }
   // Friction is a table parameter on thin slush: the request is sound.
   EXPECT_TRUE(ParseBatchRequest(
@@ -99,10 +114,10 @@ TEST(BatchTableAnswer, FailedCellsAreNullWithTheirCodes) {
   EXPECT_EQ(answer["speed"], nlohmann::json::parse("[[[290,280,null,260,null],[285,275,265,255,null]]]"));
   EXPECT_EQ(answer["calcErrors"], nlohmann::json::parse("[[[0,0,7,0,5],[0,0,0,0,5]]]"));
   const auto& file = answer["file"];
-  ASSERT_EQ(file.size(), 4u + 3 + 1 + 4 + 1);
+  ASSERT_EQ(file.size(), 4u + 2 + 3 + 1 + 4 + 1 + 1);  // the header, the conditions and units, the table, the nines
   EXPECT_EQ(file[0], "*** T ***  ПАРАМЕТРЫ ВЗЛЕТА  ИЛ-86  (М макс / V1)");
-  EXPECT_EQ(file[8], "│   0│190.0│180.0│170.0│160.0│999.9│");
-  EXPECT_EQ(file[9], "│    │  290│  280│  999│  260│  999│");
+  EXPECT_EQ(file[10], "│   0│190.0│180.0│170.0│160.0│999.9│");
+  EXPECT_EQ(file[11], "│    │  290│  280│  999│  260│  999│");
   EXPECT_FALSE(answer.contains("protocol"));
 }
 

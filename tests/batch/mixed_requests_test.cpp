@@ -19,6 +19,7 @@
 #include "nomogram/atmosphere.h"
 #include "platform/files/file_error.h"
 #include "platform/text/cp866.h"
+#include "chains/envelope.h"
 #include "chains/runway_rules.h"
 #include "takeoff/takeoff.h"
 
@@ -155,6 +156,7 @@ Json DirectTakeoff(const Request& r, const NomogramSource& data) {
     }
     if (!obstacleFailed) {
       const double start = std::min(m.maxMass, obstacleMass);
+      if (r.actualMass && (*r.actualMass < 35 || *r.actualMass > Tenth(start))) return {{"envelopeField", "actualTakeoffMass"}};
       const double actual = r.actualMass.value_or(Tenth(start));
       a["obstacleLimitedMass"] = obstacleMass;
       a["startLimitedMass"] = start;
@@ -184,6 +186,8 @@ Json DirectLanding(const Request& r, const NomogramSource& data) {
       r["alternateAirfield"] == 1, depthCode);
   PutCode(a, m.calcError);
   if (m.calcError == 0) {
+    if (r.actualMass && (*r.actualMass < 120 || *r.actualMass > Tenth(m.maxLandingMass)))
+      return {{"envelopeField", "actualLandingMass"}};
     const double actual = r.actualMass.value_or(Tenth(m.maxLandingMass));
     a["maxLandingMass"] = m.maxLandingMass;
     a["actualLandingMass"] = actual;
@@ -229,7 +233,60 @@ Json DirectNoise(const Request& r, const NomogramSource& data) {
   return a;
 }
 
+// The request's conditions as the held conditions, for the envelope.
+HeldConditions HeldOf(const Request& r) {
+  HeldConditions c;
+  const auto set = [&r](const char* name, auto& field) {
+    if (r.values.contains(name)) field = static_cast<std::remove_reference_t<decltype(field)>>(r[name]);
+  };
+  set("airfieldPressure", c.airfieldPressure);
+  set("airTemperature", c.airTemperature);
+  set("headWind", c.headWind);
+  set("flapAngle", c.flapAngle);
+  set("runwayLength", c.runwayLength);
+  set("crossWind", c.crossWind);
+  set("runwayState", c.runwayState);
+  set("frictionCoefficient", c.frictionCoefficient);
+  set("runwaySlope", c.runwaySlope);
+  set("stopwayLength", c.stopwayLength);
+  set("clearwayLength", c.clearwayLength);
+  set("obstaclePresent", c.obstaclePresent);
+  set("obstacleHeight", c.obstacleHeight);
+  set("obstacleDistance", c.obstacleDistance);
+  set("noiseTakeoffMass", c.noiseTakeoffMass);
+  set("receiverDistance", c.receiverDistance);
+  set("receiverOffset", c.receiverOffset);
+  set("setNoiseLevel", c.setNoiseLevel);
+  c.pressureAltitude = PressureAltitude(c.airfieldPressure);
+  const double depth = r.values.contains("precipitationDepth") ? r["precipitationDepth"] : 0;
+  c.runwayCategory = DeriveRunwayCategory(c.runwayState, depth);
+  return c;
+}
+
+// A request outside what the input screen accepts is a bad line naming the
+// field; its expected answer holds only that field, checked so.
+std::optional<Json> OutsideEnvelope(const Request& r) {
+  const HeldConditions c = HeldOf(r);
+  const EnvelopeTask task = r.task == "takeoff"   ? EnvelopeTask::kTakeoff
+                            : r.task == "landing" ? EnvelopeTask::kLanding
+                            : r.task == "noise"   ? EnvelopeTask::kNoise
+                                                  : EnvelopeTask::kNoiseLimit;
+  const double depth = r.values.contains("precipitationDepth") ? r["precipitationDepth"] : 0;
+  const EnvelopeInput input{task, c, depth};  // every field given
+  if (const std::optional<EnvelopeViolation> v = FirstEnvelopeViolation(input))
+    return Json{{"envelopeField", v->field}};
+  return std::nullopt;
+}
+
 Json Direct(const Request& r, const NomogramSource& data) {
+  if (std::optional<Json> outside = OutsideEnvelope(r)) return *outside;
+  if (r.task == "takeoff" && r["obstaclePresent"] == 1 &&
+      15.5 * r["obstacleHeight"] + 1200 > r["obstacleDistance"]) {
+    Json a = {{"task", "takeoff"}};
+    PutCode(a, 12);
+    a["protocol"] = Json::array();
+    return a;
+  }
   try {
     if (r.task == "takeoff") return DirectTakeoff(r, data);
     if (r.task == "landing") return DirectLanding(r, data);
@@ -285,6 +342,12 @@ TEST(MixedRequests, TenThousandAnswersMatchTheCalculationsCalledDirectly) {
   for (std::size_t i = 0; i < expected.size(); ++i) {
     ASSERT_TRUE(std::getline(answers, line)) << "answer " << i + 1 << " missing";
     const Json actual = Json::parse(line);
+    if (expected[i].contains("envelopeField")) {
+      ASSERT_TRUE(actual.contains("error")) << "request " << i + 1 << ": " << line;
+      ASSERT_EQ(actual.at("field"), expected[i].at("envelopeField")) << "request " << i + 1 << ": " << line;
+      ++seen["envelope error"];
+      continue;
+    }
     ASSERT_EQ(actual, expected[i]) << "request " << i + 1 << "\n  got:      " << line
                                    << "\n  expected: " << expected[i].dump();
     std::string kind = actual.contains("error") ? "error" : actual.at("task").get<std::string>();
@@ -295,7 +358,7 @@ TEST(MixedRequests, TenThousandAnswersMatchTheCalculationsCalledDirectly) {
   EXPECT_FALSE(std::getline(answers, line)) << "more answers than requests";
   for (const char* kind : {"takeoff computed", "takeoff failed", "landing computed", "landing failed",
                            "noise computed", "noise failed", "noiseLimit computed", "noiseLimit failed",
-                           "takeoff fatal", "landing fatal", "noise fatal", "error"})
+                           "takeoff fatal", "landing fatal", "noise fatal", "error", "envelope error"})
     EXPECT_GT(seen[kind], 0) << kind;
 }
 

@@ -74,12 +74,19 @@ TEST(RequestHandler, EveryTaskOnAHandComputableFile) {
   EXPECT_NEAR(noiseLimit.at("noiseLevel"), 92, 1e-9);
   EXPECT_NEAR(noiseLimit.at("maxNoiseMass"), (5 * 92 - 251) / 1.1, 1e-9);
 
-  // A failure: the code, its text, the protocol so far and no results.
-  const nlohmann::json tooWarm = Answer(handler, WithData(R"("task":"takeoff","airTemperature":41)", path));
-  EXPECT_EQ(tooWarm.at("calcError"), 5);
-  EXPECT_EQ(tooWarm.at("message"), "Высока температура воздуха");
-  EXPECT_FALSE(tooWarm.contains("maxMass"));
-  EXPECT_TRUE(tooWarm.at("protocol").empty());
+  // A failure: the code, its text, the protocol so far and no results. The
+  // obstacle too close is the takeoff screen's own code, before any step.
+  const nlohmann::json tooClose = Answer(
+      handler,
+      WithData(R"("task":"takeoff","obstaclePresent":1,"obstacleHeight":100,"obstacleDistance":2700)", path));
+  EXPECT_EQ(tooClose.at("calcError"), 12);
+  EXPECT_EQ(tooClose.at("message"), "Мешает препятствие");
+  EXPECT_FALSE(tooClose.contains("maxMass"));
+  EXPECT_TRUE(tooClose.at("protocol").empty());
+  // Too warm for the takeoff screen: a bad line naming the field.
+  const nlohmann::json tooWarm = Answer(handler, WithData(R"("task":"takeoff","airTemperature":41)", path), true);
+  EXPECT_EQ(tooWarm.at("field"), "airTemperature");
+  EXPECT_EQ(tooWarm.at("error"), R"(line 7: field "airTemperature" is 41, outside the accepted -45..40)");
 }
 
 TEST(RequestHandler, DataFileFailuresAnswerTheRequestAndTheRunGoesOn) {
@@ -100,7 +107,9 @@ TEST(RequestHandler, DataFileFailuresAnswerTheRequestAndTheRunGoesOn) {
 
   // An input the calculation refuses before it reads a record is answered
   // even from the short file.
-  EXPECT_EQ(Answer(handler, WithData(R"("task":"takeoff","flapAngle":22)", path)).at("calcError"), 8);
+  EXPECT_EQ(Answer(handler, WithData(R"("task":"takeoff","obstaclePresent":1,"obstacleDistance":2000)", path))
+                .at("calcError"),
+            12);
 
   AllTasksFixture().WriteTo(path);  // replaced by a full file
   EXPECT_EQ(Answer(handler, WithData(R"("task":"landing","runwayLength":3000)", path)).at("calcError"), 0);

@@ -12,6 +12,7 @@
 
 #include "fixture_file.h"
 #include "platform/canvas/canvas_draw.h"
+#include "chart/chart_canvas.h"
 #include "chart/mass_chart.h"
 
 namespace {
@@ -62,8 +63,9 @@ struct ChartFixture {
   Canvas canvas;
   TimedKeys keys;
   CountingDisplay display;
+  CanvasChartSurface surface{canvas, display};
   std::vector<ChartStage> stages;
-  std::vector<double> runwayTemperatures, runwayWinds;
+  std::vector<double> runwayTemperatures, runwayWinds, landingTemperatures, landingWinds;
   int obstacleCalls = 0, landingCalls = 0;
 
   // Runway mass 180 + wind - temperature/2, failing above 40 degrees.
@@ -87,12 +89,14 @@ struct ChartFixture {
     calc.maxLandingMass = [this](const NomogramSource&, ProtocolSink&, double, double, double temperature,
                                  double wind, double, double, double, RunwayCategory, bool, std::uint8_t) {
       ++landingCalls;
+      landingTemperatures.push_back(temperature);
+      landingWinds.push_back(wind);
       return MaxLandingMassResult{kCalcOk, 160 + wind - temperature / 4};
     };
   }
 
-  void Run(int menuChoice) {
-    RunMassChart({held, menuChoice, false, data, protocol, calc, canvas, keys, display,
+  void Run(TableKind kind) {
+    RunMassChart({held, kind, false, data, protocol, calc, keys, surface,
                   [this](ChartStage s) { stages.push_back(s); }});
   }
 
@@ -114,9 +118,10 @@ std::string ReadAll(const std::string& path) {
   return text.str();
 }
 
-TEST(MassChart, FourCurvesOf110PointsEachAndTheHeldConditionsLeftAtTheLastStep) {
+TEST(MassChart, FourCurvesOf110PointsEachAndTheHeldConditionsLeftAsEntered) {
   ChartFixture f;
-  f.Run(1);
+  const HeldConditions entered = f.held;
+  f.Run(TableKind::kTakeoff);
   ASSERT_EQ(f.runwayTemperatures.size(), 440u);
   EXPECT_EQ(f.runwayTemperatures[0], -20);
   EXPECT_EQ(f.runwayTemperatures[9], -2);
@@ -126,8 +131,7 @@ TEST(MassChart, FourCurvesOf110PointsEachAndTheHeldConditionsLeftAtTheLastStep) 
   EXPECT_EQ(f.runwayWinds[439], -5);
   EXPECT_EQ(f.obstacleCalls, 0);
   for (int colour : {10, 11, 12, 13}) EXPECT_GT(f.PixelsOf(colour), 100) << colour;
-  EXPECT_EQ(f.held.airTemperature, 50.0);
-  EXPECT_EQ(f.held.headWind, -10.0);
+  EXPECT_EQ(f.held, entered);  // the points vary a copy
   EXPECT_EQ(f.stages, (std::vector<ChartStage>{ChartStage::kComputing, ChartStage::kFinished}));
   EXPECT_GE(f.display.shows, 6);  // the frame, each curve, the end
   EXPECT_EQ(ReadAll(f.dir + "/text86"), "point\r\n");  // only the last point's lines
@@ -136,7 +140,7 @@ TEST(MassChart, FourCurvesOf110PointsEachAndTheHeldConditionsLeftAtTheLastStep) 
 
 TEST(MassChart, FailedPointsAreLeftOutAndTheCurveEndsAtTheLastValidTemperature) {
   ChartFixture f;
-  f.Run(1);
+  f.Run(TableKind::kTakeoff);
   // 40 degrees lies at 100 + Trunc(60 * 500 / 70) = 528.
   EXPECT_EQ(f.RightmostOf(10), 528);
 }
@@ -144,7 +148,7 @@ TEST(MassChart, FailedPointsAreLeftOutAndTheCurveEndsAtTheLastValidTemperature) 
 TEST(MassChart, AnObstacleLimitsEveryPointItIsBelow) {
   ChartFixture f;
   f.held.obstaclePresent = 1;
-  f.Run(1);
+  f.Run(TableKind::kTakeoff);
   EXPECT_EQ(f.obstacleCalls, 364);  // not after the 76 failed points
   // The +10 curve, 190 - t/2, stays above 170 t up to 40 degrees: it runs
   // flat at 170 t, on row 300 - Trunc(50 * 2.8) = 160 (the later curves
@@ -156,8 +160,14 @@ TEST(MassChart, AnObstacleLimitsEveryPointItIsBelow) {
 TEST(MassChart, ALandingChartUsesTheLandingMassAndNoObstacle) {
   ChartFixture f;
   f.held.obstaclePresent = 1;
-  f.Run(2);
+  f.Run(TableKind::kLanding);
   EXPECT_EQ(f.landingCalls, 440);
+  // Each point at its own temperature and wind, as the takeoff's.
+  ASSERT_EQ(f.landingTemperatures.size(), 440u);
+  EXPECT_EQ(f.landingTemperatures[0], -20);
+  EXPECT_EQ(f.landingTemperatures[109], 49.5);
+  EXPECT_EQ(f.landingWinds[0], 10);
+  EXPECT_EQ(f.landingWinds[439], -5);
   EXPECT_TRUE(f.runwayTemperatures.empty());
   EXPECT_EQ(f.obstacleCalls, 0);
   for (int colour : {10, 11, 12, 13}) EXPECT_GT(f.PixelsOf(colour), 100) << colour;
@@ -165,13 +175,15 @@ TEST(MassChart, ALandingChartUsesTheLandingMassAndNoObstacle) {
 
 TEST(MassChart, EscDuringTheSecondCurveKeepsTheFirstAndStops) {
   ChartFixture f;
+  const HeldConditions entered = f.held;
   f.keys.arrivals = {{5, 'x'}, {115, kKeyEsc}};  // a key swallowed, then Esc at the fifth point of curve 2
-  f.Run(1);
+  f.Run(TableKind::kTakeoff);
   EXPECT_EQ(f.runwayTemperatures.size(), 115u);
   EXPECT_GT(f.PixelsOf(10), 100);
-  EXPECT_EQ(f.PixelsOf(11), 0);  // the curve in progress is not drawn
-  EXPECT_EQ(f.held.headWind, 5.0);
-  EXPECT_EQ(f.held.airTemperature, -12.0);
+  EXPECT_EQ(f.RightmostOf(11), -1);  // the curve in progress is not drawn
+  EXPECT_EQ(f.runwayWinds.back(), 5.0);
+  EXPECT_EQ(f.runwayTemperatures.back(), -12.0);
+  EXPECT_EQ(f.held, entered);
   EXPECT_EQ(f.stages.back(), ChartStage::kInterrupted);
   EXPECT_EQ(f.keys.keysRead, 3);  // the swallowed key, Esc, the final key
   // The white bar of the interruption message reaches x = 540.

@@ -110,8 +110,12 @@ TEST_F(PlotFrameTest, LabelsTheScalesExceptWhereTheyWouldTouchTheAxisTitles) {
   EXPECT_TRUE(ShowsText(171, 303, "-10"));
   EXPECT_TRUE(ShowsText(243, 303, " 0"));
   EXPECT_TRUE(ShowsText(314, 303, "10"));
-  EXPECT_TRUE(IsBlank(600, 303, 16, 8));  // no "50" beyond the right edge
-  EXPECT_TRUE(ShowsText(600 - 56, 303, xTitle));
+  EXPECT_TRUE(IsBlank(609, 303, 16, 8));  // no "50" beyond the right edge, past the title
+  // "40" ends at 545, past where the right-aligned title would start (544):
+  // the title stands one blank glyph after it instead of touching it.
+  EXPECT_TRUE(ShowsText(529, 303, "40"));
+  EXPECT_TRUE(IsBlank(545, 303, 8, 8));
+  EXPECT_TRUE(ShowsText(553, 303, xTitle));
 
   EXPECT_TRUE(ShowsText(59, 295, "120.0"));
   EXPECT_TRUE(ShowsText(59, 300 - 252 - 5, "210.0"));

@@ -18,6 +18,10 @@
 #   locales          KOI8-R, CP1251 and CP866 locales drawn in their own bytes, frames
 #                    the set lacks in line drawing; ISO-8859-1 refused with one line
 #   paste            a whole takeoff's keys arriving at once
+#   locale-file-name a table file name typed in a KOI8-R locale is created in KOI8-R bytes,
+#                    the blanks around it dropped
+#   file-size-limit  "text86" over the file size limit (ulimit -f): the write fails, the
+#                    program ends with its error 101, not killed by SIGXFSZ
 # After every end the terminal must be back in its ordinary mode (expect_end); a
 # signal ends the program with 128 + its number; the files it leaves are whole:
 # "text86" empty or every line ending in CR LF, "chart86.png" absent or a whole PNG,
@@ -457,6 +461,81 @@ case "$case_name" in
     wait_for "Ваш выбор: 1"
     send 6 Enter
     expect_end "$dir" 0
+    ;;
+
+  file-size-limit)
+    dir=$(new_dir file-size-limit)
+    start_command "$dir" "ulimit -f 1; env TERM=xterm-256color LANG=C.UTF-8 '$perfcalc'"
+    wait_for "Ваш выбор:"
+    send 1 Enter
+    wait_for "Курс взлета, град."
+    send Enter 3000 Enter Enter 400 Enter Enter Enter Enter Enter
+    wait_for "Состояние ВПП"
+    send Enter
+    send Enter Enter Enter Enter
+    wait_for "Фактическая:"
+    send Enter
+    wait_for "Ошибка ввода-вывода 101: не удается записать файл text86"
+    expect_end "$dir" 101
+    [ "$(find "$dir" -name '*.~*')" = "" ] || fail "temporary files left: $(find "$dir" -name '*.~*')"
+    ;;
+
+  locale-file-name)
+    if ! command -v localedef >/dev/null || [ ! -f /usr/share/i18n/locales/ru_RU ]; then
+      echo "SKIP: localedef or the locale sources are missing (tools/ensure-deps.sh test installs locales)"
+      exit 77
+    fi
+    locales="$work/locales"
+    mkdir -p "$locales"
+    localedef -i ru_RU -f KOI8-R "$locales/ru_RU.KOI8-R" 2>/dev/null || { fail "cannot make the locale"; finish; }
+    dir=$(new_dir locale-file-name)
+    start_command "$dir" "script -qf -c \"env TERM=xterm LANG=ru_RU.KOI8-R LOCPATH='$locales' '$perfcalc'\" bytes"
+    # The screen in tmux is not UTF-8: the program's bytes tell what it shows.
+    wait_for_bytes() {
+      local text
+      text=$(printf '%s' "$1" | iconv -t KOI8-R)
+      for _ in $(seq 100); do
+        LC_ALL=C grep -qaF -- "$text" "$dir/bytes" 2>/dev/null && { sleep 0.1; return 0; }
+        sleep 0.1
+      done
+      fail "the program never showed: $1"
+      finish
+    }
+    wait_for_bytes "Ваш выбор"
+    send 1 Enter
+    wait_for_bytes "Курс взлета, град."
+    send Enter 3000 Enter Enter 400 Enter Enter Enter Enter Enter
+    wait_for_bytes "Состояние ВПП"
+    send Enter
+    send Enter Enter Enter Enter
+    wait_for_bytes "Фактическая:"
+    send Enter
+    wait_for_bytes "Повторение расчета - любая другая клавиша"
+    send Tab
+    wait_for_bytes "Введите имя файла:"
+    # " таб " in KOI8-R, as the terminal sends it.
+    tmux -L "$socket" send-keys -t "$session" -H 20 d4 c1 c2 20
+    send Enter Enter
+    wait_for_bytes "Hажмите любую клавишу"
+    send Space
+    wait_for_bytes "Температура"
+    send Enter 5 Enter -10 Enter 0 Enter 10 Enter 20 Enter 30 Enter
+    wait_for_bytes "Любая другая клавиша - продолжение ввода данных"
+    # curses sends only the cells that change: the later prompts share too
+    # much with the earlier ones to be told by their bytes.
+    send Space
+    sleep 0.5
+    send Down Down Enter 1 Enter 0 Enter Space
+    sleep 0.5
+    send Down Down Down Enter 1 Enter 760 Enter Space
+    wait_for_bytes "ОКОНЧЕН"
+    send Space
+    sleep 0.3
+    send 6 Enter
+    expect_end "$dir" 0
+    name=$(printf 'таб' | iconv -t KOI8-R)
+    [ -s "$dir/$name" ] || fail "no table file named таб in KOI8-R: $(cd "$dir" && ls | od -c | head -5)"
+    [ -z "$(find "$dir" -name '* *')" ] || fail "a file name with blanks: $(find "$dir" -name '* *')"
     ;;
 
   *)

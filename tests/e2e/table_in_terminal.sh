@@ -5,7 +5,8 @@
 #      pressure), the end screen, back to the menu; the file "tab86" is
 #      CP866 with CR LF line ends and shows the masses and the nines.
 #   2. A name in a directory that does not exist: one line saying so, a key,
-#      back to the menu; nothing is written.
+#      the name asked again; Esc there goes back to the menu; nothing is
+#      written.
 #
 # Usage: table_in_terminal.sh <perfcalc> <bundled kf86v.dat>
 set -uo pipefail
@@ -88,15 +89,18 @@ else
   iconv -f CP866 -t UTF-8 "$file" >"$work/table.txt" || fail "tab86 is not CP866 text"
   lines=$(wc -l <"$file")
   crlf=$(grep -c $'\r$' "$file")
-  [ "$lines" = 11 ] && [ "$crlf" = 11 ] || fail "tab86: $crlf of $lines lines end in CR LF, 11 expected"
+  [ "$lines" = 14 ] && [ "$crlf" = 14 ] || fail "tab86: $crlf of $lines lines end in CR LF, 14 expected"
   tr -d '\r' <"$work/table.txt" >"$work/plain.txt"
   [ "$(sed -n 1p "$work/plain.txt")" = "*** E2E ***  ПАРАМЕТРЫ ВЗЛЕТА  ИЛ-86  (М макс / V1)" ] || fail "line 1: $(sed -n 1p "$work/plain.txt")"
   [ "$(sed -n 2p "$work/plain.txt")" = "ВПП 3000  КПБ 200  СЗ  400  Уклон  0.0  Закр. 30  СКВ Выкл." ] || fail "line 2: $(sed -n 2p "$work/plain.txt")"
-  [ "$(sed -n 6p "$work/plain.txt")" = "│U\\Т │  -10│    0│   10│   20│   50│" ] || fail "head row: $(sed -n 6p "$work/plain.txt")"
+  [ "$(sed -n 5p "$work/plain.txt")" = "Ветер бок.  0.0" ] || fail "cross-wind line: $(sed -n 5p "$work/plain.txt")"
+  [ "$(sed -n 8p "$work/plain.txt")" = "│U\\Т │  -10│    0│   10│   20│   50│" ] || fail "head row: $(sed -n 8p "$work/plain.txt")"
+  [ "$(sed -n 14p "$work/plain.txt")" = "999.9 / 999 - взлет невозможен или выход за пределы шкал номограммы" ] ||
+    fail "the last line: $(sed -n 14p "$work/plain.txt")"
   grep -qE '^│   0│[0-9]{3}\.[0-9]│[0-9]{3}\.[0-9]│[0-9]{3}\.[0-9]│[0-9]{3}\.[0-9]│999\.9│$' "$work/plain.txt" ||
-    fail "the masses row: $(sed -n 9p "$work/plain.txt")"
+    fail "the masses row: $(sed -n 11p "$work/plain.txt")"
   grep -qE '^│    │  [0-9]{3}│  [0-9]{3}│  [0-9]{3}│  [0-9]{3}│  999│$' "$work/plain.txt" ||
-    fail "the speeds row: $(sed -n 10p "$work/plain.txt")"
+    fail "the speeds row: $(sed -n 12p "$work/plain.txt")"
   [ -z "$(find "$dir" -name 'tab86.~*')" ] || fail "a temporary file was left beside tab86"
 fi
 
@@ -105,10 +109,10 @@ send 1 Enter
 takeoff_then_tab_again() {
   wait_for "Курс взлета, град."
   for _ in 1 2 3 4 5; do send Enter; done
-  # The table left the last column's temperature, 50, held; the field
-  # offers the nearest temperature it accepts.
-  wait_for "Температура на аэродроме, град.С 40"
-  send 15 Enter
+  # The table varied a copy of the conditions: the temperature entered
+  # (the offered 15) is offered again, not the last column's 50.
+  wait_for "Температура на аэродроме, град.С 15"
+  send Enter
   send Enter
   send Enter
   wait_for "Состояние ВПП"
@@ -123,6 +127,9 @@ takeoff_then_tab_again
 send nodir/tab86 Enter
 wait_for "Ошибка: нельзя записать файл nodir/tab86: нет такого каталога"
 send Space
+wait_for "Введите имя файла: nodir/tab86"   # asked again, the name offered for correction
+expect_on_screen "исправьте имя (Esc - выход без записи)"
+send Escape
 wait_for "Ваш выбор: 1"
 [ -e "$dir/nodir" ] && fail "a directory was made"
 send 5 Enter

@@ -134,3 +134,66 @@ TEST(NomogramFile, ALongerFileIsReadUpToTheFormatsRecords) {
 }
 
 }  // namespace
+
+namespace {
+
+// A data file rewritten in place while it is read: the read sees the change
+// (its time stamps move on) and reads it again; a file that keeps changing
+// is error 100 rather than records mixed from two versions.
+int g_rewrites = 0;        // still to make, one per read
+int g_reads = 0;
+double g_nextFirst = 2.0;  // what the next rewrite puts in record 1
+
+void RewriteInPlace(const std::string& path) {
+  ++g_reads;
+  if (g_rewrites == 0) return;
+  --g_rewrites;
+  NomogramFixture fixture(10);
+  fixture.Set(1, g_nextFirst);
+  const std::string other = path + ".version";
+  fixture.WriteTo(other);
+  std::ifstream in(other, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const int fd = open(path.c_str(), O_WRONLY);  // no truncation: the same inode and size
+  ASSERT_EQ(pwrite(fd, bytes.data(), bytes.size(), 0), static_cast<ssize_t>(bytes.size()));
+  close(fd);
+  g_nextFirst += 1.0;
+}
+
+void SetTimesBack(const std::string& path) {
+  const timespec times[2] = {{time(nullptr) - 60, 5}, {time(nullptr) - 60, 5}};
+  ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+TEST(NomogramFile, ARewriteDuringTheReadIsReadAgainOrError100) {
+  NomogramFixture fixture(10);
+  fixture.Set(1, 1.0);
+  const std::string path = fixture.Source().path;
+  SetTimesBack(path);
+  SetDataFileReadHook(RewriteInPlace);
+
+  g_rewrites = 1;
+  g_reads = 0;
+  DataFileStamp stamp;
+  EXPECT_EQ(LoadNomogramRecords(path, &stamp).at(0), 2.0);  // the version after the rewrite, whole
+  EXPECT_GE(g_reads, 2);
+  struct stat info {};
+  ASSERT_EQ(stat(path.c_str(), &info), 0);
+  EXPECT_EQ(stamp.modified.tv_sec, info.st_mtim.tv_sec);
+  EXPECT_EQ(stamp.modified.tv_nsec, info.st_mtim.tv_nsec);
+
+  // The calculations' own reads do the same.
+  SetTimesBack(path);
+  g_rewrites = 1;
+  EXPECT_EQ(ReadRecord(OpenNomogramFile(NomogramSource{path, nullptr}), 1), 3.0);
+
+  // Rewritten on every read.
+  SetTimesBack(path);
+  g_rewrites = 1000;
+  g_reads = 0;
+  EXPECT_EQ(FileErrorNumberOf([&] { LoadNomogramRecords(path); }), 100);
+  EXPECT_EQ(g_reads, kMostDataFileReads);
+  SetDataFileReadHook(nullptr);
+}
+
+}  // namespace

@@ -191,47 +191,69 @@ TEST(LineEditor, StringEditorEditsText) {
   }
 }
 
-// A value outside the field's range is not offered: the nearest value of
-// the range that the field can show, and the value is kept until a text is
-// accepted.
-TEST(LineEditor, AValueOutsideTheRangeIsOfferedAsTheNearestValueInside) {
+// A held value outside the field's range is offered as it is, its range
+// shown in the bottom line at once, and refused on Enter; a value inside
+// whose text rounds outside offers the nearest text inside.
+TEST(LineEditor, AValueOutsideTheRangeIsOfferedAsHeldAndRefusedOnEnter) {
   struct Case {
     const char* what;
     double value;
     int decimals;
     double lowest, highest;
     const char* offered;
+    const char* range;  // shown at once; empty when the value lies inside
   };
   const Case cases[] = {
-      {"below", 0, 0, 200, 1250, "200 "},
-      {"above", 5000, 0, 1300, 4000, "4000"},
-      {"a bound shown rounded outside, low", -30, 0, -15.5, 35.5, "-15 "},
-      {"a value in range shown rounded outside", 35.5, 0, -15.5, 35.5, "35  "},
-      {"with decimals", 0.2, 1, 0.3, 1.0, "0.3 "},
-      {"inside stays as it is", 33.4, 0, -45, 40, "33  "},
+      {"below", 0, 0, 200, 1250, "0   ", " 200..1250 "},
+      {"above", 5000, 0, 1300, 4000, "5000", " 1300..4000 "},
+      {"outside, with a bound of two decimals", 50, 0, -45, 43.96, "50  ", " -45..43.96 "},
+      {"with decimals", 0.2, 1, 0.3, 1.0, "0.2 ", " 0.3..1.0 "},
+      {"a value in range shown rounded outside", 35.5, 0, -15.5, 35.5, "35  ", ""},
+      {"inside stays as it is", 33.4, 0, -45, 40, "33  ", ""},
   };
   for (const Case& c : cases) {
     ScriptedKeys keys;
     TextUi ui{keys};
-    keys.Type("\x1b\r");
+    DrawFramedBox(ui, 1, 1, 80, 25, 0x1F, 0x1F, "");
+    const std::string bottom = TextAt(ui.screen, 25, 1, 80);
+    keys.Type("\x1b\r\x1b");
     double value = c.value;
     bool escaped = false;
     EditReal(ui, "", 5, 4, 4, 0x1F, 0x70, c.decimals, c.lowest, c.highest, escaped, value);
-    EXPECT_EQ(TextAt(keys.screenAtKey.at(0), 5, 4, 4), c.offered) << c.what;
+    const TextScreen& opened = keys.screenAtKey.at(0);
+    EXPECT_EQ(TextAt(opened, 5, 4, 4), c.offered) << c.what;
+    const std::string range = c.range;
+    if (range.empty()) {
+      EXPECT_EQ(TextAt(opened, 25, 1, 80), bottom) << c.what;
+    } else {
+      const int width = static_cast<int>(range.size());
+      EXPECT_EQ(TextAt(opened, 25, 80 - width, width), range) << c.what;
+    }
     EXPECT_TRUE(escaped);
     EXPECT_EQ(value, c.value) << c.what;  // Esc: unchanged
     EditReal(ui, "", 5, 4, 4, 0x1F, 0x70, c.decimals, c.lowest, c.highest, escaped, value);
-    EXPECT_EQ(keys.Beeps(), 0u) << c.what;  // Enter takes what is offered
-    EXPECT_EQ(value, std::stod(c.offered)) << c.what;
+    if (range.empty()) {
+      EXPECT_EQ(keys.Beeps(), 0u) << c.what;  // Enter takes what is offered
+      EXPECT_FALSE(escaped);
+      EXPECT_EQ(value, std::stod(c.offered)) << c.what;
+    } else {
+      EXPECT_EQ(keys.Beeps(), 1u) << c.what;  // refused on Enter, then Esc
+      EXPECT_TRUE(escaped);
+      EXPECT_EQ(value, c.value) << c.what;
+      const int width = static_cast<int>(range.size());
+      EXPECT_EQ(TextAt(keys.screenAtKey.at(2), 25, 80 - width, width), range) << c.what;
+    }
   }
   ScriptedKeys keys;
   TextUi ui{keys};
-  keys.Type("\r");
+  keys.Type("\r\x1b");
   long choice = 7;
-  bool escaped = true;
+  bool escaped = false;
   EditInteger(ui, "", 20, 30, 1, 0x1F, 0x70, 1, 6, escaped, choice);
-  EXPECT_EQ(choice, 6);
-  EXPECT_EQ(keys.Beeps(), 0u);
+  EXPECT_EQ(TextAt(keys.screenAtKey.at(0), 20, 30, 1), "7");
+  EXPECT_EQ(keys.Beeps(), 1u);
+  EXPECT_TRUE(escaped);
+  EXPECT_EQ(choice, 7);
 }
 
 // A refused value shows the field's range in the bottom line until the next key.
@@ -244,7 +266,8 @@ TEST(LineEditor, ARefusalShowsTheRangeInTheBottomLineUntilTheNextKey) {
   };
   const Case cases[] = {{0, 1300, 4000, "5000", " 1300..4000 "},
                         {1, 0.3, 1.0, "0.2", " 0.3..1.0 "},
-                        {0, -45, 33.04, "34", " -45..33 "}};  // rounded inwards: every value shown is taken
+                        {0, -45, 33.04, "34", " -45..33.04 "},  // the bound Enter checks
+                        {1, -2, 2, "3", " -2.0..2.0 "}};
   for (const Case& c : cases) {
     ScriptedKeys keys;
     TextUi ui{keys};

@@ -12,7 +12,7 @@ namespace {
 ChartEnvironment Env(std::string term, bool utf8 = true) {
   ChartEnvironment env;
   env.term = std::move(term);
-  env.utf8Codeset = utf8;
+  env.codeset = utf8 ? "UTF-8" : "KOI8-R";
   return env;
 }
 
@@ -27,7 +27,7 @@ TEST(ChartForm, ChosenFromTheTerminalAndTheSettings) {
     ChartEnvironment env;
     ChartForm form;
   } cases[] = {
-      {"xterm-256color", Env("xterm-256color"), ChartForm::kSymbols},
+      {"xterm-256color", Env("xterm-256color"), ChartForm::kText},
       {"a window when there is one", With(Env("xterm-256color"), [](ChartEnvironment& e) { e.windowAvailable = true; }),
        ChartForm::kWindow},
       // The terminal database marks sixel support for mlterm, foot and WezTerm;
@@ -42,14 +42,15 @@ TEST(ChartForm, ChosenFromTheTerminalAndTheSettings) {
       {"iTerm2", With(Env("xterm-256color"), [](ChartEnvironment& e) { e.termProgram = "iTerm.app"; }),
        ChartForm::kIterm},
       // A multiplexer passes no images on, even inside kitty.
-      {"tmux", Env("tmux-256color"), ChartForm::kSymbols},
+      {"tmux", Env("tmux-256color"), ChartForm::kText},
       {"tmux in kitty", With(Env("tmux-256color"), [](ChartEnvironment& e) { e.kittyWindowId = "3"; }),
-       ChartForm::kSymbols},
-      {"screen", Env("screen"), ChartForm::kSymbols},
-      {"linux console", Env("linux"), ChartForm::kSymbols},
+       ChartForm::kText},
+      {"screen", Env("screen"), ChartForm::kText},
+      {"linux console", Env("linux"), ChartForm::kText},
       {"dumb", Env("dumb"), ChartForm::kStatusOnly},
       {"no TERM", Env(""), ChartForm::kStatusOnly},
-      {"no UTF-8 locale", Env("xterm-256color", false), ChartForm::kStatusOnly},
+      // The text plot draws in any character set the program runs in.
+      {"no UTF-8 locale", Env("xterm-256color", false), ChartForm::kText},
       {"no UTF-8 locale, sixels", Env("mlterm", false), ChartForm::kSixel},
       {"forced none", With(Env("xterm-kitty"), [](ChartEnvironment& e) { e.forcedForm = "none"; }),
        ChartForm::kStatusOnly},
@@ -58,6 +59,9 @@ TEST(ChartForm, ChosenFromTheTerminalAndTheSettings) {
        ChartForm::kSixel},
       {"forced kitty", With(Env("xterm"), [](ChartEnvironment& e) { e.forcedForm = "kitty"; }), ChartForm::kKitty},
       {"forced iterm", With(Env("xterm"), [](ChartEnvironment& e) { e.forcedForm = "iterm"; }), ChartForm::kIterm},
+      {"forced text", With(Env("mlterm"), [](ChartEnvironment& e) { e.forcedForm = "text"; }), ChartForm::kText},
+      {"forced text on a dumb terminal", With(Env("dumb"), [](ChartEnvironment& e) { e.forcedForm = "text"; }),
+       ChartForm::kText},
       {"forced symbols", With(Env("mlterm"), [](ChartEnvironment& e) { e.forcedForm = "symbols"; }),
        ChartForm::kSymbols},
       {"forced window",
@@ -76,6 +80,7 @@ TEST(ChartForm, TheWindowIsTriedUnlessATerminalFormIsForced) {
   EXPECT_TRUE(ChartWindowAllowed(With(Env("xterm"), [](ChartEnvironment& e) { e.forcedForm = "window"; })));
   EXPECT_TRUE(ChartWindowAllowed(With(Env("xterm"), [](ChartEnvironment& e) { e.forcedForm = "bogus"; })));
   EXPECT_FALSE(ChartWindowAllowed(With(Env("xterm"), [](ChartEnvironment& e) { e.forcedForm = "symbols"; })));
+  EXPECT_FALSE(ChartWindowAllowed(With(Env("xterm"), [](ChartEnvironment& e) { e.forcedForm = "text"; })));
   EXPECT_FALSE(ChartWindowAllowed(With(Env("xterm"), [](ChartEnvironment& e) { e.forcedForm = "none"; })));
 }
 

@@ -8,6 +8,8 @@
 #include "shell/main_menu.h"
 #include "shell/noise_input.h"
 #include "shell/takeoff_input.h"
+#include "chains/envelope.h"
+#include "nomogram/atmosphere.h"
 #include "shell_harness.h"
 
 namespace {
@@ -64,21 +66,66 @@ TEST(BetweenScreens, ValuesAcceptedOnOneScreenAreOfferedOnTheOthers) {
   EXPECT_EQ(Field(s.h.keys.shown, 3), "2700");
 }
 
-TEST(BetweenScreens, AHeldValueOutsideAFieldsRangeIsOfferedAsItsNearestBound) {
+// The range in the bottom frame line, as a hint shows it.
+std::string BottomHint(const TextScreen& screen, const std::string& range) {
+  const int width = static_cast<int>(range.size()) + 2;
+  return TextAt(screen, 25, 80 - width, width);
+}
+
+TEST(BetweenScreens, AHeldValueOutsideAFieldsRangeIsOfferedAsHeldAndRefusedOnEnter) {
   // perfcalc_wc: a landing head wind of 30 m/s is beyond the noise screen's 20.
   ShellOnScreen s(WindEntry::kComponents);
   s.shell.held.headWind = 30;
   s.shell.menuChoice = 3;
   s.h.keys.Type("\r\r");  // pressure, temperature; the head wind waits
   EXPECT_THROW(RunNoiseInput(s.shell), ScriptExhausted);
-  EXPECT_EQ(Field(s.h.keys.shown, 5), "20  ");
-  EXPECT_EQ(s.shell.held.headWind, 30);  // changed only when a value is accepted
-  s.h.keys.Type("\r\r\x1b");  // Esc at the head wind keeps it too
+  EXPECT_EQ(Field(s.h.keys.shown, 5), "30  ");  // as held, never moved to the bound
+  EXPECT_EQ(BottomHint(s.h.keys.shown, "-5..20"), " -5..20 ");  // the range at once
+  EXPECT_EQ(s.shell.held.headWind, 30);
+  s.h.keys.Type("\r\r\x1b");  // Esc at the head wind keeps it
   EXPECT_EQ(RunNoiseInput(s.shell), NoiseInputEnd::kStartOver);
   EXPECT_EQ(s.shell.held.headWind, 30);
-  s.h.keys.Type("\r\r\r");
+  const std::size_t before = s.h.keys.Beeps();
+  s.h.keys.Type("\r\r\r");  // Enter at the head wind: refused
   EXPECT_THROW(RunNoiseInput(s.shell), ScriptExhausted);
-  EXPECT_EQ(s.shell.held.headWind, 20);
+  EXPECT_EQ(s.h.keys.Beeps(), before + 1);
+  EXPECT_EQ(s.shell.held.headWind, 30);
+  EXPECT_EQ(BottomHint(s.h.keys.shown, "-5..20"), " -5..20 ");
+}
+
+// The hint shows the bounds that Enter checks, to two decimals where they
+// need them (the field is four wide: "43.96" cannot be typed, "43.9" can).
+TEST(BetweenScreens, TheTemperatureHintShowsTheBoundsChecked) {
+  for (double pressure : {787.0, 760.0, 745.0, 730.0, 700.0, 674.0}) {
+    for (bool landing : {false, true}) {
+      ShellOnScreen s(WindEntry::kComponents);
+      s.shell.held.airfieldPressure = pressure;
+      const FieldRange range = AirTemperatureRange(PressureAltitude(pressure),
+                                                   landing ? kLandingTemperatureBase : kTakeoffTemperatureBase);
+      const std::string hint = " " + RangeText(range) + " ";
+      s.shell.menuChoice = landing ? 2 : 1;
+      const std::string upToTemperature = landing ? "\r\r" : "\r\r200\r\r";  // the pressure accepted
+      s.h.keys.Type(upToTemperature).Type("99\r");  // refused: the hint until the next key
+      const std::size_t refusedAt = upToTemperature.size() + 3;
+      s.h.keys.Type(BoundText(range.highest).substr(0, 4) + "\r");
+      if (landing) {
+        EXPECT_THROW(RunLandingInput(s.shell), ScriptExhausted) << pressure;
+      } else {
+        EXPECT_THROW(RunTakeoffInput(s.shell), ScriptExhausted) << pressure;
+      }
+      EXPECT_EQ(s.h.keys.Beeps(), 1u) << pressure << " " << landing;
+      EXPECT_EQ(BottomHint(s.h.keys.screenAtKey.at(refusedAt), RangeText(range)), hint) << pressure;
+      EXPECT_LE(s.shell.held.airTemperature, range.highest);
+      EXPECT_GT(s.shell.held.airTemperature, range.highest - 0.1);
+    }
+  }
+  EXPECT_EQ(RangeText(AirTemperatureRange(PressureAltitude(730), kLandingTemperatureBase)), "-45..43.99");  // 43.996 down
+  // The noise temperature: the band's half-degree margin shown.
+  ShellOnScreen s(WindEntry::kComponents);
+  s.shell.menuChoice = 3;
+  s.h.keys.Type("\r36\r");
+  EXPECT_THROW(RunNoiseInput(s.shell), ScriptExhausted);
+  EXPECT_EQ(BottomHint(s.h.keys.shown, "-15.5..35.5"), " -15.5..35.5 ");
 }
 
 TEST(LandingRun, AMessageStartsTheLandingScreenOverNotTheMenu) {

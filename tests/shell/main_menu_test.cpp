@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../platform/png_read_back.h"
 #include "shell/main_menu.h"
 #include "shell_harness.h"
 
@@ -164,6 +165,19 @@ TEST(MainMenu, SpaceAtTheTakeoffPromptDrawsTheChartAndSavesIt) {
   EXPECT_NE(ShownRow(done, 15).find("chart86.png"), std::string::npos);
   EXPECT_EQ(Utf8FromCp866(TextAt(h.keys.shown, 20, 30, 13)), " Ваш выбор: 1");  // waiting at the menu
   EXPECT_EQ(shows, 6);  // the frame, four curves, the end
+  // The file is the picture for reading without the program: the legend's
+  // "+10" in its curve's colour, the conditions where the screen has its
+  // white key prompt bar.
+  const ReadBack saved = ReadPng(h.dir + "/chart86.png");
+  ASSERT_EQ(saved.indices.size(), 640u * 350u);
+  const auto at = [&](int x, int y) { return saved.indices[static_cast<std::size_t>(y) * 640 + x]; };
+  int legendGreen = 0;
+  for (int y = 320; y < 328; ++y)
+    for (int x = 150 + 8 * 27; x < 150 + 8 * 30; ++x) legendGreen += at(x, y) == 10 ? 1 : 0;
+  EXPECT_GT(legendGreen, 10);
+  int barWhite = 0;
+  for (int x = 150; x <= 500; ++x) barWhite += at(x, 349) == 15 ? 1 : 0;
+  EXPECT_EQ(barWhite, 0);
 }
 
 TEST(MainMenu, TabAtTheTakeoffPromptRunsTheTableAndLeadsBackToTheMenu) {

@@ -210,7 +210,9 @@ TEST(NoiseLimitedResults, EnsuredAndNotEnsuredBlocksWithTheThrottleNotes) {
       EXPECT_EQ(ShownRow(screen, 17), RowOf({{4, " Максимальная взлетная масса по шуму, т  185"}}));
       EXPECT_EQ(ShownRow(screen, 18), RowOf({{4, " Режим двигателей (в долях номинала)     0.84"}}));
       EXPECT_EQ(ShownRow(screen, 19), RowOf({{4, " Обороты ротора, %                       89.2"}}));
-      EXPECT_EQ(ShownRow(screen, 22), "");
+      // The expected level of the entered mass, in the block's attribute.
+      EXPECT_EQ(ShownRow(screen, 22), RowOf({{4, " Ожидаемый уровень шума при заданной массе, ДБА  89.0"}}));
+      for (int column = 4; column <= 56; ++column) EXPECT_EQ(screen.cells[21][column - 1].attr, 0x1F) << column;
     }
     const std::string heightRow = " Высота начала дросселирования, м        " + height;
     if (c.notes) {

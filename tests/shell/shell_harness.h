@@ -77,14 +77,14 @@ struct FakeNoise {
 // A chart shown beside the text screen, as a window is, whose keys wait
 // until the chart has been computed: the scripted keys are all pressed
 // ahead, and the chart would swallow them.
-struct WindowLikeShow final : ChartShow, CanvasDisplay, KeySource {
+struct WindowLikeShow final : ChartShow, ChartSurface, KeySource {
   explicit WindowLikeShow(KeySource& keys) : keys(keys) {}
-  CanvasDisplay& Display() override { return *this; }
+  ChartSurface& Surface() override { return *this; }
+  void Close() override {}
   KeySource& Keys() override { return *this; }
   bool TextScreenVisible() const override { return true; }
   void Note(std::string_view) override {}
-  void Show(const Canvas&) override { ++*shows; }
-  void Close() override {}
+  void Show(const ChartPlot&) override { ++*shows; }
   KeyCode ReadKey() override { return keys.ReadKey(); }
   bool KeyWaiting() override { return false; }
   KeySource& keys;

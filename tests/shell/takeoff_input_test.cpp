@@ -95,9 +95,9 @@ TEST(TakeoffPresets, HeadingsWithTheirOwnRunwayLengths) {
       {"82.5", "2912", "150 ", "150 "},  // rounds to the even 82
       {"78", "2400", "150 ", "150 "},   {"258", "2400", "150 ", "150 "}, {"77.5", "2400", "150 ", "150 "},
       // Without a preset the held clearway of 0 lies below the stopway: the
-      // field offers the stopway instead.
-      {"78.5", "2400", "150 ", "150 "}, {"80", "2500", "200 ", "200 "},  {"83", "2500", "200 ", "200 "},
-      {"261.4", "2500", "200 ", "200 "},
+      // field offers it as held (and refuses it on Enter).
+      {"78.5", "2400", "150 ", "150 "}, {"80", "2500", "200 ", "0   "},  {"83", "2500", "200 ", "0   "},
+      {"261.4", "2500", "200 ", "0   "},
   };
   for (const Case& c : cases) {
     ShellOnScreen s;
@@ -119,11 +119,12 @@ TEST_F(TakeoffInput, ClearwayLiesBetweenStopwayAndHalfTheRunway) {
 }
 
 TEST_F(TakeoffInput, AStopwayLongerThanHalfTheRunwayLeavesTheClearwayAValue) {
-  // 1300 m of runway, 700 m of stopway: the clearway takes 650 only, and
-  // offers it.
-  keys.Type("0\r1300\r700\r\r");
+  // 1300 m of runway, 700 m of stopway: the clearway takes 650 only; the
+  // held 0 is offered and refused with that range.
+  keys.Type("0\r1300\r700\r\r650\r");
   EXPECT_THROW(Run(), ScriptExhausted);
-  EXPECT_EQ(keys.Beeps(), 0u);
+  EXPECT_EQ(keys.Beeps(), 1u);
+  EXPECT_EQ(TextAt(keys.screenAtKey.at(12), 25, 70, 10), " 650..650 ");
   EXPECT_EQ(held.clearwayLength, 650);
   EXPECT_EQ(keys.shown.cursorRow, 6);  // on at the pressure
 }

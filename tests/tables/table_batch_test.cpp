@@ -70,6 +70,9 @@ TEST(BatchTable, EqualsTheScreensTableCellForCell) {
     // the batch request gives them.
     HeldConditions held = parsed.request->conditions;
     held.precipitationDepth = static_cast<std::uint8_t>(parsed.request->precipitationDepth);
+    // The depth held on the screen is the takeoff's; a landing table shows
+    // the landing's own, as the batch table does.
+    if (c.menuChoice == 2) held.precipitationDepth = 0;
     ScriptedKeys keys;
     TextUi ui{keys};
     keys.Type("\r").Type(Cp(nlohmann::json::parse(c.request).value("title", "")) + "\r").Type(" ");
@@ -84,7 +87,7 @@ TEST(BatchTable, EqualsTheScreensTableCellForCell) {
     parameter(c.paragraphDowns, c.paragraphs);
     keys.Type(" ");
     NullProtocol protocol;
-    RunCharacteristicsTable(ui, held, c.menuChoice, false, data, protocol, Calculations{});
+    RunCharacteristicsTable(ui, held, c.menuChoice == 1 ? TableKind::kTakeoff : TableKind::kLanding, false, data, protocol, Calculations{});
     ASSERT_TRUE(keys.keys.empty());
     EXPECT_EQ(answer["file"].get<std::vector<std::string>>(), FileLinesUtf8("tab86"));
 

@@ -1,6 +1,6 @@
 // The cells of a table: the loop order, the failure marks of a takeoff and
 // a landing cell, the obstacle mass, the friction limit, the pressure
-// altitude of each pressure, and the held conditions left at the last cell.
+// altitude of each pressure, and the held conditions left as entered.
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -34,7 +34,8 @@ TableRequest TemperatureByWindByPressure(std::vector<double> temperatures, std::
   return r;
 }
 
-TEST_F(ComputeTest, VisitsParagraphsThenRowsThenColumnsAndLeavesTheLastValuesHeld) {
+TEST_F(ComputeTest, VisitsParagraphsThenRowsThenColumnsAndLeavesTheHeldConditionsAsEntered) {
+  const HeldConditions entered = held;
   TableRequest r = TemperatureByWindByPressure({10, 20, 30, 40, 50}, {0, 5}, {700, 760});
   std::vector<std::string> visited;
   const TableResults results = Compute(r, TableKind::kTakeoff,
@@ -48,13 +49,25 @@ TEST_F(ComputeTest, VisitsParagraphsThenRowsThenColumnsAndLeavesTheLastValuesHel
   EXPECT_EQ(visited[5], "010@700");
   EXPECT_EQ(visited[10], "100@760");
   EXPECT_EQ(visited.back(), "114@760");
-  EXPECT_EQ(held.airTemperature, 50);
-  EXPECT_EQ(held.headWind, 5);
-  EXPECT_EQ(held.airfieldPressure, 760);
-  EXPECT_EQ(held.frictionCoefficient, 0.7);  // not varied: untouched
-  EXPECT_EQ(results.At(1, 1, 4).mass, 150);
+  EXPECT_EQ(held, entered);  // the cells vary a copy
   EXPECT_EQ(results.At(0, 0, 0).mass, 190);
   EXPECT_EQ(results.At(0, 0, 0).speed, 290);
+  // Above the takeoff's temperature limit at the cell's pressure (36.4 at
+  // 700 mm Hg, 40 at 760): the nines with code 5 in exactly those cells,
+  // each computed all the same.
+  for (int k = 0; k < 2; ++k)
+    for (int j = 0; j < 2; ++j)
+      for (int i = 0; i < 5; ++i) {
+        const bool outside = i == 4 || (i == 3 && k == 0);
+        const TableCell& cell = results.At(k, j, i);
+        EXPECT_EQ(cell.massFailed, outside) << k << j << i;
+        EXPECT_EQ(cell.speedFailed, outside) << k << j << i;
+        EXPECT_EQ(cell.calcError, outside ? kCalcTemperatureTooHigh : kCalcOk) << k << j << i;
+        if (outside) {
+          EXPECT_EQ(cell.mass, kFailedMass);
+        }
+      }
+  EXPECT_EQ(results.At(1, 1, 3).mass, 160);
   // Each cell appends its lines: the protocol is not emptied between cells.
   EXPECT_EQ(protocol.lines.size(), 40u);
   EXPECT_EQ(protocol.lines[0], "runway t=10 w=0");
@@ -66,7 +79,7 @@ TEST_F(ComputeTest, TakeoffCellsMarkTheirFailures) {
   fakes.failRunway = [](double t, double, double) { return t == 20; };
   fakes.failObstacle = [](double t, double) { return t == 30; };
   fakes.failSpeeds = [](double mass) { return mass == 150 + 5; };  // the obstacle mass at wind 5
-  TableRequest r = TemperatureByWindByPressure({10, 20, 30, 40, 60}, {5, 70}, {760});
+  TableRequest r = TemperatureByWindByPressure({10, 20, 30, 40, 60}, {5, 15}, {760});
   const TableResults results = Compute(r);
   struct Expected {
     int row, column;
@@ -77,8 +90,8 @@ TEST_F(ComputeTest, TakeoffCellsMarkTheirFailures) {
            Expected{0, 0, 155, 999, kCalcOutsideNomogram},      // obstacle mass smaller; only the speeds failed
            Expected{0, 1, 999.9, 999, kCalcTemperatureTooHigh}, // the runway-limited mass failed
            Expected{0, 2, 999.9, 999, kCalcOutsideNomogram},    // the obstacle search failed
-           Expected{1, 3, 160, 260, kCalcOk},                   // runway-limited mass smaller than 220
-           Expected{1, 4, 140, 240, kCalcOk},
+           Expected{1, 3, 160, 260, kCalcOk},                   // runway-limited mass smaller than 165
+           Expected{1, 4, 999.9, 999, kCalcTemperatureTooHigh}, // 60: above the takeoff's limit
        }) {
     SCOPED_TRACE(testing::Message() << "row " << e.row << " column " << e.column);
     const TableCell& cell = results.At(0, e.row, e.column);
@@ -146,7 +159,7 @@ TEST_F(ComputeTest, LandingCellsLoseTheirMassWhenTheSpeedFails) {
   EXPECT_EQ(cells[3].mass, 140);
 }
 
-TEST_F(ComputeTest, FrictionAboveOneIsComputedShownAndKeptAsOne) {
+TEST_F(ComputeTest, FrictionAboveOneIsComputedAndShownAsOne) {
   TableRequest r;
   r.columnParameter = Parameter(K::kFriction, {0.3, 0.4, 0.5, 1.0, 1.2});
   r.rowParameter = Parameter(K::kTemperature, {10, 20});
@@ -158,7 +171,7 @@ TEST_F(ComputeTest, FrictionAboveOneIsComputedShownAndKeptAsOne) {
           });
   EXPECT_EQ(r.columnParameter.values, (std::vector<double>{0.3, 0.4, 0.5, 1.0, 1.0}));
   EXPECT_EQ(shown, (std::vector<double>{2, 2, 2, 2}));
-  EXPECT_EQ(held.frictionCoefficient, 1.0);
+  EXPECT_EQ(held.frictionCoefficient, 0.7);  // the held coefficient stays as entered
 }
 
 // The obstacle mass depends on the pressure altitude: each pressure of the

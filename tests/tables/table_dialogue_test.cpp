@@ -52,9 +52,9 @@ struct DialogueTest : ::testing::Test {
   void TearDown() override { std::filesystem::current_path(before); }
 
   // Runs the table; false when the script ran out before it returned.
-  bool Run(int menuChoice = 1) {
+  bool Run(TableKind kind = TableKind::kTakeoff, bool alternateAirfield = false) {
     try {
-      RunCharacteristicsTable(ui, held, menuChoice, false, NomogramSource{}, protocol, fakes.Make());
+      RunCharacteristicsTable(ui, held, kind, alternateAirfield, NomogramSource{}, protocol, fakes.Make());
       return true;
     } catch (const ScriptExhausted&) {
       return false;
@@ -72,6 +72,22 @@ struct DialogueTest : ::testing::Test {
     return Showed(row, std::string((kScreenColumns - length) / 2, ' ') + text);
   }
   std::string RowAtKey(std::size_t key, int row) const { return Trimmed(RowUtf8(keys.screenAtKey.at(key), row)); }
+  // The first cell, at any key, left in the terminal's black (background 0),
+  // as "key k row r column c", or empty when every screen was cleared to
+  // its own colours.
+  std::string FirstBlackCell() const {
+    for (std::size_t k = 0; k < keys.screenAtKey.size(); ++k)
+      for (int r = 1; r <= kScreenRows; ++r)
+        for (int c = 1; c <= kScreenColumns; ++c)
+          if ((keys.screenAtKey[k].cells[r - 1][c - 1].attr >> 4) == 0)
+            return "key " + std::to_string(k) + " row " + std::to_string(r) + " column " + std::to_string(c);
+    return {};
+  }
+  std::string HeadRow() const {
+    const std::string file = Utf8FromCp866(ReadBytes("tab86"));
+    const std::size_t start = file.find("│");
+    return start == std::string::npos ? "" : file.substr(start, file.find('\r', start) - start);
+  }
 
   void Down(int times) {
     for (int i = 0; i < times; ++i) keys.Press(kKeyDown);
@@ -95,6 +111,7 @@ struct DialogueTest : ::testing::Test {
 };
 
 TEST_F(DialogueTest, TheWholeWayGivesTheExampleFile) {
+  const HeldConditions entered = held;
   TypeExample();
   keys.Type(" ");  // the end screen's key
   ASSERT_TRUE(Run());
@@ -123,7 +140,31 @@ TEST_F(DialogueTest, TheWholeWayGivesTheExampleFile) {
   EXPECT_EQ(Trimmed(RowUtf8(end, 5)), std::string(24, ' ') + "Она находится в файле  tab86");
   EXPECT_TRUE(end.cursorVisible == false);
   EXPECT_TRUE(ui.screen.cursorVisible);  // the normal cursor is back
-  EXPECT_EQ(held.airTemperature, 100);
+  EXPECT_EQ(held, entered);
+  EXPECT_EQ(FirstBlackCell(), "");
+}
+
+// Blanks typed around the name are not part of it; control keys typed in
+// the title are not taken, so the file's first line holds none.
+TEST_F(DialogueTest, TheNameLosesItsBlanksAndTheTitleTakesNoControlKeys) {
+  keys.Type("  tab2  \r").Type("A\x01" "B\x02\x1c\x1f" "C\r").Type(" ");
+  TypeParameter(0, "5", {"60", "70", "80", "90", "100"});
+  keys.Type(" ");
+  TypeParameter(2, "1", {"0"});
+  keys.Type(" ");
+  TypeParameter(3, "1", {"760"});
+  keys.Type("  ");
+  ASSERT_TRUE(Run());
+  EXPECT_FALSE(std::filesystem::exists("  tab2  "));
+  const std::string file = ReadBytes("tab2");
+  const std::string first = file.substr(0, file.find("\r\n"));
+  EXPECT_NE(first.find("ABC"), std::string::npos) << first;
+  for (unsigned char c : file) {
+    if (c != '\r' && c != '\n') {
+      EXPECT_GE(c, 0x20) << static_cast<int>(c);
+    }
+  }
+  EXPECT_TRUE(Showed(5, std::string(24, ' ') + "Она находится в файле  tab2"));
 }
 
 TEST_F(DialogueTest, ProgressShowsTheThreeCurrentValuesInPlace) {
@@ -178,6 +219,54 @@ TEST_F(DialogueTest, ChecksAndRepeatsAskAgainAndTheLastAnswersCount) {
   EXPECT_TRUE(Showed(4, "(от 1  до 7 (16) значений:0"));
   EXPECT_TRUE(Showed(5, "(от 1  до 7 (16) значений:8"));
   EXPECT_EQ(keys.Beeps(), 0u);
+  EXPECT_EQ(FirstBlackCell(), "");
+}
+
+// The count and value fields edit as every other field: "15", Left,
+// Backspace gives 5 (not 1); "70", Home, "-" gives -70 (not "70-"); "88",
+// Left, Delete, End, "0" gives 80.
+TEST_F(DialogueTest, CountsAndValuesAreEditedAsInEveryField) {
+  keys.Type("\r").Type("TEST\r").Type(" ");
+  keys.Type("\r15");  // temperature; its count
+  keys.Press(kKeyLeft).Press(kKeyBackspace);
+  keys.Type("\r").Type("60\r").Type("70");
+  keys.Press(kKeyHome);
+  keys.Type("-\r").Type("88");
+  keys.Press(kKeyLeft).Press(kKeyDelete);
+  keys.Press(kKeyEnd);
+  keys.Type("0\r").Type("90\r").Type("100\r").Type(" ");
+  TypeParameter(2, "1", {"0"});
+  keys.Type(" ");
+  TypeParameter(3, "1", {"760"});
+  keys.Type(" ").Type(" ");
+  ASSERT_TRUE(Run());
+  EXPECT_TRUE(keys.keys.empty());
+  EXPECT_EQ(HeadRow(), "│U\\Т │   60│  -70│   80│   90│  100│");
+  EXPECT_EQ(runwayCalls, 5);
+}
+
+// Friction refused again and again as the first parameter: each attempt is
+// asked at the place of the second, so the messages never reach the rows of
+// the pick list (10 to 15).
+TEST_F(DialogueTest, RepeatedRefusalsDoNotPileUpUnderThePickList) {
+  keys.Type("\r").Type("TEST\r").Type(" ");
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    Down(1);
+    keys.Type("\r").Type(" ");  // friction on a dry runway; its message's key
+  }
+  TypeParameter(0, "5", {"60", "70", "80", "90", "100"});
+  keys.Type(" ");
+  TypeParameter(2, "1", {"0"});
+  keys.Type(" ");
+  TypeParameter(3, "1", {"760"});
+  keys.Type(" ").Type(" ");
+  ASSERT_TRUE(Run());
+  EXPECT_TRUE(keys.keys.empty());
+  EXPECT_EQ(ReadBytes("tab86"), ExampleFile());
+  const std::string message = "При таком состоянии ВПП  ВПХ не зависят от коэф.сцепления";
+  EXPECT_TRUE(Showed(3, message));
+  EXPECT_TRUE(Showed(7, message));
+  for (int row = 9; row <= kScreenRows; ++row) EXPECT_FALSE(Showed(row, message)) << row;
 }
 
 TEST_F(DialogueTest, EndStopsTheTableAndLeavesAnExistingFileAsItWas) {
@@ -200,7 +289,7 @@ struct UnwritableCase {
   const char* message;
 };
 
-TEST_F(DialogueTest, ANameThatCannotBeWrittenIsReportedAtOnce) {
+TEST_F(DialogueTest, ANameThatCannotBeWrittenIsReportedAndAskedAgain) {
   std::filesystem::create_directory("plans");
   const std::vector<UnwritableCase> cases = {
       {"no such directory", "nodir/tab86\r", "Ошибка: нельзя записать файл nodir/tab86: нет такого каталога"},
@@ -215,19 +304,67 @@ TEST_F(DialogueTest, ANameThatCannotBeWrittenIsReportedAtOnce) {
       if (ch == '\xff') keys.Press(kKeyDelete);
       else keys.Type(std::string(1, ch));
     }
-    keys.Type(" ");  // the message's key
+    keys.Type(" ");     // the message's key
+    keys.Type("\x1b");  // Esc at the name asked again: no table
     ASSERT_TRUE(Run());
     EXPECT_TRUE(keys.keys.empty());
     EXPECT_TRUE(ShowedCentred(11, c.message));
+    EXPECT_TRUE(Showed(10, "   В этот файл записать нельзя: исправьте имя (Esc - выход без записи)"));
     EXPECT_EQ(runwayCalls, 0);
+    EXPECT_TRUE(ui.screen.cursorVisible);
   }
+  EXPECT_FALSE(std::filesystem::exists("tab86"));
+}
+
+// The refused name is offered again for correction; the corrected name
+// goes on to the table as if it had been typed first.
+TEST_F(DialogueTest, TheNameAskedAgainOffersTheRefusedOneAndGoesOn) {
+  keys.Type("nodir/tab86\r").Type(" ");
+  keys.Type("tab86\r");  // the first character replaces the offered name
+  keys.Type("TEST\r").Type(" ");
+  TypeParameter(0, "5", {"60", "70", "80", "90", "100"});
+  keys.Type(" ");
+  TypeParameter(2, "1", {"0"});
+  keys.Type(" ");
+  TypeParameter(3, "1", {"760"});
+  keys.Type(" ").Type(" ");
+  ASSERT_TRUE(Run());
+  EXPECT_TRUE(keys.keys.empty());
+  EXPECT_TRUE(Showed(6, " Введите имя файла: nodir/tab86"));
+  EXPECT_EQ(ReadBytes("tab86"), ExampleFile());
+}
+
+// The file cannot be written when the table is done (its directory is
+// gone): the computed table is not lost, another name is asked for it.
+TEST_F(DialogueTest, AWriteThatFailsAtTheEndAsksAnotherNameForTheSameTable) {
+  std::filesystem::create_directory("sub");
+  fakes.onRunwayCall = [&] {
+    if (++runwayCalls == 5) std::filesystem::remove("sub");
+  };
+  keys.Type("sub/t\r").Type("TEST\r").Type(" ");
+  TypeParameter(0, "5", {"60", "70", "80", "90", "100"});
+  keys.Type(" ");
+  TypeParameter(2, "1", {"0"});
+  keys.Type(" ");
+  TypeParameter(3, "1", {"760"});
+  keys.Type(" ");
+  keys.Type(" ");         // the message's key
+  keys.Type("tab86\r");  // another name
+  keys.Type(" ");         // the end screen's key
+  ASSERT_TRUE(Run());
+  EXPECT_TRUE(keys.keys.empty());
+  EXPECT_TRUE(ShowedCentred(11, "Ошибка: нельзя записать файл sub/t: нет такого каталога"));
+  EXPECT_EQ(ReadBytes("tab86"), ExampleFile());
+  EXPECT_EQ(runwayCalls, 5);  // not computed again
+  EXPECT_TRUE(Showed(5, std::string(24, ' ') + "Она находится в файле  tab86"));
 }
 
 // The file cannot be written when the table is done (here: the file size
 // limit is met): the existing file stays, no temporary is left, the held
-// conditions keep the last cell's values, and the dialogue returns.
+// conditions stay as entered, and the dialogue returns.
 TEST_F(DialogueTest, AFailedWriteLeavesTheExistingFileIntact) {
   std::ofstream("tab86") << "old";
+  const HeldConditions entered = held;
   signal(SIGXFSZ, SIG_IGN);
   rlimit saved{};
   getrlimit(RLIMIT_FSIZE, &saved);
@@ -240,6 +377,8 @@ TEST_F(DialogueTest, AFailedWriteLeavesTheExistingFileIntact) {
   };
   TypeExample();
   keys.Type(" ");
+  keys.Type(" ");     // the message's key
+  keys.Type("\x1b");  // Esc at the name asked again
   const bool returned = Run();
   setrlimit(RLIMIT_FSIZE, &saved);
   ASSERT_TRUE(returned);
@@ -247,17 +386,39 @@ TEST_F(DialogueTest, AFailedWriteLeavesTheExistingFileIntact) {
   EXPECT_EQ(ReadBytes("tab86"), "old");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 1);
   EXPECT_TRUE(ShowedCentred(11, "Ошибка: нельзя записать файл tab86: файл слишком велик"));
-  EXPECT_EQ(held.airTemperature, 100);
+  EXPECT_EQ(held, entered);
 }
 
-TEST_F(DialogueTest, OnlyATakeoffOrALandingHasATable) {
-  EXPECT_TRUE(Run(3));
-  EXPECT_EQ(keys.keysRead, 0u);
+TEST_F(DialogueTest, ALandingTableIsHeadedAsOne) {
   TypeExample();
   keys.Type(" ");
-  ASSERT_TRUE(Run(2));
+  ASSERT_TRUE(Run(TableKind::kLanding));
   const std::string file = Utf8FromCp866(ReadBytes("tab86"));
   EXPECT_EQ(file.substr(0, file.find('\r')), "*** TEST ***  ПАРАМЕТРЫ ПОСАДКИ ИЛ-86  (М макс / Vн.т.)");
+}
+
+// A landing table says what its landing used: the depth of the landing
+// (held in its depth code; the held depth is the takeoff's), the alternate
+// airfield and the cross wind.
+TEST_F(DialogueTest, ALandingTableShowsTheLandingsDepthAirfieldAndCrossWind) {
+  held.runwayState = 6;
+  held.precipitationDepth = 0;  // the takeoff's
+  held.depthCode = 2;           // the landing's 2 mm
+  held.runwayCategory = 6;
+  held.crossWind = -4;
+  const HeldConditions entered = held;
+  TypeExample();
+  keys.Type(" ");
+  ASSERT_TRUE(Run(TableKind::kLanding, true));
+  const std::string file = Utf8FromCp866(ReadBytes("tab86"));
+  std::vector<std::string> lines;
+  for (std::size_t start = 0, end; (end = file.find("\r\n", start)) != std::string::npos; start = end + 2)
+    lines.push_back(file.substr(start, end - start));
+  ASSERT_EQ(lines.size(), 15u);
+  EXPECT_EQ(lines[2], "Сост. ВПП: Слякоть,мокрый снег  Толщ. осадков  2  К сц. 0.70");
+  EXPECT_EQ(lines[5], "Аэродром запасной    Ветер бок. -4.0");
+  EXPECT_EQ(lines[14], "999.9 / 999 - посадка невозможна или выход за пределы шкал номограммы");
+  EXPECT_EQ(held, entered);
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ TEST_F(ExampleFile, IsWrittenByteForByteFromTheRealCalculations) {
   data.path = PERFCALC_BUNDLED_DATA;
   NullProtocol protocol;
   const TableResults results = ComputeTable(request, held, TableKind::kTakeoff, false, data, protocol, Calculations{});
-  WriteTableFile(request, results, held, TableKind::kTakeoff);
+  WriteTableFile(request, results, held, TableKind::kTakeoff, false);
 
   const std::string expected = ExampleTableFile();
   EXPECT_EQ(ReadBytes("tab86"), expected);
@@ -73,14 +73,14 @@ TEST_F(ExampleFile, IsWrittenByteForByteFromTheRealCalculations) {
 
 // A table of the given parameters whose cells all hold mass 187.25 and V1 251.5.
 std::vector<std::string> LinesOf(const TableRequest& r, const HeldConditions& c,
-                                 TableKind kind = TableKind::kTakeoff) {
+                                 TableKind kind = TableKind::kTakeoff, bool alternateAirfield = false) {
   TableResults results;
   results.paragraphs = static_cast<int>(r.paragraphParameter.values.size());
   results.rows = static_cast<int>(r.rowParameter.values.size());
   results.columns = static_cast<int>(r.columnParameter.values.size());
   results.cells.assign(static_cast<std::size_t>(results.paragraphs * results.rows * results.columns),
                        TableCell{187.25, 251.5, kCalcOk, false, false});
-  std::vector<std::string> lines = TableFileLines(r, results, c, kind);
+  std::vector<std::string> lines = TableFileLines(r, results, c, kind, alternateAirfield);
   for (std::string& line : lines) line = Utf8FromCp866(line);
   return lines;
 }
@@ -95,8 +95,10 @@ struct FixedConditionCase {
   K column, row, paragraph;
   int runwayState;
   double depth, headWind;
-  std::vector<const char*> headerFromLine3;  // line 3 and what follows up to the top rule
+  std::vector<const char*> headerFromLine3;  // line 3 and what follows up to the cross-wind line
 };
+
+constexpr const char* kUnitsLine = "Ед.: длины м, уклон %, P мм рт.ст., Т °C, U м/с (<0 попутный), М т, V км/ч";
 
 TEST(TableFileHeader, EndsLineThreeWithTheConditionThatIsNotVaried) {
   const std::vector<FixedConditionCase> cases = {
@@ -127,9 +129,11 @@ TEST(TableFileHeader, EndsLineThreeWithTheConditionThatIsNotVaried) {
     r.rowParameter = Of(k.row, {1});
     r.paragraphParameter = Of(k.paragraph, {1});
     const std::vector<std::string> lines = LinesOf(r, c);
-    std::vector<std::string> header(lines.begin() + 2, lines.begin() + 2 + k.headerFromLine3.size());
-    EXPECT_EQ(header, std::vector<std::string>(k.headerFromLine3.begin(), k.headerFromLine3.end()));
-    EXPECT_EQ(lines[2 + k.headerFromLine3.size()].substr(0, 3), "┌");
+    std::vector<std::string> expected(k.headerFromLine3.begin(), k.headerFromLine3.end());
+    expected.insert(expected.end(), {"Ветер бок.  0.0", kUnitsLine});
+    std::vector<std::string> header(lines.begin() + 2, lines.begin() + 2 + expected.size());
+    EXPECT_EQ(header, expected);
+    EXPECT_EQ(lines[2 + expected.size()].substr(0, 3), "┌");
   }
 }
 
@@ -142,18 +146,19 @@ TEST(TableFileLayout, FiveAndFifteenColumnsGiveLinesOfThirtySixAndNinetySixChara
   r.columnParameter = Of(K::kTemperature, {-30, -25, -20, -15, -10});
   const std::vector<std::string> five = LinesOf(r, c);
   EXPECT_EQ(five[0], "***  ***  ПАРАМЕТРЫ ВЗЛЕТА  ИЛ-86  (М макс / V1)");
-  EXPECT_EQ(five[5], "│СЦ\\Т│  -30│  -25│  -20│  -15│  -10│");
-  EXPECT_EQ(five[7], "│ Ветер----------------    -5 -----│");
-  EXPECT_EQ(five[8], "│0.30│187.2│187.2│187.2│187.2│187.2│");  // 187.25 to one decimal: the even tenth
-  EXPECT_EQ(five[9], "│    │  252│  252│  252│  252│  252│");   // 251.5: the even integer
-  EXPECT_EQ(five[10], "│0.45│187.2│187.2│187.2│187.2│187.2│");
-  EXPECT_EQ(five[12], "│ Ветер----------------    10 -----│");
-  EXPECT_EQ(five.size(), 4u + 3 + 2 * (1 + 2 * 2) + 1);
+  EXPECT_EQ(five[7], "│СЦ\\Т│  -30│  -25│  -20│  -15│  -10│");
+  EXPECT_EQ(five[9], "│ Ветер----------------    -5 -----│");
+  EXPECT_EQ(five[10], "│0.30│187.2│187.2│187.2│187.2│187.2│");  // 187.25 to one decimal: the even tenth
+  EXPECT_EQ(five[11], "│    │  252│  252│  252│  252│  252│");   // 251.5: the even integer
+  EXPECT_EQ(five[12], "│0.45│187.2│187.2│187.2│187.2│187.2│");
+  EXPECT_EQ(five[14], "│ Ветер----------------    10 -----│");
+  EXPECT_EQ(five.size(), 4u + 2 + 3 + 2 * (1 + 2 * 2) + 1 + 1);
 
   r.columnParameter = Of(K::kTemperature, {-30, -25, -20, -15, -10, -5, 0, 5, 10, 15, 20, 25, 30, 35, 40});
   const std::vector<std::string> fifteen = LinesOf(r, c);
-  EXPECT_EQ(fifteen[7], "│ Ветер----------------    -5 " + std::string(65, '-') + "│");
-  for (std::size_t n = 4; n < fifteen.size(); ++n) {
+  EXPECT_EQ(fifteen[9], "│ Ветер----------------    -5 " + std::string(65, '-') + "│");
+  // Every line of the table itself, from the top rule to the bottom rule.
+  for (std::size_t n = 6; n + 1 < fifteen.size(); ++n) {
     SCOPED_TRACE(fifteen[n]);
     EXPECT_EQ(Cp866FromUtf8(fifteen[n]).size(), 96u);
   }
@@ -176,9 +181,49 @@ TEST(TableFileLayout, LandingHeaderAndTheObstacleLine) {
   EXPECT_EQ(lines[0], "*** Внуково 24 ***  ПАРАМЕТРЫ ПОСАДКИ ИЛ-86  (М макс / Vн.т.)");
   EXPECT_EQ(lines[1], "ВПП 3200  Уклон -1.5  Закр. 40  СКВ Выкл.");
   EXPECT_EQ(lines[3], " Н преп = 60  S преп = 4500");
-  EXPECT_EQ(lines[5], "│Т\\Р │  700│  720│  740│  760│  780│");
-  EXPECT_EQ(lines[7], "│ Коэф. сцепления------  0.60 -----│");
-  EXPECT_EQ(lines[8], "│ -10│187.2│187.2│187.2│187.2│187.2│");
+  EXPECT_EQ(lines[7], "│Т\\Р │  700│  720│  740│  760│  780│");
+  EXPECT_EQ(lines[9], "│ Коэф. сцепления------  0.60 -----│");
+  EXPECT_EQ(lines[10], "│ -10│187.2│187.2│187.2│187.2│187.2│");
+}
+
+// The lines added to the layout: the landing's airfield and the cross wind
+// the cells used, the units, and what the nines mean.
+TEST(TableFileLayout, SaysTheAirfieldTheCrossWindTheUnitsAndTheNines) {
+  struct Case {
+    const char* what;
+    TableKind kind;
+    bool alternate;
+    double crossWind;
+    const char* conditionsLine;
+    const char* ninesLine;
+  };
+  const std::vector<Case> cases = {
+      {"takeoff", TableKind::kTakeoff, false, 3.42, "Ветер бок.  3.4",
+       "999.9 / 999 - взлет невозможен или выход за пределы шкал номограммы"},
+      {"takeoff, the alternate flag has no say", TableKind::kTakeoff, true, -12, "Ветер бок. -12.0",
+       "999.9 / 999 - взлет невозможен или выход за пределы шкал номограммы"},
+      {"landing at the destination", TableKind::kLanding, false, 0, "Аэродром назначения  Ветер бок.  0.0",
+       "999.9 / 999 - посадка невозможна или выход за пределы шкал номограммы"},
+      {"landing at the alternate", TableKind::kLanding, true, 7.5, "Аэродром запасной    Ветер бок.  7.5",
+       "999.9 / 999 - посадка невозможна или выход за пределы шкал номограммы"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    HeldConditions c = TakeoffHeld();
+    c.crossWind = k.crossWind;
+    TableRequest r;
+    r.columnParameter = Of(K::kTemperature, {1, 2, 3, 4, 5});
+    r.rowParameter = Of(K::kWind, {1});
+    r.paragraphParameter = Of(K::kPressure, {1});
+    const std::vector<std::string> lines = LinesOf(r, c, k.kind, k.alternate);
+    ASSERT_EQ(lines.size(), 4u + 2 + 3 + 3 + 1 + 1);
+    EXPECT_EQ(lines[3], "");  // the layout's line 4 stays where it was
+    EXPECT_EQ(lines[4], k.conditionsLine);
+    EXPECT_EQ(lines[5], kUnitsLine);
+    EXPECT_EQ(lines[6].substr(0, 3), "┌");
+    EXPECT_EQ(lines[lines.size() - 2].substr(0, 3), "└");
+    EXPECT_EQ(lines.back(), k.ninesLine);
+  }
 }
 
 }  // namespace

@@ -35,5 +35,7 @@ TableParameter Parameter(TableParameterKind kind, std::vector<double> values);
 
 // The example table (title TEST, the bundled
 // data, temperatures 60 to 100 for which no takeoff is possible): the file
-// as it must come out, byte for byte (CP866, CR LF).
+// as it must come out, byte for byte (CP866, CR LF): the layout's lines
+// with the cross-wind and units lines before the table and the line on the
+// nines after it.
 std::string ExampleTableFile();

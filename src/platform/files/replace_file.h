@@ -2,7 +2,11 @@
 // Writing a file that the user names, so that it is either the complete new
 // text or what it was before: the lines go to a temporary file beside it,
 // which is renamed over the name only when fully written. A symbolic link
-// of that name stays a link: the file it points to is replaced.
+// of that name stays a link: the file it points to is replaced, or created
+// when it does not exist yet (a dangling link). The signals that end the
+// program are held back while the temporary exists, so none leaves one;
+// one left by a killed program (unlocked, a few seconds old) is removed the
+// next time the file is written.
 //
 // Failures throw FileIoError (number as the run-time library gives it for
 // the errno value) whose text says in Russian what is wrong, for one line
@@ -16,7 +20,8 @@
 // and an existing file may be written. Creates nothing that stays.
 void CheckFileCanBeReplaced(const std::string& path);
 
-// Puts a file at path through a temporary beside it (path + ".~XXXXXX", on
+// Puts a file at path (its symbolic links followed) through a temporary
+// beside it (path + ".~XXXXXX", on
 // the same file system): write fills the temporary through its descriptor
 // and answers 0 or an errno; the temporary is then flushed to disk, given
 // the file's permissions (an existing file keeps its own, a new one gets

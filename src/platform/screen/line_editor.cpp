@@ -108,7 +108,8 @@ SavedWindow ShowRangeHint(TextUi& ui, const std::string& range, unsigned char at
 // for Esc; on Enter the accepted text is left in field.text. A refusal
 // beeps and shows range (when it is not empty) until the next key.
 bool RunField(TextUi& ui, std::string_view prompt, int row, int column, unsigned char kPromptAttr, EditField& field,
-              const std::string& range, const std::function<bool(const std::string&)>& accepts) {
+              const std::string& range, const std::function<bool(const std::string&)>& accepts,
+              bool rangeAtOnce = false) {
   const CursorShape shapeBefore = ui.screen.cursorShape;
   const bool visibleBefore = ui.screen.cursorVisible;
   WriteAt(ui, prompt, row, column, kPromptAttr);
@@ -120,6 +121,7 @@ bool RunField(TextUi& ui, std::string_view prompt, int row, int column, unsigned
   ShowCursor(ui);
   bool escaped = false;
   std::optional<SavedWindow> hidden;  // the bottom line under a range hint
+  if (rangeAtOnce && !range.empty()) hidden = ShowRangeHint(ui, range, kPromptAttr);
   for (;;) {
     DrawField(ui, field);
     const KeyCode key = ReadKeyPress(ui);
@@ -154,25 +156,35 @@ bool RunField(TextUi& ui, std::string_view prompt, int row, int column, unsigned
   return escaped;
 }
 
-// A value that the field shows and accepts: the value itself when its text
-// lies in the range, else the nearest value in the range that the field can
-// show with its decimals. A held value outside the range (one accepted on
-// another screen, or below a bound that has moved) is thus never offered
-// only to be refused.
-std::string OfferedInRange(double value, int decimals, double lowest, double highest) {
+// The text a field offers for a value. A value outside the range (one held
+// from another screen, or beyond a bound that has moved) is offered as it
+// is, to be refused on Enter with the range: never silently replaced by
+// another value that Enter would accept. A value inside the range whose
+// text rounds outside it offers the nearest text inside that the field can
+// show with its decimals.
+std::string OfferedText(double value, int decimals, double lowest, double highest) {
   auto inRange = [&](const std::string& text) {
     const auto number = ParseRealText(text);
     return number && *number >= lowest && *number <= highest;
   };
-  if (lowest > highest) return OfferedRealText(value, decimals);  // nothing would be accepted
-  std::string text = OfferedRealText(std::clamp(value, lowest, highest), decimals);
-  if (inRange(text)) return text;
-  // The bound shows rounded outside the range: the next value inwards that
-  // the field can show.
+  std::string text = OfferedRealText(value, decimals);
+  if (lowest > highest || !(value >= lowest && value <= highest) || inRange(text)) return text;
   const double scale = std::pow(10.0, decimals);
   const bool lowSide = ParseRealText(text).value_or(lowest - 1) < lowest;
   text = OfferedRealText((lowSide ? std::ceil(lowest * scale) : std::floor(highest * scale)) / scale, decimals);
-  return inRange(text) ? text : OfferedRealText(lowSide ? lowest : highest, decimals + 3);
+  return inRange(text) ? text : OfferedRealText(value, decimals + 3);
+}
+
+// A bound as the range hint shows it: with the field's decimals, or more
+// (up to two) where the bound needs them, so that the hint shows the bounds
+// that Enter checks ("-45..43.96" in a field without decimals).
+std::string BoundText(double bound, int decimals) {
+  std::string text;
+  for (int shown = std::max(decimals, 0); shown <= std::max(decimals, 2); ++shown) {
+    text = OfferedRealText(bound, shown);
+    if (std::fabs(ParseRealText(text).value_or(bound + 1) - bound) < 1e-9) break;
+  }
+  return text;
 }
 
 EditField FieldOf(int width, unsigned char kFieldAttr, std::string text) {
@@ -187,8 +199,7 @@ EditField FieldOf(int width, unsigned char kFieldAttr, std::string text) {
 
 void EditInteger(TextUi& ui, std::string_view prompt, int row, int column, int width, unsigned char kPromptAttr,
                  unsigned char kFieldAttr, long lowest, long highest, bool& escaped, long& value) {
-  const long offered = lowest <= highest ? std::clamp(value, lowest, highest) : value;
-  EditField field = FieldOf(width, kFieldAttr, std::to_string(offered));
+  EditField field = FieldOf(width, kFieldAttr, std::to_string(value));
   long accepted = value;
   const std::string range = std::to_string(lowest) + ".." + std::to_string(highest);
   escaped = RunField(ui, prompt, row, column, kPromptAttr, field, range, [&](const std::string& text) {
@@ -196,23 +207,21 @@ void EditInteger(TextUi& ui, std::string_view prompt, int row, int column, int w
     if (!number || *number < lowest || *number > highest) return false;
     accepted = *number;
     return true;
-  });
+  }, value < lowest || value > highest);
   if (!escaped) value = accepted;
 }
 
 void EditReal(TextUi& ui, std::string_view prompt, int row, int column, int width, unsigned char kPromptAttr,
               unsigned char kFieldAttr, int decimals, double lowest, double highest, bool& escaped, double& value) {
-  EditField field = FieldOf(width, kFieldAttr, OfferedInRange(value, decimals, lowest, highest));
+  EditField field = FieldOf(width, kFieldAttr, OfferedText(value, decimals, lowest, highest));
   double accepted = value;
-  // The bounds as the field can show them, rounded inwards.
-  const std::string range = OfferedInRange(lowest, decimals, lowest, highest) + ".." +
-                            OfferedInRange(highest, decimals, lowest, highest);
+  const std::string range = BoundText(lowest, decimals) + ".." + BoundText(highest, decimals);
   escaped = RunField(ui, prompt, row, column, kPromptAttr, field, range, [&](const std::string& text) {
     const auto number = ParseRealText(text);
     if (!number || *number < lowest || *number > highest) return false;
     accepted = *number;
     return true;
-  });
+  }, !(value >= lowest && value <= highest));
   if (!escaped) value = accepted;
 }
 

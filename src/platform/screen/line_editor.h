@@ -16,9 +16,10 @@
 // the screen until the next key, which puts that line back. Esc leaves the
 // value unchanged. The escaped flag tells which of the two ended the editing.
 //
-// A value outside the field's range is not offered: the field shows the
-// nearest value of the range it can show with its decimals instead, and the
-// value changes only when a text is accepted.
+// A value outside the field's range is offered as it is, the range shown in
+// the bottom line as soon as the field opens, and refused on Enter like any
+// other. The range shows each bound with the field's decimals, or with up to
+// two where the bound needs them.
 #include <string>
 #include <string_view>
 

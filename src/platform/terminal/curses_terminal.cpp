@@ -51,6 +51,10 @@ void InstallSignalHandlers() {
   action.sa_flags = 0;  // no SA_RESTART: a blocked read returns at once
   // Ctrl-\ (SIGQUIT) ends the program like the others, with the terminal given back.
   for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaction(s, &action, nullptr);
+  // A file over the size limit (ulimit -f) makes the write fail with EFBIG,
+  // which the program reports like any failed write, instead of a signal
+  // that would kill it with the terminal left raw.
+  std::signal(SIGXFSZ, SIG_IGN);
 }
 
 bool CharacterTypeIsUtf8() {

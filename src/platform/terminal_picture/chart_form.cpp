@@ -4,7 +4,6 @@
 #include <langinfo.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -20,6 +19,7 @@ std::optional<ChartForm> FormNamed(const std::string& name) {
   if (name == "sixel") return ChartForm::kSixel;
   if (name == "kitty") return ChartForm::kKitty;
   if (name == "iterm") return ChartForm::kIterm;
+  if (name == "text") return ChartForm::kText;
   if (name == "symbols") return ChartForm::kSymbols;
   if (name == "none") return ChartForm::kStatusOnly;
   return std::nullopt;
@@ -62,7 +62,7 @@ ChartForm TerminalForm(const ChartEnvironment& env) {
     chafa_term_info_unref(info);
   }
   if (pixels) return *pixels;
-  return env.utf8Codeset ? ChartForm::kSymbols : ChartForm::kStatusOnly;
+  return ChartForm::kText;
 }
 
 }  // namespace
@@ -75,7 +75,7 @@ ChartEnvironment CurrentChartEnvironment() {
   env.kittyWindowId = EnvironmentValue("KITTY_WINDOW_ID");
   env.forcedForm = EnvironmentValue("PERFCALC_CHART");
   const char* codeset = nl_langinfo(CODESET);
-  env.utf8Codeset = codeset != nullptr && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
+  env.codeset = codeset != nullptr ? codeset : "";
   return env;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // How the chart is shown: in a window, in the terminal's own graphics
-// (sixel, kitty or iTerm2 images), in coloured block symbols, or not at all
-// (only the status texts in text mode). The terminal's abilities come from
+// (sixel, kitty or iTerm2 images), drawn in the terminal's character cells
+// (text), as the canvas's pixels turned into coloured block symbols, or not
+// at all (only the status texts in text mode). The terminal's abilities come from
 // the terminal database of the image-to-text library, asked with the
 // environment values kept here, so that the choice is a pure function.
 //
@@ -12,7 +13,7 @@
 //   ChartForm form = ChooseChartForm(env);
 #include <string>
 
-enum class ChartForm { kWindow, kSixel, kKitty, kIterm, kSymbols, kStatusOnly };
+enum class ChartForm { kWindow, kSixel, kKitty, kIterm, kText, kSymbols, kStatusOnly };
 
 enum class ChartColourDepth { k16, k256, kTrueColour };
 
@@ -21,13 +22,13 @@ struct ChartEnvironment {
   std::string colorTerm;      // COLORTERM
   std::string termProgram;    // TERM_PROGRAM
   std::string kittyWindowId;  // KITTY_WINDOW_ID
-  bool utf8Codeset = false;   // the character type of the locale is UTF-8
-  std::string forcedForm;     // PERFCALC_CHART: window, sixel, kitty, iterm, symbols or none
+  std::string codeset;        // the locale's character set as the C library names it ("UTF-8", "KOI8-R"...)
+  std::string forcedForm;     // PERFCALC_CHART: window, sixel, kitty, iterm, text, symbols or none
   bool windowAvailable = false;  // a chart window could be opened
 };
 
 // The values of the running program's environment; the codeset is that of
-// the current LC_CTYPE locale (the terminal sets it to UTF-8 when it opens).
+// the current LC_CTYPE locale (the terminal sets it when it opens).
 // windowAvailable is left false.
 ChartEnvironment CurrentChartEnvironment();
 
@@ -38,8 +39,8 @@ bool ChartWindowAllowed(const ChartEnvironment& env);
 // be opened falls back to the terminal's form; an unknown value is ignored).
 // Otherwise the window when one is available; else the terminal's pixel
 // protocol (none inside screen or tmux, which do not pass images on); else
-// symbols when the locale is UTF-8; else status only. A dumb or unnamed
-// terminal gets status only.
+// the text-cell plot, in any character set. A dumb or unnamed terminal gets
+// status only.
 ChartForm ChooseChartForm(const ChartEnvironment& env);
 
 // The colours the terminal takes: direct colour, 256 or 16.

@@ -1,7 +1,9 @@
 #include "platform/terminal_picture/terminal_chart.h"
 
+#include "platform/terminal_picture/terminal_size.h"
+#include "platform/text/cp866.h"
+
 #include <chafa.h>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -100,7 +102,7 @@ ChartCells FitChartCells(int columns, int rows, int cellWidthPixels, int cellHei
 
 std::string RenderCanvasForTerminal(const Canvas& canvas, ChartForm form, int columns, int rows,
                                     ChartColourDepth colours, int cellWidthPixels, int cellHeightPixels) {
-  if (form == ChartForm::kWindow || form == ChartForm::kStatusOnly) return {};
+  if (form == ChartForm::kWindow || form == ChartForm::kText || form == ChartForm::kStatusOnly) return {};
   const ChartCells cells = FitChartCells(columns, rows, cellWidthPixels, cellHeightPixels);
 
   ChafaSymbolMap* symbols = chafa_symbol_map_new();
@@ -141,16 +143,13 @@ std::string RenderCanvasForTerminal(const Canvas& canvas, ChartForm form, int co
 
 TerminalChartDisplay::TerminalChartDisplay(int fd, ChartForm form, int columns, int rows, ChartColourDepth colours)
     : fd(fd), form(form), columns(columns), rows(rows), colours(colours) {
-  winsize size{};
-  if (ioctl(fd, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0 && size.ws_xpixel > 0 &&
-      size.ws_ypixel > 0) {
-    cellWidthPixels = size.ws_xpixel / size.ws_col;
-    cellHeightPixels = size.ws_ypixel / size.ws_row;
-  }
+  const TerminalSize size = CurrentTerminalSize(fd);
+  cellWidthPixels = size.cellWidthPixels;
+  cellHeightPixels = size.cellHeightPixels;
 }
 
 void TerminalChartDisplay::Show(const Canvas& canvas) {
-  if (form == ChartForm::kWindow || form == ChartForm::kStatusOnly) return;
+  if (form == ChartForm::kWindow || form == ChartForm::kText || form == ChartForm::kStatusOnly) return;
   std::string bytes = std::string(kHideCursor) + kCursorHome;
   if (form == ChartForm::kKitty && shown) bytes += kDeleteKittyImages;  // one picture, not a stack of them
   std::string picture = RenderCanvasForTerminal(canvas, form, columns, rows, colours, cellWidthPixels, cellHeightPixels);
@@ -171,4 +170,32 @@ void TerminalChartDisplay::Close() {
   bytes += std::string(kResetAttributes) + kClearScreen + kCursorHome + kShowCursor;
   WriteAll(fd, bytes);
   shown = false;
+}
+
+TerminalCanvasScreen::TerminalCanvasScreen(int fd, ChartForm form, ChartColourDepth colours)
+    : takeover(fd), picture(fd, form, takeover.size.columns, takeover.size.rows - 1, colours) {}
+
+void TerminalCanvasScreen::Show(const Canvas& canvas) {
+  if (!takeover.shown) takeover.ShowPicture({});  // clears the text screen once
+  last = &canvas;
+  picture.Show(canvas);
+  takeover.RewriteNote();
+}
+
+void TerminalCanvasScreen::Close() {
+  picture.Close();
+  takeover.shown = false;
+}
+
+void TerminalCanvasScreen::Note(std::string_view cp866) { takeover.Note(Utf8FromCp866(cp866)); }
+
+void TerminalCanvasScreen::FitToTerminal() {
+  if (!takeover.Resized() || last == nullptr) return;
+  picture.Close();
+  picture.columns = takeover.size.columns;
+  picture.rows = takeover.size.rows - 1;
+  picture.cellWidthPixels = takeover.size.cellWidthPixels;
+  picture.cellHeightPixels = takeover.size.cellHeightPixels;
+  takeover.shown = false;
+  Show(*last);
 }

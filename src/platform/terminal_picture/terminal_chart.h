@@ -5,10 +5,12 @@
 // colours. The canvas's pixels are meant for a 4:3 screen, so the picture
 // keeps that shape within the cells it is given.
 #include <string>
+#include <string_view>
 
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/canvas_display.h"
 #include "platform/terminal_picture/chart_form.h"
+#include "platform/terminal_picture/terminal_takeover.h"
 
 // The cells a picture takes.
 struct ChartCells {
@@ -22,7 +24,7 @@ ChartCells FitChartCells(int columns, int rows, int cellWidthPixels = 0, int cel
 
 // The bytes that draw the canvas at the cursor: rows of symbols with colour
 // sequences, separated by "\n", or one image in the form's protocol. Empty
-// for kWindow and kStatusOnly.
+// for kWindow, kText (drawn from the plot, not the canvas) and kStatusOnly.
 std::string RenderCanvasForTerminal(const Canvas& canvas, ChartForm form, int columns, int rows,
                                     ChartColourDepth colours, int cellWidthPixels = 0, int cellHeightPixels = 0);
 
@@ -44,4 +46,23 @@ struct TerminalChartDisplay final : CanvasDisplay {
   ChartColourDepth colours;
   int cellWidthPixels = 0, cellHeightPixels = 0;  // from the terminal's window size, when it gives one
   bool shown = false;
+};
+
+// The canvas's picture on the whole terminal: the picture in all rows but
+// the last, which holds a note, the text screen cleared from behind it,
+// and the picture drawn anew to fit whenever FitToTerminal finds the
+// terminal's size changed.
+struct TerminalCanvasScreen final : CanvasDisplay {
+  TerminalCanvasScreen(int fd, ChartForm form, ChartColourDepth colours);
+
+  void Show(const Canvas& canvas) override;
+  void Close() override;
+  // The note in the last row, CP866.
+  void Note(std::string_view cp866);
+  // Called whenever keys are looked for.
+  void FitToTerminal();
+
+  TerminalTakeover takeover;
+  TerminalChartDisplay picture;
+  const Canvas* last = nullptr;
 };

@@ -1,0 +1,345 @@
+#include "chains/envelope.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+#include "chains/runway_rules.h"
+#include "noise/noise.h"
+#include "takeoff/runway_surface.h"
+#include "takeoff/takeoff.h"
+#include "landing/landing.h"
+
+namespace {
+
+// A bound that depends on other fields is kept to two decimals, rounded
+// inwards, so that the range a hint shows is exactly the range checked (and
+// never wider than the calculation's own).
+double LowerBound(double bound) { return std::ceil(bound * 100 - 1e-9) / 100; }
+double UpperBound(double bound) { return std::floor(bound * 100 + 1e-9) / 100; }
+
+std::string Fixed(double value, int decimals) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  return text;
+}
+
+constexpr unsigned kTakeoff = 1u << static_cast<int>(EnvelopeTask::kTakeoff);
+constexpr unsigned kLanding = 1u << static_cast<int>(EnvelopeTask::kLanding);
+constexpr unsigned kNoise = 1u << static_cast<int>(EnvelopeTask::kNoise);
+constexpr unsigned kNoiseLimit = 1u << static_cast<int>(EnvelopeTask::kNoiseLimit);
+constexpr unsigned kAllTasks = kTakeoff | kLanding | kNoise | kNoiseLimit;
+
+unsigned BitOf(EnvelopeTask task) { return 1u << static_cast<int>(task); }
+
+// One entry of the envelope. A range entry (range set) refuses a value the
+// request gave outside the range: the screens never hold one, whether they
+// ask the field on a visit or not (a field left out holds the initial value).
+// A rule entry (breaks set) is a check of combinations, made always.
+struct EnvelopeCheck;
+using Describer = std::string (*)(const EnvelopeCheck&);
+std::string DescribeRange(const EnvelopeCheck& check);
+
+struct EnvelopeCheck {
+  const char* field;
+  unsigned tasks;
+  const char* noteUtf8;  // the unit and when the field counts, or the whole rule
+  CalcError code;        // what a table cell shows for it
+  bool (*applies)(const EnvelopeInput&);
+  double (*value)(const EnvelopeInput&);
+  FieldRange (*range)(const EnvelopeInput&);  // range entries
+  bool (*breaks)(const EnvelopeInput&);       // rule entries
+  Describer describe = DescribeRange;         // what is accepted, as listed and as refusals say
+};
+
+bool Always(const EnvelopeInput&) { return true; }
+bool ByHeading(const EnvelopeInput& in) { return in.windByHeading; }
+
+double TemperatureBaseOf(EnvelopeTask task) {
+  return task == EnvelopeTask::kLanding ? kLandingTemperatureBase : kTakeoffTemperatureBase;
+}
+
+FieldRange TemperatureOf(const EnvelopeInput& in) {
+  const HeldConditions& c = in.conditions;
+  if (in.task == EnvelopeTask::kNoise || in.task == EnvelopeTask::kNoiseLimit)
+    return NoiseTemperatureRange(in.task == EnvelopeTask::kNoiseLimit, c.pressureAltitude);
+  return AirTemperatureRange(c.pressureAltitude, TemperatureBaseOf(in.task));
+}
+
+const HeldConditions kInitialConditions{};
+
+std::string DescribeRange(const EnvelopeCheck& check) {
+  const EnvelopeInput initial{EnvelopeTask::kTakeoff, kInitialConditions};
+  const std::string note = check.noteUtf8;
+  return RangeText(check.range(initial)) + (note.empty() ? "" : " " + note);
+}
+std::string DescribeNote(const EnvelopeCheck& check) { return check.noteUtf8; }
+std::string DescribeAltitude(const EnvelopeCheck&) {
+  return "a pressure altitude of at most " + BoundText(kHighestAirfieldAltitude) + " m";
+}
+std::string DescribeTemperature(double base) {
+  return BoundText(kLowestAirTemperature) + "..MaxAirTemperature(altitude, " + BoundText(base) + ") C, 0.01 down";
+}
+std::string DescribeTakeoffTemperature(const EnvelopeCheck&) { return DescribeTemperature(kTakeoffTemperatureBase); }
+std::string DescribeLandingTemperature(const EnvelopeCheck&) { return DescribeTemperature(kLandingTemperatureBase); }
+std::string DescribeNoiseTemperature(bool setLevel) {
+  const FieldRange band = NoiseTemperatureBand(setLevel, 0);
+  const double standard = StandardTemperature(0);
+  return "ISA " + BoundText(band.lowest - standard - kNoiseTemperatureMargin) + "..+" +
+         BoundText(band.highest - standard + kNoiseTemperatureMargin) + " C, 0.01 inwards";
+}
+std::string DescribeNoiseBand(const EnvelopeCheck&) { return DescribeNoiseTemperature(false); }
+std::string DescribeNoiseLimitBand(const EnvelopeCheck&) { return DescribeNoiseTemperature(true); }
+std::string DescribeTakeoffHeadWind(const EnvelopeCheck&) {
+  return RangeText(kTakeoffHeadWindRange) + " m/s (also derived)";
+}
+std::string DescribeLandingHeadWind(const EnvelopeCheck&) {
+  return RangeText(kLandingHeadWindRange) + " m/s (also derived)";
+}
+std::string DescribeCrossWind(const EnvelopeCheck&) {
+  return RangeText(kCrossWindRange) + " m/s (also derived)";
+}
+
+// The states, categories or flap angles 0..last for which test is true, as
+// "4, 5" for the documentation.
+std::string ListOf(int last, bool (*test)(int)) {
+  std::string text;
+  for (int n = 0; n <= last; ++n) {
+    if (!test(n)) continue;
+    if (!text.empty()) text += ", ";
+    text += std::to_string(n);
+  }
+  return text;
+}
+std::string DescribeTakeoffState(const EnvelopeCheck&) {
+  return "not " + ListOf(kRunwayStateCount, TakeoffStateForbidden);
+}
+std::string DescribeTakeoffCategory(const EnvelopeCheck&) {
+  return "its category not " +
+         ListOf(11, [](int n) { return TakeoffProhibitedOn(static_cast<RunwayCategory>(n)); });
+}
+std::string DescribeLandingCategory(const EnvelopeCheck&) {
+  return "its category not " +
+         ListOf(11, [](int n) { return LandingProhibitedOn(static_cast<RunwayCategory>(n)); });
+}
+std::string DescribeFlaps(const EnvelopeCheck&) {
+  return ListOf(255, [](int n) { return IsTakeoffFlapSetting(static_cast<std::uint8_t>(n)); }) + " deg";
+}
+
+#define HELD(member) [](const EnvelopeInput& in) { return static_cast<double>(in.conditions.member); }
+#define FIXED(range) [](const EnvelopeInput&) { return range; }
+
+const EnvelopeCheck kChecks[] = {
+    {"runwayHeading", kTakeoff | kLanding, "deg (heading form)", kCalcOk, ByHeading, HELD(runwayHeading),
+     FIXED(kDirectionRange), nullptr},
+    {"runwayLength", kTakeoff | kLanding, "m", kCalcShortRunway, Always, HELD(runwayLength),
+     FIXED(kRunwayLengthRange), nullptr},
+    {"stopwayLength", kTakeoff, "m", kCalcShortRunway, Always, HELD(stopwayLength), FIXED(kStopwayLengthRange),
+     nullptr},
+    {"clearwayLength", kTakeoff, "min(stopway, runway/2)..runway/2 m", kCalcShortRunway, Always,
+     HELD(clearwayLength),
+     [](const EnvelopeInput& in) { return ClearwayRange(in.conditions.runwayLength, in.conditions.stopwayLength); },
+     nullptr, DescribeNote},
+    {"airfieldPressure", kAllTasks, "mm Hg", kCalcAltitudeOutOfRange, Always, HELD(airfieldPressure),
+     FIXED(kAirfieldPressureRange), nullptr},
+    {"airfieldPressure", kAllTasks, "", kCalcAltitudeOutOfRange, Always, HELD(pressureAltitude), nullptr,
+     [](const EnvelopeInput& in) { return AirfieldTooHigh(in.conditions.pressureAltitude); }, DescribeAltitude},
+    {"airTemperature", kTakeoff, "", kCalcTemperatureTooHigh, Always, HELD(airTemperature), TemperatureOf, nullptr,
+     DescribeTakeoffTemperature},
+    {"airTemperature", kLanding, "", kCalcTemperatureTooHigh, Always, HELD(airTemperature), TemperatureOf, nullptr,
+     DescribeLandingTemperature},
+    {"airTemperature", kNoise, "", kCalcOutsideNomogram, Always, HELD(airTemperature), TemperatureOf, nullptr,
+     DescribeNoiseBand},
+    {"airTemperature", kNoiseLimit, "", kCalcOutsideNomogram, Always, HELD(airTemperature), TemperatureOf, nullptr,
+     DescribeNoiseLimitBand},
+    {"windDirection", kTakeoff | kLanding, "deg (heading form)", kCalcOk, ByHeading, HELD(windDirection),
+     FIXED(kDirectionRange), nullptr},
+    {"windSpeed", kTakeoff | kLanding, "m/s (heading form)", kCalcWindOutOfRange, ByHeading,
+     HELD(windSpeed), FIXED(kWindSpeedRange), nullptr},
+    {"headWind", kTakeoff | kNoise | kNoiseLimit, "", kCalcWindOutOfRange, Always, HELD(headWind), nullptr,
+     [](const EnvelopeInput& in) { return !InRange(kTakeoffHeadWindRange, in.conditions.headWind); },
+     DescribeTakeoffHeadWind},
+    {"headWind", kLanding, "", kCalcWindOutOfRange, Always, HELD(headWind), nullptr,
+     [](const EnvelopeInput& in) { return !InRange(kLandingHeadWindRange, in.conditions.headWind); },
+     DescribeLandingHeadWind},
+    {"crossWind", kTakeoff | kLanding, "", kCalcCrossWind, Always, HELD(crossWind), nullptr,
+     [](const EnvelopeInput& in) { return !InRange(kCrossWindRange, in.conditions.crossWind); }, DescribeCrossWind},
+    {"runwayState", kTakeoff, "", kCalcBadRunwayState, Always, HELD(runwayState), nullptr,
+     [](const EnvelopeInput& in) { return TakeoffStateForbidden(in.conditions.runwayState); },
+     DescribeTakeoffState},
+    {"precipitationDepth", kTakeoff | kLanding, "mm", kCalcBadRunwayState, Always,
+     [](const EnvelopeInput& in) { return in.precipitationDepth; }, FIXED(kPrecipitationDepthRange), nullptr},
+    {"runwayState", kTakeoff, "", kCalcBadRunwayState, Always, HELD(runwayCategory), nullptr,
+     [](const EnvelopeInput& in) { return TakeoffProhibitedOn(in.conditions.runwayCategory); },
+     DescribeTakeoffCategory},
+    {"runwayState", kLanding, "", kCalcBadRunwayState, Always, HELD(runwayCategory), nullptr,
+     [](const EnvelopeInput& in) { return LandingProhibitedOn(in.conditions.runwayCategory); },
+     DescribeLandingCategory},
+    {"frictionCoefficient", kTakeoff | kLanding, "", kCalcLowFriction, Always, HELD(frictionCoefficient),
+     FIXED(kFrictionRange), nullptr},
+    {"crossWind", kTakeoff | kLanding, "|crossWind| <= CrossWindLimit(category, friction)",
+     kCalcCrossWind, Always, HELD(crossWind), nullptr,
+     [](const EnvelopeInput& in) { return CrossWindBeyond(in.conditions); }, DescribeNote},
+    {"runwaySlope", kTakeoff | kLanding, "%", kCalcBadSlope, Always, HELD(runwaySlope), FIXED(kRunwaySlopeRange),
+     nullptr},
+    {"flapAngle", kTakeoff | kNoise | kNoiseLimit, "", kCalcBadFlapAngle, Always, HELD(flapAngle), nullptr,
+     [](const EnvelopeInput& in) { return !IsTakeoffFlapSetting(in.conditions.flapAngle); }, DescribeFlaps},
+    {"obstacleHeight", kTakeoff, "m", kCalcObstacle, Always, HELD(obstacleHeight),
+     FIXED(kObstacleHeightRange), nullptr},
+    {"obstacleDistance", kTakeoff, "m", kCalcObstacle, Always,
+     HELD(obstacleDistance), FIXED(kObstacleDistanceRange), nullptr},
+    {"noiseTakeoffMass", kNoise | kNoiseLimit, "t", kCalcOutsideNomogram, Always, HELD(noiseTakeoffMass),
+     FIXED(kNoiseTakeoffMassRange), nullptr},
+    {"receiverDistance", kNoise, "m", kCalcOutsideNomogram, Always, HELD(receiverDistance),
+     FIXED(ReceiverDistanceRange(false)), nullptr},
+    {"receiverDistance", kNoiseLimit, "m", kCalcOutsideNomogram, Always, HELD(receiverDistance),
+     FIXED(ReceiverDistanceRange(true)), nullptr},
+    {"receiverOffset", kNoise | kNoiseLimit, "m", kCalcOutsideNomogram, Always, HELD(receiverOffset),
+     FIXED(kReceiverOffsetRange), nullptr},
+    {"setNoiseLevel", kNoiseLimit, "dBA", kCalcOutsideNomogram, Always, HELD(setNoiseLevel),
+     FIXED(kSetNoiseLevelRange), nullptr},
+};
+
+#undef HELD
+#undef FIXED
+
+// Checks made where their value exists, after the rest: listed with the others.
+std::vector<std::array<std::string, 3>> LaterChecks() {
+  return {
+      {"obstacleDistance", "takeoff",
+       ">= " + BoundText(kObstacleClearanceSlope) + " obstacleHeight + " + BoundText(kObstacleClearanceBase) +
+           " m, else calcError " + std::to_string(kCalcObstacle)},
+      {"actualTakeoffMass", "takeoff", BoundText(kLowestActualTakeoffMass) + "..startLimitedMass to 0.1 t"},
+      {"actualLandingMass", "landing", BoundText(kLowestActualLandingMass) + "..maxLandingMass to 0.1 t"},
+  };
+}
+
+std::string TasksText(unsigned tasks) {
+  if (tasks == kAllTasks) return "all";
+  std::string text;
+  const char* names[] = {"takeoff", "landing", "noise", "noiseLimit"};
+  for (int t = 0; t < 4; ++t) {
+    if (!(tasks & (1u << t))) continue;
+    if (!text.empty()) text += ',';
+    text += names[t];
+  }
+  return text;
+}
+
+std::string DescriptionLine(std::string_view field, std::string_view tasks, std::string_view accepted) {
+  std::string line = "  " + std::string(field);
+  line.resize(std::max<std::size_t>(line.size() + 1, 22), ' ');
+  line += tasks;
+  line.resize(std::max<std::size_t>(line.size() + 1, 47), ' ');
+  line += accepted;
+  return line;
+}
+
+// The request field a check of the runway category names: the category when
+// given, else the state it was derived from.
+std::string FieldNamed(const EnvelopeCheck& check, const EnvelopeInput& in) {
+  const std::string_view field = check.field;
+  const bool given = in.given != nullptr;
+  if (field == "runwayState" && check.value(in) == in.conditions.runwayCategory && given &&
+      in.given(in.context, "runwayCategory"))
+    return "runwayCategory";
+  if (field == "airfieldPressure" && check.range == nullptr && given && in.given(in.context, "pressureAltitude"))
+    return "pressureAltitude";
+  return check.field;
+}
+
+}  // namespace
+
+std::string BoundText(double bound) {
+  std::string text = Fixed(bound, 2);
+  while (text.back() == '0') text.pop_back();
+  if (text.back() == '.') text.pop_back();
+  if (text == "-0") text = "0";
+  return text;
+}
+
+std::string RangeText(const FieldRange& range) { return BoundText(range.lowest) + ".." + BoundText(range.highest); }
+
+FieldRange ClearwayRange(double runwayLength, double stopwayLength) {
+  const double longest = runwayLength / 2;
+  return {std::min(stopwayLength, longest), longest};
+}
+
+FieldRange AirTemperatureRange(double pressureAltitude, double temperatureBase) {
+  return {kLowestAirTemperature, UpperBound(MaxAirTemperature(pressureAltitude, temperatureBase))};
+}
+
+FieldRange NoiseTemperatureBand(bool setLevel, double pressureAltitude) {
+  const double standard = StandardTemperature(pressureAltitude);
+  const NoiseChartBand band = setLevel ? kNoiseLimitIsaBand : kExpectedNoiseIsaBand;
+  return {standard + band.lowest, standard + band.highest};
+}
+
+FieldRange NoiseTemperatureRange(bool setLevel, double pressureAltitude) {
+  const FieldRange band = NoiseTemperatureBand(setLevel, pressureAltitude);
+  return {LowerBound(band.lowest - kNoiseTemperatureMargin), UpperBound(band.highest + kNoiseTemperatureMargin)};
+}
+
+FieldRange ReceiverDistanceRange(bool setLevel) {
+  const NoiseChartBand band = setLevel ? kNoiseLimitReceiverBand : kExpectedNoiseReceiverBand;
+  return {band.lowest, band.highest};
+}
+
+FieldRange ActualTakeoffMassRange(double offeredMass) { return {kLowestActualTakeoffMass, offeredMass}; }
+FieldRange ActualLandingMassRange(double offeredMass) { return {kLowestActualLandingMass, offeredMass}; }
+
+bool AirfieldTooHigh(double pressureAltitude) { return pressureAltitude > kHighestAirfieldAltitude; }
+
+bool TakeoffStateForbidden(int runwayState) { return runwayState == 4 || runwayState == 5; }
+
+bool CrossWindBeyond(const HeldConditions& c) {
+  return std::fabs(c.crossWind) > CrossWindLimit(c.runwayCategory, c.frictionCoefficient);
+}
+
+bool ObstacleTooClose(double obstacleHeight, double obstacleDistance) {
+  return kObstacleClearanceSlope * obstacleHeight + kObstacleClearanceBase > obstacleDistance;
+}
+
+CalcError ObstacleEnvelopeCode(const HeldConditions& c) {
+  return c.obstaclePresent == 1 && ObstacleTooClose(c.obstacleHeight, c.obstacleDistance) ? kCalcObstacle
+                                                                                            : kCalcOk;
+}
+
+std::optional<EnvelopeViolation> FirstEnvelopeViolation(const EnvelopeInput& in) {
+  const unsigned task = BitOf(in.task);
+  for (const EnvelopeCheck& check : kChecks) {
+    if (!(check.tasks & task) || !check.applies(in)) continue;
+    if (std::find(in.varied.begin(), in.varied.end(), std::string_view(check.field)) != in.varied.end()) continue;
+    const double value = check.value(in);
+    if (check.range != nullptr) {
+      if (in.given != nullptr && !in.given(in.context, check.field)) continue;
+      const FieldRange range = check.range(in);
+      if (!InRange(range, value)) return EnvelopeViolation{check.field, value, RangeText(range), check.code};
+    } else if (check.breaks(in)) {
+      return EnvelopeViolation{FieldNamed(check, in), value, check.describe(check), check.code, false};
+    }
+  }
+  return std::nullopt;
+}
+
+CalcError TableCellEnvelopeCode(const HeldConditions& c, bool landing) {
+  const EnvelopeInput in{landing ? EnvelopeTask::kLanding : EnvelopeTask::kTakeoff, c};
+  for (const EnvelopeCheck& check : kChecks) {
+    const std::string_view field = check.field;
+    const bool varies = field == "airfieldPressure" || field == "airTemperature" || field == "headWind" ||
+                        field == "frictionCoefficient" || field == "crossWind";
+    if (!varies || !(check.tasks & BitOf(in.task)) || !check.applies(in)) continue;
+    const bool broken = check.range != nullptr ? !InRange(check.range(in), check.value(in)) : check.breaks(in);
+    if (broken) return check.code;
+  }
+  return kCalcOk;
+}
+
+std::vector<std::string> EnvelopeDescriptionLines() {
+  std::vector<std::string> lines;
+  for (const EnvelopeCheck& check : kChecks)
+    lines.push_back(DescriptionLine(check.field, TasksText(check.tasks), check.describe(check)));
+  for (const auto& [field, tasks, accepted] : LaterChecks()) lines.push_back(DescriptionLine(field, tasks, accepted));
+  return lines;
+}

@@ -1,0 +1,327 @@
+#include "chart/chart_cells.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "platform/text/cp866.h"
+#include "platform/text/fixed_format.h"
+
+namespace {
+
+constexpr std::uint8_t kTextColour = 15;
+constexpr std::uint8_t kFrameColour = 15;
+constexpr std::uint8_t kGridColour = 8;
+constexpr std::uint8_t kConditionsColour = 7;
+constexpr std::uint8_t kProgressColour = 14;
+constexpr int kMarkEveryColumns = 8;
+// Labels and the frame need this much; a smaller grid gets the status line only.
+constexpr int kSmallestColumns = 20, kSmallestRows = 10;
+
+std::u32string Unicode(std::string_view cp866) {
+  std::u32string text;
+  for (char byte : cp866) text += UnicodeOfCp866(static_cast<unsigned char>(byte));
+  return text;
+}
+
+int Length(std::string_view cp866) { return static_cast<int>(cp866.size()); }
+
+std::string Trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+// Where the plot stands in the cells: the frame's columns and rows. Above
+// it the title and the mass axis name; below it the temperature values,
+// the legend with the temperature axis name, the conditions and the status.
+struct Layout {
+  int left, right, top, bottom;
+};
+
+Layout LayoutFor(int columns, int rows) { return {6, columns - 2, 2, rows - 5}; }
+
+// Dots: two a column, four a row. The ranges' ends fall on the frame's
+// inner dots, so a curve at a range's end touches the frame.
+struct DotScale {
+  DotScale(const Layout& layout, const PlotRanges& ranges) : layout(layout), ranges(ranges) {}
+  long X(double x) const {
+    return 2L * layout.left + 1 + Round((x - ranges.xMin) * (2.0 * (layout.right - layout.left) - 1) /
+                                        (ranges.xMax - ranges.xMin));
+  }
+  long Y(double y) const {
+    return 4L * layout.top + 2 + Round((ranges.yMax - y) * (4.0 * (layout.bottom - layout.top) - 1) /
+                                       (ranges.yMax - ranges.yMin));
+  }
+  int Column(double x) const { return static_cast<int>(X(x) / 2); }
+  int Row(double y) const { return static_cast<int>(Y(y) / 4); }
+  // Far-off values held at a bound, so that the conversion stays defined.
+  static long Round(double dots) {
+    constexpr double kFarOff = 1 << 20;
+    if (!(dots > -kFarOff)) return -static_cast<long>(kFarOff);
+    if (dots > kFarOff) return static_cast<long>(kFarOff);
+    return std::lround(dots);
+  }
+  Layout layout;
+  PlotRanges ranges;
+};
+
+bool IsUsableStep(double range, double step) { return std::isfinite(step) && step > 0 && range / step <= 200; }
+
+struct LineSet {
+  char32_t horizontal, vertical, topLeft, topRight, bottomLeft, bottomRight;
+  char32_t topJoin, bottomJoin, leftJoin, rightJoin, crossing, gridHorizontal, gridVertical;
+};
+constexpr LineSet kBoxLines{U'─', U'│', U'┌', U'┐', U'└', U'┘', U'┬', U'┴', U'├', U'┤', U'┼', U'─', U'│'};
+constexpr LineSet kAsciiLines{U'-', U'|', U'+', U'+', U'+', U'+', U'+', U'+', U'+', U'+', U'+', U'.', U'.'};
+
+void DrawFrameAndGrid(TextCellGrid& grid, const Layout& l, const DotScale& scale, const ChartPlot& plot,
+                      const LineSet& lines) {
+  const PlotRanges& r = plot.ranges;
+  std::vector<int> gridColumns, gridRows;
+  if (IsUsableStep(r.xMax - r.xMin, plot.temperatureStep))
+    for (double x = r.xMin + plot.temperatureStep; x < r.xMax; x += plot.temperatureStep) {
+      const int column = scale.Column(x);
+      if (column > l.left && column < l.right) gridColumns.push_back(column);
+    }
+  if (IsUsableStep(r.yMax - r.yMin, plot.massStep))
+    for (double y = r.yMin + plot.massStep; y < r.yMax; y += plot.massStep) {
+      const int row = scale.Row(y);
+      if (row > l.top && row < l.bottom) gridRows.push_back(row);
+    }
+  for (int row : gridRows)
+    for (int column = l.left + 1; column < l.right; ++column) grid.Put(row, column, lines.gridHorizontal, kGridColour);
+  for (int column : gridColumns)
+    for (int row = l.top + 1; row < l.bottom; ++row)
+      grid.Put(row, column,
+               std::find(gridRows.begin(), gridRows.end(), row) != gridRows.end() ? lines.crossing : lines.gridVertical,
+               kGridColour);
+
+  for (int column = l.left + 1; column < l.right; ++column) {
+    grid.Put(l.top, column, lines.horizontal, kFrameColour);
+    grid.Put(l.bottom, column, lines.horizontal, kFrameColour);
+  }
+  for (int row = l.top + 1; row < l.bottom; ++row) {
+    grid.Put(row, l.left, lines.vertical, kFrameColour);
+    grid.Put(row, l.right, lines.vertical, kFrameColour);
+  }
+  grid.Put(l.top, l.left, lines.topLeft, kFrameColour);
+  grid.Put(l.top, l.right, lines.topRight, kFrameColour);
+  grid.Put(l.bottom, l.left, lines.bottomLeft, kFrameColour);
+  grid.Put(l.bottom, l.right, lines.bottomRight, kFrameColour);
+  for (int column : gridColumns) {
+    grid.Put(l.top, column, lines.topJoin, kFrameColour);
+    grid.Put(l.bottom, column, lines.bottomJoin, kFrameColour);
+  }
+  for (int row : gridRows) {
+    grid.Put(row, l.left, lines.leftJoin, kFrameColour);
+    grid.Put(row, l.right, lines.rightJoin, kFrameColour);
+  }
+}
+
+// The scale values: the temperatures centred under their grid columns, the
+// masses right-aligned left of the frame on their grid rows; one that would
+// run into the one before is left out.
+void DrawScaleValues(TextCellGrid& grid, const Layout& l, const DotScale& scale, const ChartPlot& plot) {
+  const PlotRanges& r = plot.ranges;
+  if (IsUsableStep(r.xMax - r.xMin, plot.temperatureStep)) {
+    int lastEnd = -2;
+    const int steps = static_cast<int>(std::trunc((r.xMax - r.xMin) / plot.temperatureStep + 1e-9));
+    for (int m = 0; m <= steps; ++m) {
+      const std::string label = Trimmed(Fixed(r.xMin + m * plot.temperatureStep, 2, 0));
+      const int start = scale.Column(r.xMin + m * plot.temperatureStep) - (Length(label) - 1) / 2;
+      if (start <= lastEnd + 1) continue;
+      grid.Write(l.bottom + 1, start, Unicode(label), kTextColour);
+      lastEnd = start + Length(label) - 1;
+    }
+  }
+  if (IsUsableStep(r.yMax - r.yMin, plot.massStep)) {
+    int lastRow = -1;
+    const int steps = static_cast<int>(std::trunc((r.yMax - r.yMin) / plot.massStep + 1e-9));
+    for (int m = 0; m <= steps; ++m) {
+      const std::string label = Fixed(r.yMin + m * plot.massStep, 4, 1);
+      const int row = scale.Row(r.yMin + m * plot.massStep);
+      if (row == lastRow) continue;
+      grid.Write(row, l.left - 1 - Length(label), Unicode(label), kTextColour);
+      lastRow = row;
+    }
+  }
+}
+
+int WindIndexOf(const ChartPlot& plot, const ChartCurve& curve, int drawn) {
+  for (int w = 0; w < kChartWindCount; ++w)
+    if (plot.colours[w] == curve.colour) return w;
+  return drawn % kChartWindCount;
+}
+
+// The curves' dots, cell by cell: which dots are set, whose they are, and a
+// mark that stands in for the dots.
+struct CurveCells {
+  CurveCells(int columns, int rows) : columns(columns), dots(Size(columns, rows)), owner(Size(columns, rows), -1),
+                                      mark(Size(columns, rows), 0) {}
+  static std::size_t Size(int columns, int rows) { return static_cast<std::size_t>(columns) * rows; }
+  std::size_t Index(int row, int column) const { return static_cast<std::size_t>(row) * columns + column; }
+
+  void SetDot(long x, long y, int curve) {
+    const std::size_t i = Index(static_cast<int>(y / 4), static_cast<int>(x / 2));
+    static constexpr std::uint8_t kBits[4][2] = {{0x01, 0x08}, {0x02, 0x10}, {0x04, 0x20}, {0x40, 0x80}};
+    dots[i] |= kBits[y % 4][x % 2];
+    if (owner[i] != curve) mark[i] = 0;  // a later curve over an earlier one's mark
+    owner[i] = curve;
+  }
+
+  int columns;
+  std::vector<std::uint8_t> dots;
+  std::vector<int> owner;
+  std::vector<char32_t> mark;
+};
+
+// The curve as the canvas draws it: a segment into every point inside the
+// ranges, from the previous point wherever that lies, starting at the
+// first point inside; the dots kept within the frame.
+void DrawCurveDots(CurveCells& cells, const Layout& l, const DotScale& scale, const ChartPlot& plot,
+                   const ChartCurve& curve, int index, char32_t mark) {
+  const PlotRanges& r = plot.ranges;
+  const auto inside = [&](std::size_t p) {
+    return r.xMin <= curve.temperatures[p] && curve.temperatures[p] <= r.xMax && r.yMin <= curve.masses[p] &&
+           curve.masses[p] <= r.yMax;
+  };
+  const auto setDot = [&](long x, long y) {
+    if (x >= 2L * l.left && x < 2L * (l.right + 1) && y >= 4L * l.top && y < 4L * (l.bottom + 1))
+      cells.SetDot(x, y, index);
+  };
+  const std::size_t count = std::min(curve.temperatures.size(), curve.masses.size());
+  std::size_t first = 0;
+  while (first < count && !(curve.temperatures[first] >= r.xMin && r.yMin <= curve.masses[first] &&
+                            curve.masses[first] <= r.yMax))
+    ++first;
+  if (first == count) return;
+  long fromX = scale.X(curve.temperatures[first]), fromY = scale.Y(curve.masses[first]);
+  setDot(fromX, fromY);
+  std::vector<std::pair<long, long>> marked;  // the points given a mark
+  int lastMarkedColumn = -1;
+  for (std::size_t p = first; p < count; ++p) {
+    const long toX = scale.X(curve.temperatures[p]), toY = scale.Y(curve.masses[p]);
+    if (inside(p)) {
+      // Bresenham on the dots.
+      long x = fromX, y = fromY;
+      const long dx = std::labs(toX - x), dy = -std::labs(toY - y);
+      const long sx = x < toX ? 1 : -1, sy = y < toY ? 1 : -1;
+      long error = dx + dy;
+      for (int guard = 0; guard < (1 << 22); ++guard) {
+        setDot(x, y);
+        if (x == toX && y == toY) break;
+        const long twice = 2 * error;
+        if (twice >= dy) { error += dy; x += sx; }
+        if (twice <= dx) { error += dx; y += sy; }
+      }
+      const int column = static_cast<int>(toX / 2);
+      if (column != lastMarkedColumn && (column - l.left + 2 * index) % kMarkEveryColumns == 0) {
+        marked.push_back({toX, toY});
+        lastMarkedColumn = column;
+      }
+    }
+    fromX = toX;
+    fromY = toY;
+  }
+  for (const auto& [x, y] : marked) {
+    const std::size_t i = cells.Index(static_cast<int>(y / 4), static_cast<int>(x / 2));
+    if (cells.owner[i] == index) cells.mark[i] = mark;
+  }
+}
+
+void DrawCurves(TextCellGrid& grid, const Layout& l, const DotScale& scale, const ChartPlot& plot,
+                const CellRepertoire& repertoire) {
+  if (!(plot.ranges.xMax > plot.ranges.xMin) || !(plot.ranges.yMax > plot.ranges.yMin)) return;
+  CurveCells cells(grid.columns, grid.rows);
+  std::vector<char32_t> marks;
+  for (std::size_t c = 0; c < plot.curves.size(); ++c) {
+    const char32_t mark = kWindMarks[WindIndexOf(plot, plot.curves[c], static_cast<int>(c))];
+    DrawCurveDots(cells, l, scale, plot, plot.curves[c], static_cast<int>(c), mark);
+    marks.push_back(mark);
+  }
+  for (int row = 0; row < grid.rows; ++row)
+    for (int column = 0; column < grid.columns; ++column) {
+      const std::size_t i = cells.Index(row, column);
+      if (cells.owner[i] < 0) continue;
+      const auto colour = static_cast<std::uint8_t>(plot.curves[static_cast<std::size_t>(cells.owner[i])].colour);
+      char32_t character = marks[static_cast<std::size_t>(cells.owner[i])];
+      if (repertoire.braille && cells.mark[i] == 0) character = 0x2800 + cells.dots[i];
+      grid.Put(row, column, character, colour);
+    }
+}
+
+void DrawTexts(TextCellGrid& grid, const Layout& l, const ChartPlot& plot) {
+  const std::u32string title = Unicode(ChartTitle());
+  grid.Write(0, std::max(0, (grid.columns - static_cast<int>(title.size())) / 2), title, kTextColour);
+  grid.Write(1, 0, Unicode(MassAxisName() + ", " + MassUnit()), kTextColour);
+
+  // The legend: each wind's mark and number in its curve's colour.
+  const int legendRow = l.bottom + 2;
+  int column = 0;
+  const auto write = [&](std::string_view cp866, std::uint8_t colour) {
+    grid.Write(legendRow, column, Unicode(cp866), colour);
+    column += Length(cp866);
+  };
+  write(Cp("Кривые соответствуют ветру "), kTextColour);
+  for (int w = 0; w < kChartWindCount; ++w) {
+    if (w > 0) write(", ", kTextColour);
+    const auto colour = static_cast<std::uint8_t>(plot.colours[w]);
+    grid.Put(legendRow, column++, kWindMarks[w], colour);
+    std::string label(1, ' ');
+    label += WindLabel(plot.winds[w]);
+    write(label, colour);
+  }
+  write(Cp(" м/с"), kTextColour);
+  const std::u32string xName = Unicode(TemperatureAxisName() + ", " + TemperatureUnit());
+  grid.Write(legendRow, std::max(column + 2, l.right + 1 - static_cast<int>(xName.size())), xName, kTextColour);
+
+  grid.Write(l.bottom + 3, 0, Unicode(plot.conditions), kConditionsColour);
+  if (plot.stage != ChartStage::kComputing && plot.NoPointComputed()) {
+    const std::u32string text = Unicode(NoPointText());
+    grid.Write((l.top + l.bottom) / 2, std::max(0, (l.left + l.right + 1 - static_cast<int>(text.size())) / 2), text,
+               kTextColour);
+  }
+}
+
+}  // namespace
+
+std::string ChartStatusLine(const ChartPlot& plot, std::string_view note, int width) {
+  if (plot.stage == ChartStage::kComputing) return Cp("Идет расчет графика. Esc - прервать расчет");
+  const std::string stage = plot.stage == ChartStage::kFinished
+                                ? Cp("Расчет окончен")
+                                : Cp("Расчет прерван по Esc на ветре ") + WindLabel(plot.interruptedWind) + Cp(" м/с");
+  const std::string hint = Cp(", нажмите любую клавишу");
+  std::string saved = Trimmed(note);
+  const auto line = [&] { return stage + (saved.empty() ? "" : ". " + saved) + hint; };
+  // Too long: the note in short, then cut from its left.
+  const std::string longForm = Cp("График записан в файл ");
+  if (Length(line()) > width && saved.rfind(longForm, 0) == 0) saved = Cp("Файл ") + saved.substr(longForm.size());
+  const int over = Length(line()) - width;
+  if (over > 0) {
+    const std::size_t cut = static_cast<std::size_t>(over) + 2;
+    saved = cut < saved.size() ? ".." + saved.substr(cut) : "";
+  }
+  std::string result = line();
+  if (Length(result) > width) result.resize(static_cast<std::size_t>(std::max(width, 0)));
+  return result;
+}
+
+TextCellGrid DrawChartInCells(const ChartPlot& plot, int columns, int rows, const CellRepertoire& repertoire,
+                              std::string_view note) {
+  TextCellGrid grid(columns, rows);
+  if (grid.rows == 0) return grid;
+  const std::string status = ChartStatusLine(plot, note, grid.columns);
+  grid.Write(grid.rows - 1, 0, Unicode(status),
+             plot.stage == ChartStage::kComputing ? kProgressColour : kTextColour);
+  if (grid.columns < kSmallestColumns || grid.rows < kSmallestRows) return grid;
+
+  const Layout layout = LayoutFor(grid.columns, grid.rows);
+  const DotScale scale(layout, plot.ranges);
+  DrawFrameAndGrid(grid, layout, scale, plot, repertoire.lineDrawing ? kBoxLines : kAsciiLines);
+  DrawScaleValues(grid, layout, scale, plot);
+  DrawTexts(grid, layout, plot);
+  DrawCurves(grid, layout, scale, plot, repertoire);
+  return grid;
+}

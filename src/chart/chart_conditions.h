@@ -1,0 +1,11 @@
+#pragma once
+// The one line that says for which conditions a chart was computed (the
+// saved picture carries it): takeoff or landing (and on which airfield),
+// the runway's length, the pressure, the runway's state and the flaps.
+#include <string>
+
+#include "chains/held_conditions.h"
+#include "chart/chart_plot.h"
+
+// CP866.
+std::string ChartConditionsLine(const HeldConditions& held, ChartKind kind, bool alternateAirfield);
