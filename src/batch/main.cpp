@@ -173,8 +173,9 @@ Exit status (the first that applies, from the top):
   4  the answers could not be written (a full disk, a file size limit, a
      closed output): the run stops at once, with a message on standard
      error unless the output was a pipe whose reader had gone (head, say)
-  2  a bad option or a FILE that cannot be opened (nothing is answered), or
-     a read error (the run stops there)
+  2  a bad option, a --runways list that cannot be used or a FILE that
+     cannot be opened (nothing is answered), or a read error (the run stops
+     there)
   3  some request was answered with "fatal" (its data file)
   1  some line was answered with "error"
   0  every request was computed (a "calcError" other than 0 included)
