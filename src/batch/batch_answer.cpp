@@ -58,3 +58,12 @@ std::string WithId(std::string answer, std::string_view id) {
   answer.insert(1, field);
   return answer;
 }
+
+std::string WithDecoded(std::string answer, std::string_view decodedJson) {
+  if (decodedJson.empty()) return answer;
+  answer.pop_back();  // the closing brace
+  answer += ",\"decoded\":";
+  answer += decodedJson;
+  answer += '}';
+  return answer;
+}

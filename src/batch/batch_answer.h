@@ -20,3 +20,7 @@ std::string ErrorJson(std::string_view message, long line, std::string_view inpu
 // The answer with the request's id (its JSON text) put first; unchanged
 // when the id is empty.
 std::string WithId(std::string answer, std::string_view id);
+
+// The answer with the conditions decoded from the request's runway and
+// weather report ("decoded") put last; unchanged when there are none.
+std::string WithDecoded(std::string answer, std::string_view decodedJson);

@@ -149,6 +149,15 @@ FieldProblem SetDataFile(ParseState& state, const RequestJson& value) {
   return {};
 }
 
+// The runway's name and the weather report: text, looked at once the whole
+// request is read (the request's own fields win over what they give).
+template <std::optional<std::string> BatchRequest::*field>
+FieldProblem SetSourceText(ParseState& state, const RequestJson& value) {
+  if (!value.is_string()) return "must be a string";
+  state.request.*field = value.get<std::string>();
+  return {};
+}
+
 // The table task's own fields.
 FieldProblem SetTableKind(ParseState& state, const RequestJson& value) {
   if (value.is_string() && value.get_ref<const std::string&>() == "takeoff") {
@@ -248,6 +257,8 @@ constexpr std::array kFieldRules{
     FieldRule{"depthCode", SetDepthCode},
     FieldRule{"dataFile", SetDataFile},
     FieldRule{"protocol", SetFlag<&BatchRequest::protocol>},
+    FieldRule{"runway", SetSourceText<&BatchRequest::runway>},
+    FieldRule{"metar", SetSourceText<&BatchRequest::metar>},
     FieldRule{"kind", SetTableKind},
     FieldRule{"title", SetTableTitle},
     FieldRule{"columnKind", SetParameterKind<&TableRequest::columnParameter, &BatchRequest::Table::columnKindGiven>},
@@ -597,7 +608,7 @@ std::optional<std::uint8_t> DerivedDepthCode(BatchTask task, int runwayState, do
   return static_cast<std::uint8_t>(code);
 }
 
-ParsedRequest ParseBatchRequest(std::string_view line, bool protocolByDefault) {
+ParsedRequest ParseBatchRequest(std::string_view line, bool protocolByDefault, const BatchRunways* runways) {
   // The JSON reader skips a byte-order mark before the text; the id is then
   // found again in the same text it read.
   line = WithoutByteOrderMark(line);
@@ -628,6 +639,25 @@ ParsedRequest ParseBatchRequest(std::string_view line, bool protocolByDefault) {
 
   BatchRequest& request = state.request;
   HeldConditions& c = request.conditions;
+  if (request.runway || request.metar) {
+    static const BatchRunways kNoList;
+    const auto given = [&](std::string_view name) {
+      const FieldRule* rule = FindFieldRule(name);
+      return rule != nullptr && (events.fieldsSeen & (std::uint64_t{1} << (rule - kFieldRules.data()))) != 0;
+    };
+    SourcedFields sourced = SourcedRequestFields(request.runway, request.metar, runways ? *runways : kNoList, given,
+                                                 c, request.precipitationDepth);
+    if (!sourced.error.empty()) return refused(std::move(sourced.error), sourced.field);
+    // Each value goes in as the field typed in the request would, and
+    // counts as given from here on (the derivations and the checks see it).
+    for (const auto& [name, value] : sourced.fields) {
+      const FieldRule* rule = FindFieldRule(name);
+      rule->set(state, RequestJson(value));
+      events.fieldsSeen |= std::uint64_t{1} << (rule - kFieldRules.data());
+      if (name == "precipitationDepth") events.precipitationDepthShown = ShownValue(RequestJson(value));
+    }
+    request.decodedJson = std::move(sourced.decodedJson);
+  }
   // As perfcalc's takeoff screen derives them; its runway presets (lengths
   // that come with some headings) are a convenience of the screen and are
   // not applied.

@@ -13,6 +13,7 @@
 #include "nomogram/calc_types.h"
 #include "nomogram/nomogram_file.h"
 #include "batch/batch_table.h"
+#include "batch/batch_sources.h"
 #include "chains/envelope.h"
 #include "chains/held_conditions.h"
 
@@ -42,6 +43,13 @@ struct BatchRequest {
   bool dataFileGiven = false;  // without it the data file is searched for as the programs do
   bool protocol = true;  // the intermediate-result lines go into the answer
 
+  // The runway of the runway list ("ZZZZ 06R") and the weather report the
+  // conditions are taken from (batch/batch_sources.h), and what was decoded
+  // of them for the answer (a JSON object; empty when neither is given).
+  std::optional<std::string> runway;
+  std::optional<std::string> metar;
+  std::string decodedJson;
+
   // The table task (batch/batch_table.h).
   using Table = BatchTableSpec;
   Table table;
@@ -64,8 +72,10 @@ std::string_view WithoutByteOrderMark(std::string_view line);
 // Parses one line of JSON text into a request. The error, when there is one,
 // names the first bad field of the line (a syntax error anywhere wins); it
 // does not carry the line number (the caller adds it).
-// protocolByDefault is what a request that does not say "protocol" gets.
-ParsedRequest ParseBatchRequest(std::string_view line, bool protocolByDefault = true);
+// protocolByDefault is what a request that does not say "protocol" gets;
+// runways the list a "runway" is looked up in (none when null).
+ParsedRequest ParseBatchRequest(std::string_view line, bool protocolByDefault = true,
+                                const BatchRunways* runways = nullptr);
 
 // The checks of the envelope as --help and docs/batch.md list them: a
 // heading line, then one line per field or check.

@@ -141,7 +141,8 @@ void AnswerLine(BatchHandler& handler, std::mutex& cacheGuard, LineGroup& group,
                 std::string_view sourceName, LastSource& last) {
   const LinePlace place{sourceName, group.firstNumber + static_cast<long>(i)};
   PreparedLine prepared = group.lines[i].cut ? ParseLongLine(group.Line(i), place)
-                                             : ParseRequestLine(group.Line(i), place, handler.protocol);
+                                             : ParseRequestLine(group.Line(i), place, handler.protocol,
+                                                                &handler.runways);
   if (prepared.request) {
     const std::string& path = DataFilePathOf(handler, *prepared.request, group, last);
     if (path.empty())

@@ -148,6 +148,11 @@ void AddCp866Strings(JsonObjectText& object, std::string_view key, const std::ve
   object.text += ']';
 }
 
+void AddJsonText(JsonObjectText& object, std::string_view key, std::string_view json) {
+  AppendKey(object, key);
+  object.text += json;
+}
+
 std::string Finish(JsonObjectText& object) {
   object.text += '}';
   return std::move(object.text);

@@ -17,6 +17,9 @@ void AddString(JsonObjectText& object, std::string_view key, std::string_view ut
 // Lines of CP866 text, written as UTF-8.
 void AddCp866Strings(JsonObjectText& object, std::string_view key, const std::vector<std::string>& cp866);
 
+// A value that is JSON text already (an object built on its own).
+void AddJsonText(JsonObjectText& object, std::string_view key, std::string_view json);
+
 // Closes the object and gives its text (one line, no line end).
 std::string Finish(JsonObjectText& object);
 

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -30,7 +31,7 @@ constexpr int kExitBadArgumentsOrInput = 2;
 constexpr int kExitDataFileFailed = 3;
 constexpr int kExitWriteFailed = 4;
 
-constexpr const char* kHelp = R"(Usage: perfcalc_batch [--jobs N] [--no-protocol] [FILE]...
+constexpr const char* kHelp = R"(Usage: perfcalc_batch [--jobs N] [--no-protocol] [--runways FILE] [FILE]...
        perfcalc_batch --help | --version
 
 Computes Il-86 takeoff, landing and noise performance for scripts. Reads
@@ -43,7 +44,10 @@ memory, so the lines and answers held stay under about 32 MiB. Requests already
 waiting in the input are computed on N threads at once (default: one per
 processor); the answers keep the order of the requests either way.
 --no-protocol leaves the protocol out of every answer whose request does not
-ask for it with "protocol":true.
+ask for it with "protocol":true. --runways FILE names the runway list that
+"runway" fields look in; without it runways.toml is looked for in the
+current directory, then in $XDG_CONFIG_HOME/perfcalc (default
+~/.config/perfcalc).
 
 Request fields (all optional except "task"; a missing condition takes the
 interactive program's initial value, shown in brackets):
@@ -72,6 +76,16 @@ interactive program's initial value, shown in brackets):
   dataFile             data file path, as given; default "kf86v.dat" here,
                        else in $XDG_DATA_HOME/perfcalc, else installed
   protocol [true]      false leaves the protocol out of the answer
+  runway               "ZZZZ 06R": a runway of the runway list; its heading,
+                       lengths, slope and obstacle fill the conditions the
+                       request does not give
+  metar                a METAR or SPECI as received: its wind (to magnetic
+                       by the runway's variation), temperature, pressure and
+                       the runway's state group fill the conditions the
+                       request does not give, rounded as the screens' fields
+                       show them; a group that cannot be decoded, or a value
+                       the report leaves open (a variable wind, ice, a QNH
+                       without a runway) not given, is an "error"
 Flags take 0, 1, false or true. A condition outside what the input screen
 of the task accepts is refused with an "error" naming the field (the list
 below); a field left out takes the initial value and is not refused.
@@ -123,6 +137,9 @@ when its step was computed):
     maxNoiseMass       t, maximum takeoff mass for the set noise level
   protocol             the intermediate-result lines (as in "text86"), unless
                        left out; empty for the noise tasks
+  decoded              with "runway" or "metar": the runway, each decoded
+                       value with its "group", and "notes" (each group not
+                       used, with the "reason")
 Numbers are written in the shortest form that reads back as the same double.
 
 Table of characteristics ("task":"table"), the conditions as above plus:
@@ -156,8 +173,9 @@ Exit status (the first that applies, from the top):
   4  the answers could not be written (a full disk, a file size limit, a
      closed output): the run stops at once, with a message on standard
      error unless the output was a pipe whose reader had gone (head, say)
-  2  a bad option or a FILE that cannot be opened (nothing is answered), or
-     a read error (the run stops there)
+  2  a bad option, a --runways list that cannot be used or a FILE that
+     cannot be opened (nothing is answered), or a read error (the run stops
+     there)
   3  some request was answered with "fatal" (its data file)
   1  some line was answered with "error"
   0  every request was computed (a "calcError" other than 0 included)
@@ -241,6 +259,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> inputs;
   int jobs = DefaultJobs();
   bool protocol = true;
+  std::optional<std::string> runwaysFile;
   bool optionsEnded = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -250,6 +269,15 @@ int main(int argc, char** argv) {
         std::cerr << "perfcalc_batch: --jobs needs a whole number from 1 to 256\n";
         return kExitBadArgumentsOrInput;
       }
+      continue;
+    }
+    if (!optionsEnded && (arg == "--runways" || arg.starts_with("--runways="))) {
+      const std::string value = arg == "--runways" ? (i + 1 < argc ? argv[++i] : "") : arg.substr(10);
+      if (value.empty()) {
+        std::cerr << "perfcalc_batch: --runways needs a file\n";
+        return kExitBadArgumentsOrInput;
+      }
+      runwaysFile = value;
       continue;
     }
     if (!optionsEnded && arg == "--no-protocol") {
@@ -294,6 +322,16 @@ int main(int argc, char** argv) {
 
   BatchHandler handler;
   handler.protocol = protocol;
+  // A list named on the command line must be usable before anything is
+  // answered; one found by the search that has an error is named in the
+  // answer of every request that asks for a runway.
+  handler.runways = FindBatchRunways(runwaysFile);
+  if (runwaysFile) {
+    if (const auto* error = std::get_if<RunwayListError>(&*handler.runways.list)) {
+      std::cerr << "perfcalc_batch: " << DescribeRunwayListError(*error) << "\n";
+      return kExitBadArgumentsOrInput;
+    }
+  }
   BatchRunStatus status;
   for (std::size_t i = 0; i < inputs.size(); ++i) {
     const std::string& path = inputs[i];

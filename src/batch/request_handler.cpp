@@ -27,7 +27,7 @@ LineAnswer AnswerRequest(const Calculations& calculations, const PreparedLine& p
     if (answer.refused)
       return LineError(prepared.input, prepared.lineNumber, EnvelopeRefusalText(*answer.refused),
                        answer.refused->field);
-    return {AnswerJson(answer), false};
+    return {WithDecoded(AnswerJson(answer), prepared.request->decodedJson), false};
   } catch (const FileIoError& error) {
     return {FatalJson(prepared.request->task, error), false, true};
   } catch (const std::exception& error) {
@@ -39,12 +39,13 @@ LineAnswer AnswerRequest(const Calculations& calculations, const PreparedLine& p
 
 }  // namespace
 
-PreparedLine ParseRequestLine(std::string_view line, const LinePlace& place, bool protocolByDefault) {
+PreparedLine ParseRequestLine(std::string_view line, const LinePlace& place, bool protocolByDefault,
+                              const BatchRunways* runways) {
   PreparedLine prepared;
   // A line holding only a byte-order mark (the first line of a file saved
   // with one) is as blank as the parser sees it.
   if (IsBlank(WithoutByteOrderMark(line))) return prepared;
-  ParsedRequest parsed = ParseBatchRequest(line, protocolByDefault);
+  ParsedRequest parsed = ParseBatchRequest(line, protocolByDefault, runways);
   if (!parsed.request) {
     prepared.answer = LineError(place.input, place.number, parsed.error, parsed.field);
     prepared.answer.json = WithId(std::move(prepared.answer.json), parsed.id);
@@ -89,7 +90,7 @@ LineAnswer AnswerPreparedLine(const Calculations& calculations, const PreparedLi
 }
 
 LineAnswer HandleRequestLine(BatchHandler& handler, std::string_view line, const LinePlace& place) {
-  PreparedLine prepared = ParseRequestLine(line, place, handler.protocol);
+  PreparedLine prepared = ParseRequestLine(line, place, handler.protocol, &handler.runways);
   AttachDataFile(handler, prepared);
   return AnswerPreparedLine(handler.calculations, prepared);
 }

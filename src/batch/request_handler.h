@@ -22,6 +22,8 @@ struct BatchHandler {
   bool protocol = true;  // what a request that does not say "protocol" gets (--no-protocol)
   // Where a request that names no data file finds it, in order.
   std::vector<std::string> dataFileFolders = DataFileFolders(CurrentDataFileSearchSetting());
+  // Where a request's "runway" is looked up; read once for the run.
+  BatchRunways runways;
 };
 
 struct LineAnswer {
@@ -51,7 +53,8 @@ struct PreparedLine {
 // An error names the line in its message, as "line 12" or "requests.jsonl
 // line 12", and in fields of its own. A line holding only blanks gets no
 // answer.
-PreparedLine ParseRequestLine(std::string_view line, const LinePlace& place, bool protocolByDefault = true);
+PreparedLine ParseRequestLine(std::string_view line, const LinePlace& place, bool protocolByDefault = true,
+                              const BatchRunways* runways = nullptr);
 
 // The answer to a line longer than the longest line read (line_reader.h),
 // given its start: an error naming the line, with the id when the start

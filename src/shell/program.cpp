@@ -41,6 +41,11 @@ int RunProgram(WindEntry windEntry) {
       setup.openChartShow = OpenChartShow;
       setup.data.path = LocateDataFile();  // the current directory first, then the data folders
       CheckDataFile(setup.data);  // a FileIoError ends the run here, before the menu
+      // The runway list is read once; a missing or broken one is said when
+      // F2 asks for it, and the program goes on without it.
+      const ListEnvironment environment = ProcessListEnvironment();
+      setup.runwayListPlaces = RunwayListCandidates(environment);
+      setup.runwayList = FindRunwayList(environment);
       try {
         RunMainMenu(ui, setup);
       } catch (const ProgramHalt& halt) {

@@ -6,6 +6,7 @@
 #include "platform/text/cp866.h"
 #include "platform/screen/pick_list.h"
 #include "chains/runway_rules.h"
+#include "shell/source_keys.h"
 
 std::string PickRunwayState(TextUi& ui, int& runwayState) {
   std::vector<std::string> names;
@@ -17,6 +18,8 @@ std::string PickRunwayState(TextUi& ui, int& runwayState) {
   window.bottom = 18;
   window.header = Cp(" Состояние ВПП ");
   window.colours = kRunwayStatePickColours;
-  runwayState = ShowPickList(ui, window, names, runwayState).choice;
+  const PickOutcome outcome = ShowPickList(ui, window, names, runwayState);
+  ThrowIfLeftWithSourceKey(ui);
+  runwayState = outcome.choice;
   return RunwayStateName(runwayState);
 }

@@ -3,7 +3,9 @@
 // setup, the protocol file, the held conditions and the last results.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "nomogram/calc_types.h"
 #include "nomogram/nomogram_file.h"
@@ -12,6 +14,7 @@
 #include "shell/wind_entry.h"
 #include "chains/calculations.h"
 #include "chains/held_conditions.h"
+#include "runways/runway_list.h"
 
 struct ChartShow;
 
@@ -24,6 +27,10 @@ struct ShellSetup {
   // progress can be shown on the text screen.
   std::function<std::unique_ptr<ChartShow>(TextUi&)> openChartShow;
   std::string chartImagePath = "chart86.png";  // in the current directory
+  // The runway list (runways.toml), read once at the start: nullopt when no
+  // file was found in runwayListPlaces; an error keeps the list unused.
+  std::optional<RunwayListResult> runwayList;
+  std::vector<std::string> runwayListPlaces;
 };
 
 struct Shell {
@@ -38,6 +45,10 @@ struct Shell {
   CalcError calcError = kCalcOk;
   MassLimitReason massLimitReason = kLimitStructural;
   int menuChoice = 1;  // the item entered at the menu prompt, kept between visits
+  // The runway picked from the list (F2): shown on the takeoff and landing
+  // screens' frame, its elevation and variation used for the weather report.
+  std::optional<Runway> chosenRunway{};
+  std::string weatherReport{};  // the last report taken (F3), offered again
 };
 
 // Ends the program at once with an exit code (the internal flap fault of

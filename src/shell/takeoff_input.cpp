@@ -8,6 +8,7 @@
 #include "shell/calc_error_message.h"
 #include "shell/condition_fields.h"
 #include "shell/field_ask.h"
+#include "shell/runway_pick.h"
 #include "shell/runway_state_pick.h"
 #include "shell/screen_colours.h"
 #include "shell/screen_message.h"
@@ -49,11 +50,12 @@ TakeoffInputEnd RunTakeoffInput(Shell& shell) {
 
   ClearScreen(ui);
   DrawFramedBox(ui, 1, 1, 80, 25, kFrameAttr, kFrameAttr, Cp(" Взлетные характеристики Ил-86 "));
+  DrawChosenRunway(shell);
 
   // Esc in the first field goes back to the menu, in any later one starts over.
   if (byDirection) {
     if (AskReal(shell, " Курс взлета, град.               ", 2, 4, 0, kDirectionRange, c.runwayHeading)) return kMenu;
-    ApplyRunwayPresets(c);
+    if (!HeadingIsChosenRunways(shell)) ApplyRunwayPresets(c);
   }
   if (AskReal(shell, " Длина ВПП,м                      ", 3, 4, 0, kRunwayLengthRange, c.runwayLength))
     return byDirection ? kStartOver : kMenu;

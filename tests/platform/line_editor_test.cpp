@@ -289,3 +289,59 @@ TEST(LineEditor, ARefusalShowsTheRangeInTheBottomLineUntilTheNextKey) {
 }
 
 }  // namespace
+
+// A key the screen handles itself leaves a field as Esc does, the value
+// unchanged, and says which key it was; other keys are the field's.
+TEST(LineEditor, AFieldLeavingKeyEndsTheFieldAsEscAndIsKept) {
+  constexpr KeyCode kF2 = ExtendedKey(kScanF1 + 1);
+  ScriptedKeys keys;
+  TextUi ui{keys};
+  ui.fieldLeavingKeys = {kF2};
+  keys.Type("31").Press(kF2).Type("2\r");
+  double value = 2500;
+  bool escaped = false;
+  EditReal(ui, "", 3, 4, 4, 0x1F, 0x70, 0, 1300, 4000, escaped, value);
+  EXPECT_TRUE(escaped);
+  EXPECT_EQ(value, 2500);
+  EXPECT_EQ(ui.fieldLeftWith, kF2);
+  // The next field ending with Enter forgets it.
+  long integer = 0;
+  EditInteger(ui, "", 4, 4, 1, 0x1F, 0x70, 0, 9, escaped, integer);
+  EXPECT_FALSE(escaped);
+  EXPECT_EQ(integer, 2);
+  EXPECT_EQ(ui.fieldLeftWith, 0);
+
+  // Without it in the list, F2 is no key of a field.
+  ScriptedKeys plainKeys;
+  TextUi plain{plainKeys};
+  plainKeys.Press(kF2).Type("\r");
+  EditReal(plain, "", 3, 4, 4, 0x1F, 0x70, 0, 1300, 4000, escaped, value);
+  EXPECT_FALSE(escaped);
+  EXPECT_EQ(plain.fieldLeftWith, 0);
+}
+
+// A report is longer than the screen is wide: it scrolls within its field,
+// a pasted tab is a blank, and the text is cut at its longest.
+TEST(LineEditor, LongTextScrollsWithinItsField) {
+  ScriptedKeys keys;
+  TextUi ui{keys};
+  keys.Type("METAR ZZZZ\t24008MPS 9999 M05/M08 Q1013\r");
+  std::string text = "old report";
+  bool escaped = true;
+  EditLongText(ui, "", 5, 3, 20, 256, 0x1F, 0x70, false, escaped, text);
+  EXPECT_FALSE(escaped);
+  EXPECT_EQ(text, "METAR ZZZZ 24008MPS 9999 M05/M08 Q1013");  // the first character replaced the old text
+  // At the last key the field showed the end of the text, the cursor after it.
+  const TextScreen& atEnter = keys.screenAtKey.back();
+  EXPECT_EQ(TextAt(atEnter, 5, 3, 20), " 9999 M05/M08 Q1013 ");
+  EXPECT_EQ(atEnter.cursorColumn, 3 + 19);  // on the blank after the text
+
+  // Going on: what is typed adds to the text, up to the longest.
+  ScriptedKeys more;
+  TextUi ui2{more};
+  more.Type("12345\r");
+  std::string part = "Q1013 R24/";
+  EditLongText(ui2, "", 5, 3, 20, 12, 0x1F, 0x70, true, escaped, part);
+  EXPECT_EQ(part, "Q1013 R24/12");
+  EXPECT_EQ(more.Beeps(), 3u);
+}

@@ -106,3 +106,15 @@ TEST_F(PickListTest, ALongListScrollsInItsWindow) {
 }
 
 }  // namespace
+
+// A key the screen handles itself leaves the list as Esc does, and is kept.
+TEST(PickList, AFieldLeavingKeyLeavesAsEsc) {
+  constexpr KeyCode kF3 = ExtendedKey(kScanF1 + 2);
+  ScriptedKeys keys;
+  TextUi ui{keys};
+  ui.fieldLeavingKeys = {kF3};
+  keys.Press(kKeyDown).Press(kF3);
+  const PickOutcome outcome = ShowPickList(ui, PickListWindow{}, {"a", "b", "c"}, 1);
+  EXPECT_TRUE(outcome.escaped);
+  EXPECT_EQ(ui.fieldLeftWith, kF3);
+}

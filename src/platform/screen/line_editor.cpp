@@ -19,13 +19,30 @@ struct EditField {
   std::size_t cursor = 0;
   bool untouched = true;  // no key has been pressed in the field yet
   bool insertMode = true;
+  // A text longer than the field scrolls within it (the long-text editor
+  // only; the number fields show their whole text).
+  bool scrolls = false;
+  std::size_t firstShown = 0;
+  bool tabIsBlank = false;  // a pasted tab between two words stays a blank
 };
 
 enum class EditStep { kGoOn, kEnter, kEsc };
 
 bool IsTypedCharacter(KeyCode key) { return !IsExtendedKey(key) && key >= 0x20 && key != 0x7F; }
 
-void DrawField(TextUi& ui, const EditField& field) {
+void DrawField(TextUi& ui, EditField& field) {
+  if (field.scrolls) {
+    const std::size_t width = static_cast<std::size_t>(field.width);
+    // The cursor stays inside the field, on the blank after the text at the end.
+    if (field.cursor < field.firstShown) field.firstShown = field.cursor;
+    if (field.cursor >= field.firstShown + width) field.firstShown = field.cursor - width + 1;
+    std::string shown = field.text.substr(std::min(field.firstShown, field.text.size()), width);
+    shown.resize(width, ' ');
+    WriteAt(ui, shown, field.row, field.column, field.attr);
+    MoveCursor(ui, field.row, field.column + static_cast<int>(field.cursor - field.firstShown));
+    ui.screen.cursorShape = field.insertMode ? CursorShape::kLine : CursorShape::kBlock;
+    return;
+  }
   std::string shown = field.text;
   if (shown.size() < static_cast<std::size_t>(field.width)) shown.resize(field.width, ' ');
   WriteAt(ui, shown, field.row, field.column, field.attr);
@@ -51,6 +68,8 @@ EditStep ApplyKey(TextUi& ui, EditField& field, KeyCode key) {
   EditStep step = EditStep::kGoOn;
   if (IsTypedCharacter(key)) {
     TypeCharacter(ui, field, static_cast<char>(key));
+  } else if (key == kKeyTab && field.tabIsBlank) {
+    TypeCharacter(ui, field, ' ');
   } else if (key == kKeyEnter) {
     step = EditStep::kEnter;
   } else if (key == kKeyEsc) {
@@ -96,7 +115,8 @@ bool RunField(TextUi& ui, std::string_view prompt, int row, int column, unsigned
   WriteAt(ui, prompt, row, column, kPromptAttr);
   field.row = row;
   field.column = column + static_cast<int>(prompt.size());
-  field.maxLength = std::max(static_cast<std::size_t>(field.width), field.text.size());
+  if (!field.scrolls) field.maxLength = std::max(static_cast<std::size_t>(field.width), field.text.size());
+  ui.fieldLeftWith = 0;
   const std::string offered = field.text;
   ShowCursor(ui);
   bool escaped = false;
@@ -108,6 +128,10 @@ bool RunField(TextUi& ui, std::string_view prompt, int row, int column, unsigned
     if (hidden) {
       RestoreWindow(ui, *hidden);
       hidden.reset();
+    }
+    if (LeavesField(ui, key)) {
+      escaped = true;
+      break;
     }
     const EditStep step = ApplyKey(ui, field, key);
     if (step == EditStep::kEsc) {
@@ -125,6 +149,7 @@ bool RunField(TextUi& ui, std::string_view prompt, int row, int column, unsigned
   }
   if (escaped) field.text = offered;
   field.cursor = 0;
+  field.firstShown = 0;
   DrawField(ui, field);
   ui.screen.cursorShape = shapeBefore;
   ui.screen.cursorVisible = visibleBefore;
@@ -203,6 +228,18 @@ void EditReal(TextUi& ui, std::string_view prompt, int row, int column, int widt
 void EditString(TextUi& ui, std::string_view prompt, int row, int column, int maxLength, unsigned char kPromptAttr,
                 unsigned char kFieldAttr, bool& escaped, std::string& text) {
   EditField field = FieldOf(maxLength, kFieldAttr, text);
+  escaped = RunField(ui, prompt, row, column, kPromptAttr, field, "", [](const std::string&) { return true; });
+  if (!escaped) text = field.text;
+}
+
+void EditLongText(TextUi& ui, std::string_view prompt, int row, int column, int width, int maxLength,
+                  unsigned char kPromptAttr, unsigned char kFieldAttr, bool goOn, bool& escaped, std::string& text) {
+  EditField field = FieldOf(width, kFieldAttr, text.substr(0, static_cast<std::size_t>(std::max(maxLength, 0))));
+  field.scrolls = true;
+  field.tabIsBlank = true;
+  field.maxLength = static_cast<std::size_t>(std::max(maxLength, 1));
+  field.cursor = field.text.size();
+  field.untouched = !goOn;
   escaped = RunField(ui, prompt, row, column, kPromptAttr, field, "", [](const std::string&) { return true; });
   if (!escaped) text = field.text;
 }

@@ -32,6 +32,18 @@ void EditInteger(TextUi& ui, std::string_view prompt, int row, int column, int w
 void EditReal(TextUi& ui, std::string_view prompt, int row, int column, int width, unsigned char kPromptAttr,
               unsigned char kFieldAttr, int decimals, double lowest, double highest, bool& escaped, double& value);
 
+// Any of ui.fieldLeavingKeys leaves a field as Esc does, the key kept in
+// ui.fieldLeftWith.
+
 // Any text of at most maxLength characters is accepted.
 void EditString(TextUi& ui, std::string_view prompt, int row, int column, int maxLength, unsigned char kPromptAttr,
                 unsigned char kFieldAttr, bool& escaped, std::string& text);
+
+// A text longer than the field (a weather report): at most maxLength
+// characters, scrolled within width columns, the cursor at the end of the
+// text offered. A character typed first replaces the text, as in the other
+// fields, unless goOn: then it adds to it (the rest of a text pasted in
+// two lines). A tab is typed as a blank, as pasted text may carry one
+// between two words.
+void EditLongText(TextUi& ui, std::string_view prompt, int row, int column, int width, int maxLength,
+                  unsigned char kPromptAttr, unsigned char kFieldAttr, bool goOn, bool& escaped, std::string& text);

@@ -4,7 +4,8 @@
 // the window is restored when the list closes.
 //
 // Keys: Up and Down move by one item, PgUp and PgDn by a window's height,
-// Home and End go to the first and the last item; Enter and Esc leave.
+// Home and End go to the first and the last item; Enter and Esc leave, and
+// so does any of ui.fieldLeavingKeys (as Esc, the key in ui.fieldLeftWith).
 // A list longer than the window scrolls.
 #include <string>
 #include <string_view>

@@ -1,0 +1,244 @@
+#include "batch/batch_sources.h"
+
+#include "batch/json_text.h"
+#include "chains/runway_rules.h"
+#include "sources/conditions_fill.h"
+#include "weather/runway_wind.h"
+#include "weather/weather_report.h"
+
+namespace {
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+std::string PlacesText(const std::vector<std::string>& places) {
+  std::string text;
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    if (i > 0) text += i + 1 == places.size() ? " and " : ", ";
+    text += places[i];
+  }
+  return text;
+}
+
+std::string RunwayJson(const Runway& r) {
+  JsonObjectText o;
+  AddString(o, "airfield", r.icao);
+  AddString(o, "name", r.airfieldNameUtf8);
+  AddString(o, "designator", r.designator);
+  AddNumber(o, "heading", r.heading);
+  AddNumber(o, "variation", r.variation);
+  AddNumber(o, "length", r.length);
+  AddNumber(o, "stopway", r.stopway);
+  AddNumber(o, "clearway", r.clearway);
+  AddNumber(o, "slope", r.slope);
+  AddNumber(o, "elevation", r.elevation);
+  if (r.obstacle) {
+    JsonObjectText obstacle;
+    AddNumber(obstacle, "height", r.obstacle->height);
+    AddNumber(obstacle, "distance", r.obstacle->distance);
+    AddJsonText(o, "obstacle", Finish(obstacle));
+  }
+  return Finish(o);
+}
+
+std::string WindJson(const ReportWind& w, const Runway* runway) {
+  JsonObjectText o;
+  AddString(o, "group", w.group);
+  if (w.directionTrue) {
+    AddNumber(o, "directionTrue", *w.directionTrue);
+    if (runway) AddNumber(o, "directionMagnetic", MagneticDirection(*w.directionTrue, runway->variation));
+  }
+  AddNumber(o, "speed", w.speed);
+  if (w.gust) AddNumber(o, "gust", *w.gust);
+  if (w.variable) AddBool(o, "variable", true);
+  if (w.calm) AddBool(o, "calm", true);
+  if (!w.sectorGroup.empty()) AddString(o, "sectorGroup", w.sectorGroup);
+  return Finish(o);
+}
+
+const char* PressureSourceName(PressureSource source) {
+  switch (source) {
+    case PressureSource::kQfeRemark: return "QFE";
+    case PressureSource::kQnhHpa: return "QNH hPa";
+    case PressureSource::kQnhInHg: return "QNH inHg";
+  }
+  return "";
+}
+
+std::string PressureJson(const ReportPressure& p) {
+  JsonObjectText o;
+  AddString(o, "group", p.group);
+  AddString(o, "source", PressureSourceName(p.source));
+  AddNumber(o, "mmHg", p.mmHg);
+  if (p.qnhHpa) AddNumber(o, "qnhHpa", *p.qnhHpa);
+  if (p.elevation) AddNumber(o, "elevation", *p.elevation);
+  return Finish(o);
+}
+
+std::string RunwayStateJson(const ReportRunwayState& s) {
+  JsonObjectText o;
+  AddString(o, "group", s.group);
+  AddString(o, "runway", s.runway);
+  if (s.cleared) AddBool(o, "cleared", true);
+  if (s.deposit) AddInteger(o, "deposit", *s.deposit);
+  if (s.extent) AddInteger(o, "extent", *s.extent);
+  if (s.depth) AddNumber(o, "depth", *s.depth);
+  if (s.notOperational) AddBool(o, "notOperational", true);
+  if (s.frictionCoefficient) AddNumber(o, "frictionCoefficient", *s.frictionCoefficient);
+  if (s.brakingAction) AddInteger(o, "brakingAction", *s.brakingAction);
+  if (s.frictionUnreliable) AddBool(o, "frictionUnreliable", true);
+  if (s.runwayState) AddInteger(o, "runwayState", *s.runwayState);
+  return Finish(o);
+}
+
+std::string NotesJson(const DecodedReport& report, const FilledConditions& filled) {
+  std::string text = "[";
+  auto add = [&](std::string_view group, std::string_view reason) {
+    if (text.size() > 1) text += ',';
+    JsonObjectText o;
+    AddString(o, "group", group);
+    AddString(o, "reason", reason);
+    text += Finish(o);
+  };
+  for (const ReportNote& note : report.notes) add(note.group, ReportNoteReasonEnglish(note.kind));
+  for (const FillNote& note : filled.notes) add(note.group, FillNoteReasonEnglish(note.kind));
+  return text + "]";
+}
+
+std::string DecodedJson(const Runway* runway, const DecodedReport* report, const FilledConditions& filled) {
+  JsonObjectText o;
+  if (runway) AddJsonText(o, "runway", RunwayJson(*runway));
+  if (report) {
+    if (report->wind) AddJsonText(o, "wind", WindJson(*report->wind, runway));
+    if (report->temperature) {
+      JsonObjectText t;
+      AddString(t, "group", report->temperature->group);
+      AddNumber(t, "celsius", report->temperature->celsius);
+      AddJsonText(o, "temperature", Finish(t));
+    }
+    if (report->pressure) AddJsonText(o, "pressure", PressureJson(*report->pressure));
+    if (report->runwayState) AddJsonText(o, "runwayState", RunwayStateJson(*report->runwayState));
+    AddJsonText(o, "notes", NotesJson(*report, filled));
+  }
+  return Finish(o);
+}
+
+}  // namespace
+
+BatchRunways FindBatchRunways(const std::optional<std::string>& givenFile) {
+  BatchRunways runways;
+  if (givenFile) {
+    runways.list = LoadRunwayList(*givenFile);
+    return runways;
+  }
+  const ListEnvironment environment = ProcessListEnvironment();
+  runways.placesLooked = RunwayListCandidates(environment);
+  runways.list = FindRunwayList(environment);
+  return runways;
+}
+
+namespace {
+
+// The first thing a request cannot be computed for that the sources leave
+// to the crew, unless the request gives the field.
+std::string LeftToTheCrew(const DecodedReport& report, const FilledConditions& filled, const Runway* runway,
+                          const std::function<bool(std::string_view)>& given, bool windFilled,
+                          const HeldConditions& request, double requestDepth) {
+  if (windFilled && report.wind && !report.wind->calm && !filled.windDirection && !given("windDirection"))
+    return "the wind " + Quoted(report.wind->group) +
+           (runway ? std::string(" is variable") : std::string(" needs a \"runway\" (its heading and variation)")) +
+           ": give windDirection, or headWind and crossWind";
+  if (!filled.airfieldPressure && !given("airfieldPressure"))
+    for (const ReportNote& note : report.notes)
+      if (note.kind == ReportNoteKind::kQnhWithoutElevation)
+        return "the pressure " + Quoted(note.group) +
+               " needs a \"runway\" (the airfield elevation): give airfieldPressure";
+  if (!report.runwayState) return {};
+  const ReportRunwayState& s = *report.runwayState;
+  if (!filled.runwayState && !given("runwayState"))
+    return "the runway state group " + Quoted(s.group) + " gives no runway state 1..7: give runwayState";
+  const int state = given("runwayState") ? request.runwayState : filled.runwayState.value_or(request.runwayState);
+  const bool depthKnown = given("precipitationDepth") || filled.precipitationDepth;
+  if (DepthAskedFor(state) && !depthKnown)
+    return "the runway state group " + Quoted(s.group) + " gives no depth the depth field takes: give "
+           "precipitationDepth";
+  const double depth = given("precipitationDepth") ? requestDepth : filled.precipitationDepth.value_or(requestDepth);
+  if (FrictionAskedOn(DeriveRunwayCategory(state, depth)) && !filled.frictionCoefficient &&
+      !given("frictionCoefficient"))
+    return "the runway state group " + Quoted(s.group) + " gives no friction coefficient: give frictionCoefficient";
+  return {};
+}
+
+}  // namespace
+
+SourcedFields SourcedRequestFields(const std::optional<std::string>& runwayName,
+                                   const std::optional<std::string>& metar, const BatchRunways& runways,
+                                   const std::function<bool(std::string_view)>& given,
+                                   const HeldConditions& request, double requestDepth) {
+  SourcedFields out;
+  const auto refused = [&](std::string field, std::string message) {
+    out.fields.clear();
+    out.field = std::move(field);
+    out.error = "field " + Quoted(out.field) + ": " + std::move(message);
+    return out;
+  };
+  const Runway* runway = nullptr;
+  if (runwayName) {
+    if (!runways.list)
+      return refused("runway", "no runway list: " + std::string(kRunwayListFileName) + " was looked for in " +
+                                   PlacesText(runways.placesLooked));
+    if (const auto* error = std::get_if<RunwayListError>(&*runways.list))
+      return refused("runway", "the runway list cannot be used: " + DescribeRunwayListError(*error));
+    const RunwayList& list = std::get<RunwayList>(*runways.list);
+    runway = FindRunway(list, *runwayName);
+    if (runway == nullptr) return refused("runway", Quoted(*runwayName) + " is not in the runway list " + list.file);
+  }
+  // Components given take the wind from the request: the heading form
+  // would replace them.
+  const bool windFromSources = !given("headWind") && !given("crossWind");
+  FilledConditions filled;
+  if (runway) filled = ConditionsFromRunway(*runway);
+  std::optional<DecodedReport> report;
+  if (metar) {
+    report = DecodeWeatherReport(*metar, ReportContextOf(runway));
+    if (const ReportNote* bad = FirstUndecodedGroup(*report))
+      return refused("metar", "the group " + Quoted(bad->group) + " " + ReportNoteReasonEnglish(bad->kind));
+    if (report->nil) return refused("metar", "a NIL report: the report is missing");
+    const FilledConditions fromReport = ConditionsFromReport(*report, runway);
+    if (std::string problem =
+            LeftToTheCrew(*report, fromReport, runway, given, windFromSources, request, requestDepth);
+        !problem.empty())
+      return refused("metar", std::move(problem));
+    const FilledConditions runwayPart = filled;
+    filled = fromReport;
+    filled.runwayHeading = runwayPart.runwayHeading;
+    filled.runwayLength = runwayPart.runwayLength;
+    filled.stopwayLength = runwayPart.stopwayLength;
+    filled.clearwayLength = runwayPart.clearwayLength;
+    filled.runwaySlope = runwayPart.runwaySlope;
+    filled.obstaclePresent = runwayPart.obstaclePresent;
+    filled.obstacleHeight = runwayPart.obstacleHeight;
+    filled.obstacleDistance = runwayPart.obstacleDistance;
+  }
+  const auto put = [&](std::string_view name, const auto& value) {
+    if (value && !given(name)) out.fields.emplace_back(name, static_cast<double>(*value));
+  };
+  put("runwayLength", filled.runwayLength);
+  put("stopwayLength", filled.stopwayLength);
+  put("clearwayLength", filled.clearwayLength);
+  put("airfieldPressure", filled.airfieldPressure);
+  put("airTemperature", filled.airTemperature);
+  if (windFromSources) {
+    put("runwayHeading", filled.runwayHeading);
+    put("windDirection", filled.windDirection);
+    put("windSpeed", filled.windSpeed);
+  }
+  put("runwayState", filled.runwayState);
+  put("precipitationDepth", filled.precipitationDepth);
+  put("frictionCoefficient", filled.frictionCoefficient);
+  put("runwaySlope", filled.runwaySlope);
+  put("obstaclePresent", filled.obstaclePresent);
+  put("obstacleHeight", filled.obstacleHeight);
+  put("obstacleDistance", filled.obstacleDistance);
+  out.decodedJson = DecodedJson(runway, report ? &*report : nullptr, filled);
+  return out;
+}

@@ -1,0 +1,199 @@
+#include "shell/weather_entry.h"
+
+#include <cmath>
+
+#include "chains/runway_rules.h"
+#include "platform/screen/line_editor.h"
+#include "platform/text/cp866.h"
+#include "platform/text/fixed_format.h"
+#include "shell/screen_colours.h"
+#include "shell/text_box.h"
+#include "weather/runway_wind.h"
+
+namespace {
+
+constexpr int kBoxLeft = 2, kBoxTop = 3, kBoxRight = 79, kBoxBottom = 23;
+constexpr int kTextColumn = kBoxLeft + 2;
+constexpr int kEditorRow = kBoxTop + 3;
+constexpr int kEditorWidth = kBoxRight - kBoxLeft - 3;
+constexpr int kFirstResultRow = kEditorRow + 2;
+constexpr int kFooterRow = kBoxBottom - 1;
+constexpr std::size_t kGroupWidth = 14;
+
+// A number as shown: with the decimals it needs, up to two.
+std::string Number(double value) {
+  for (int decimals = 0; decimals < 2; ++decimals) {
+    std::string text = Fixed(value, 0, decimals);
+    if (std::fabs(std::strtod(text.c_str(), nullptr) - value) < 1e-9) return text;
+  }
+  return Fixed(value, 0, 2);
+}
+
+// The value offered, and the decoded one beside it when rounding changed it.
+std::string Offered(double offered, double decoded) {
+  std::string text = Number(offered);
+  if (std::fabs(offered - decoded) > 1e-9) text += " (" + Number(decoded) + ")";
+  return text;
+}
+
+std::string Row(const std::string& group, const std::string& cp866) {
+  std::string row = group;
+  if (row.size() < kGroupWidth) row.resize(kGroupWidth, ' ');
+  return row + " " + cp866;
+}
+
+std::string WindText(const ReportWind& w, const FilledConditions& f, const Runway* runway) {
+  if (w.calm) return Cp("штиль");
+  std::string text;
+  if (w.variable || !w.directionTrue) {
+    text = Cp("ветер переменный");
+  } else if (f.windDirection && runway) {
+    text = Cp("ветер ") + Offered(*f.windDirection, MagneticDirection(*w.directionTrue, runway->variation)) +
+           Cp(" град. магн. (") + Number(*w.directionTrue) + Cp(" ист.)");
+  } else {
+    text = Cp("ветер ") + Number(*w.directionTrue) + Cp(" град. ист.");
+  }
+  if (f.windSpeed) text += ", " + Offered(*f.windSpeed, w.speed) + Cp(" м/с");
+  if (w.gust) text += Cp(", порывы ") + Number(*w.gust);
+  return text;
+}
+
+std::string PressureText(const ReportPressure& p, const FilledConditions& f) {
+  std::string text = Cp("давление ") + Offered(*f.airfieldPressure, p.mmHg) + Cp(" мм.рт.ст.");
+  if (p.qnhHpa && p.elevation)
+    text += Cp(" (QNH ") + Number(*p.qnhHpa) + Cp(" гПа на ") + Number(*p.elevation) + Cp(" м)");
+  return text;
+}
+
+std::string RunwayStateText(const ReportRunwayState& s, const FilledConditions& f) {
+  std::string text = Cp("ВПП ") + s.runway + ": ";
+  text += f.runwayState ? RunwayStateName(*f.runwayState) : Cp("состояние вводит экипаж");
+  if (f.precipitationDepth) text += Cp(", слой ") + Number(*f.precipitationDepth) + Cp(" мм");
+  if (f.frictionCoefficient)
+    text += Cp(", сцепление ") + Offered(*f.frictionCoefficient, *s.frictionCoefficient);
+  return text;
+}
+
+std::string RunwayLine(const Runway* runway) {
+  if (runway == nullptr) return Cp("ВПП не выбрана (F2): QNH и ветер по ВПП не пересчитываются");
+  return Cp("ВПП ") + runway->icao + " " + runway->designator + Cp(": превышение ") + Number(runway->elevation) +
+         Cp(" м, склонение ") + Number(runway->variation) + Cp(" град.");
+}
+
+void DrawBox(Shell& shell) {
+  TextUi& ui = shell.ui;
+  FillBox(ui, kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, kPromptAttr);
+  DrawFramedBox(ui, kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, kFrameAttr, kFrameAttr,
+                Cp(" Сводка погоды (METAR, SPECI) "));
+  WriteAt(ui, RunwayLine(shell.chosenRunway ? &*shell.chosenRunway : nullptr), kBoxTop + 1, kTextColumn, kPromptAttr);
+  WriteAt(ui, Cp("Введите или вставьте сводку, Enter - расшифровать, Esc - отказ"), kBoxTop + 2, kTextColumn,
+          kTitleAttr);
+}
+
+// Each line cut to the box, a value's rest under its start (beside the group).
+std::vector<std::string> BoxLines(const std::vector<std::string>& lines) {
+  std::vector<std::string> cut;
+  const std::string indent(kGroupWidth + 1, ' ');
+  for (const std::string& line : lines) {
+    const std::vector<std::string> pieces = WrappedLines(line, kEditorWidth);
+    cut.push_back(pieces.front());
+    for (std::size_t i = 1; i < pieces.size(); ++i)
+      for (const std::string& rest : WrappedLines(indent + pieces[i], kEditorWidth)) cut.push_back(rest);
+  }
+  return cut;
+}
+
+void DrawResults(TextUi& ui, const std::vector<std::string>& unwrapped) {
+  const std::vector<std::string> lines = BoxLines(unwrapped);
+  const int rows = kFooterRow - 1 - kFirstResultRow + 1;
+  for (int i = 0; i < rows; ++i) {
+    std::string line;
+    if (i < static_cast<int>(lines.size())) line = lines[i];
+    if (i == rows - 1 && static_cast<int>(lines.size()) > rows)
+      line = Cp("... и еще строк: ") + std::to_string(lines.size() - rows + 1);
+    line.resize(kEditorWidth, ' ');
+    WriteAt(ui, line, kFirstResultRow + i, kTextColumn, kPromptAttr);
+  }
+  WriteAt(ui, Cp("Enter - принять, Esc - отказаться, другая клавиша - править сводку"), kFooterRow, kTextColumn,
+          kTitleAttr);
+}
+
+bool IsEditingKey(KeyCode key) {
+  return key == kKeyBackspace || key == kKeyLeft || key == kKeyRight || key == kKeyHome || key == kKeyEnd ||
+         key == kKeyDelete || key == kKeyInsert;
+}
+
+}  // namespace
+
+std::vector<std::string> DecodedReportLines(const DecodedReport& report, const FilledConditions& filled,
+                                            const Runway* runway, bool windAsComponents) {
+  std::vector<std::string> lines;
+  if (report.wind) {
+    lines.push_back(Row(report.wind->group, WindText(*report.wind, filled, runway)));
+    if (windAsComponents && filled.headWind && filled.crossWind)
+      lines.push_back(Row(report.wind->group, Cp("по ВПП: встречный ") + Number(*filled.headWind) +
+                                                  Cp(", боковой ") + Number(*filled.crossWind) + Cp(" м/с")));
+  }
+  if (report.temperature)
+    lines.push_back(Row(report.temperature->group,
+                        Cp("температура ") + Offered(*filled.airTemperature, report.temperature->celsius) +
+                            Cp(" град.С")));
+  if (report.pressure) lines.push_back(Row(report.pressure->group, PressureText(*report.pressure, filled)));
+  if (report.runwayState) lines.push_back(Row(report.runwayState->group, RunwayStateText(*report.runwayState, filled)));
+  if (lines.empty()) lines.push_back(Cp("Значений для расчета в сводке нет"));
+  if (!report.notes.empty() || !filled.notes.empty()) {
+    lines.push_back(Cp("Не взято:"));
+    for (const ReportNote& note : report.notes)
+      lines.push_back(Row(note.group, Cp(ReportNoteReasonUtf8(note.kind))));
+    for (const FillNote& note : filled.notes) lines.push_back(Row(note.group, Cp(FillNoteReasonUtf8(note.kind))));
+  }
+  return lines;
+}
+
+bool RunWeatherEntry(Shell& shell) {
+  TextUi& ui = shell.ui;
+  const bool components = shell.setup.windEntry == WindEntry::kComponents;
+  const Runway* runway = shell.chosenRunway ? &*shell.chosenRunway : nullptr;
+  const SavedWindow saved = SaveWindow(ui, kBoxLeft, kBoxTop, kBoxRight, kBoxBottom);
+  std::string text = shell.weatherReport;
+  bool goOn = false;  // back from the box: what is typed adds to the text
+  bool taken = false;
+  for (bool done = false; !done;) {
+    DrawBox(shell);
+    bool escaped = false;
+    EditLongText(ui, "", kEditorRow, kTextColumn, kEditorWidth, static_cast<int>(kWeatherReportMaxLength), kPromptAttr,
+                 kFieldAttr, goOn, escaped, text);
+    if (escaped || text.find_first_not_of(' ') == std::string::npos) break;
+    const DecodedReport report = DecodeWeatherReport(text, ReportContextOf(runway));
+    const FilledConditions filled = ConditionsFromReport(report, runway);
+    DrawResults(ui, DecodedReportLines(report, filled, runway, components));
+    HideCursor(ui);
+    for (;;) {
+      const KeyCode key = ReadKeyPress(ui);
+      if (key == kKeyEnter) {
+        ApplyFilledConditions(filled, components, shell.held);
+        shell.weatherReport = text;
+        taken = done = true;
+        break;
+      }
+      if (key == kKeyEsc) {
+        done = true;
+        break;
+      }
+      // A report pasted in two lines: its first line break ended the
+      // editing, and the rest goes on after a blank.
+      if (!IsExtendedKey(key) && key >= 0x20 && key != 0x7F) {
+        text += ' ';
+        text += static_cast<char>(key);
+        goOn = true;
+        break;
+      }
+      if (IsEditingKey(key)) {
+        goOn = true;
+        break;
+      }
+    }
+  }
+  RestoreWindow(ui, saved);
+  return taken;
+}

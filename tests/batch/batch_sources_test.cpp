@@ -1,0 +1,167 @@
+// Requests that take their conditions from the runway list and a weather
+// report, against the same requests with the conditions typed out.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "batch/request_handler.h"
+
+namespace {
+
+// The example list's 24L: heading 242, 3500 m, stopway and clearway 150 m,
+// slope 0.2 %, an obstacle 60 m high 7400 m out; the airfield at 185 m,
+// variation 9.5 degrees east.
+constexpr const char* kReport =
+    "METAR ZZZZ 251200Z 23006MPS 9999 BKN020 M02/M05 Q1008 R24L/190050 NOSIG";
+// What the report and the runway give, as typed: 230 true is 220.5
+// magnetic, offered as 220; 1008 hPa at 185 m is 739.6 mm Hg, offered as
+// 740; damp (state 2), depth 0, friction 0.50.
+constexpr const char* kTyped =
+    R"("runwayHeading":242,"runwayLength":3500,"stopwayLength":150,"clearwayLength":150,"runwaySlope":0.2,)"
+    R"("obstaclePresent":1,"obstacleHeight":60,"obstacleDistance":7400,"windDirection":220,"windSpeed":6,)"
+    R"("airTemperature":-2,"airfieldPressure":740,"runwayState":2,"precipitationDepth":0,"frictionCoefficient":0.5)";
+
+BatchHandler HandlerWithExampleList() {
+  BatchHandler handler;
+  handler.runways = FindBatchRunways(std::string(PERFCALC_EXAMPLE_RUNWAYS));
+  return handler;
+}
+
+std::string Request(const std::string& fields) {
+  return R"({"dataFile":")" + std::string(PERFCALC_BUNDLED_DATA) + R"(",)" + fields + "}";
+}
+
+std::string Sourced(const std::string& task, const std::string& more = "") {
+  return Request(R"("task":")" + task + R"(","runway":"zzzz 24l","metar":")" + kReport + "\"" + more);
+}
+
+LineAnswer Answer(BatchHandler& handler, const std::string& line) { return HandleRequestLine(handler, line, {"", 1}); }
+
+// The answer without its "decoded" object, which is put last.
+std::string WithoutDecoded(const std::string& json) {
+  const std::size_t at = json.find(",\"decoded\":");
+  EXPECT_NE(at, std::string::npos) << json;
+  return at == std::string::npos ? json : json.substr(0, at) + "}";
+}
+
+}  // namespace
+
+TEST(BatchSources, ByRunwayAndReportAsTypedOut) {
+  BatchHandler handler = HandlerWithExampleList();
+  for (const char* task : {"takeoff", "landing", "noise", "noiseLimit"}) {
+    SCOPED_TRACE(task);
+    const LineAnswer sourced = Answer(handler, Sourced(task));
+    const LineAnswer typed = Answer(handler, Request(R"("task":")" + std::string(task) + "\"," + kTyped));
+    EXPECT_EQ(sourced.error, typed.error);
+    EXPECT_EQ(typed.error, std::string_view(task) == "noiseLimit") << typed.json;
+    if (typed.error) {
+      // The filled conditions meet the same checks as typed ones: -2 C is
+      // below what the set-noise-level screen accepts at this pressure.
+      EXPECT_EQ(sourced.json, typed.json);
+      EXPECT_NE(typed.json.find("\"field\":\"airTemperature\""), std::string::npos) << typed.json;
+      continue;
+    }
+    EXPECT_EQ(WithoutDecoded(sourced.json), typed.json);
+    EXPECT_NE(typed.json.find("\"calcError\":"), std::string::npos);
+  }
+  // The fields the request gives win over the sources'.
+  const std::string own = R"(,"airTemperature":10,"runwayLength":3000,"runwayState":1)";
+  std::string typed = kTyped;
+  for (auto [from, to] : {std::pair{"\"airTemperature\":-2", "\"airTemperature\":10"},
+                          std::pair{"\"runwayLength\":3500", "\"runwayLength\":3000"},
+                          std::pair{"\"runwayState\":2", "\"runwayState\":1"}})
+    typed.replace(typed.find(from), std::string(from).size(), to);
+  EXPECT_EQ(WithoutDecoded(Answer(handler, Sourced("takeoff", own)).json),
+            Answer(handler, Request(R"("task":"takeoff",)" + typed)).json);
+
+  // Wind components given keep the wind the request's: no heading form is
+  // filled beside them.
+  std::string components = kTyped;
+  components.erase(components.find("\"runwayHeading\":242,"), std::string("\"runwayHeading\":242,").size());
+  components.replace(components.find("\"windDirection\":220,\"windSpeed\":6"),
+                     std::string("\"windDirection\":220,\"windSpeed\":6").size(), "\"headWind\":4,\"crossWind\":3");
+  EXPECT_EQ(WithoutDecoded(Answer(handler, Sourced("landing", R"(,"headWind":4,"crossWind":3)")).json),
+            Answer(handler, Request(R"("task":"landing",)" + components)).json);
+}
+
+TEST(BatchSources, TheAnswerCarriesWhatWasDecodedWithItsGroups) {
+  BatchHandler handler = HandlerWithExampleList();
+  const nlohmann::json answer = nlohmann::json::parse(Answer(handler, Sourced("takeoff")).json);
+  const nlohmann::json& decoded = answer.at("decoded");
+  EXPECT_EQ(decoded.at("runway").at("designator"), "24L");
+  EXPECT_EQ(decoded.at("runway").at("elevation"), 185);
+  EXPECT_EQ(decoded.at("runway").at("obstacle").at("distance"), 7400);
+  EXPECT_EQ(decoded.at("wind").at("group"), "23006MPS");
+  EXPECT_EQ(decoded.at("wind").at("directionTrue"), 230);
+  EXPECT_EQ(decoded.at("wind").at("directionMagnetic"), 220.5);  // not rounded: the conditions are
+  EXPECT_EQ(decoded.at("temperature").at("group"), "M02/M05");
+  EXPECT_EQ(decoded.at("temperature").at("celsius"), -2);
+  EXPECT_EQ(decoded.at("pressure").at("group"), "Q1008");
+  EXPECT_NEAR(decoded.at("pressure").at("mmHg").get<double>(), 739.6, 0.05);
+  EXPECT_EQ(decoded.at("runwayState").at("group"), "R24L/190050");
+  EXPECT_EQ(decoded.at("runwayState").at("runwayState"), 2);
+  EXPECT_EQ(decoded.at("runwayState").at("frictionCoefficient"), 0.5);
+  std::vector<std::string> noted;
+  for (const auto& note : decoded.at("notes")) noted.push_back(note.at("group"));
+  for (const char* group : {"251200Z", "9999", "BKN020", "NOSIG"})
+    EXPECT_NE(std::find(noted.begin(), noted.end(), group), noted.end()) << group;
+
+  // A runway alone: only the runway's part.
+  const nlohmann::json byRunway =
+      nlohmann::json::parse(Answer(handler, Request(R"("task":"takeoff","runway":"ZZZZ 15")")).json);
+  EXPECT_EQ(byRunway.at("decoded").at("runway").at("length"), 2600);
+  EXPECT_FALSE(byRunway.at("decoded").contains("notes"));
+}
+
+TEST(BatchSources, WhatCannotBeTakenIsAnErrorNamingIt) {
+  BatchHandler handler = HandlerWithExampleList();
+  struct Case {
+    std::string fields;
+    const char* field;
+    const char* says;  // a part of the message
+  };
+  const Case cases[] = {
+      {R"("runway":"ZZZZ 33")", "runway", "\"ZZZZ 33\" is not in the runway list"},
+      {R"("runway":24)", "runway", "must be a string"},
+      {R"("metar":"ZZZZ 23006MPS M02/M05 Q10X8")", "metar", "\"Q10X8\""},
+      {R"("metar":"ZZZZ 251200Z NIL")", "metar", "NIL"},
+      // Left to the crew by the report, and not given by the request.
+      {R"("runway":"ZZZZ 24L","metar":"ZZZZ VRB02MPS")", "metar", "variable"},
+      {R"("metar":"ZZZZ 23006MPS")", "metar", "needs a \"runway\""},
+      {R"("metar":"ZZZZ Q1008")", "metar", "give airfieldPressure"},
+      {R"("runway":"ZZZZ 24L","metar":"ZZZZ R24L/790050")", "metar", "give runwayState"},
+      {R"("runway":"ZZZZ 24L","metar":"ZZZZ R24L/5902//")", "metar", "give frictionCoefficient"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fields);
+    const LineAnswer answer = Answer(handler, Request(R"("task":"takeoff",)" + c.fields));
+    ASSERT_TRUE(answer.error) << answer.json;
+    const nlohmann::json json = nlohmann::json::parse(answer.json);
+    EXPECT_EQ(json.at("field"), c.field);
+    EXPECT_NE(json.at("error").get<std::string>().find(c.says), std::string::npos) << json.at("error");
+  }
+  // Given by the request, the same values are no error.
+  for (const char* fields :
+       {R"("runway":"ZZZZ 24L","metar":"ZZZZ VRB02MPS","windDirection":200)",
+        R"("metar":"ZZZZ 23006MPS","headWind":3,"crossWind":5)", R"("metar":"ZZZZ 00000MPS")",
+        R"("metar":"ZZZZ Q1008","airfieldPressure":740)",
+        R"("runway":"ZZZZ 24L","metar":"ZZZZ R24L/790050","runwayState":3)",
+        R"("runway":"ZZZZ 24L","metar":"ZZZZ R24L/5902//","frictionCoefficient":0.5)"})
+    EXPECT_FALSE(Answer(handler, Request(R"("task":"takeoff",)" + std::string(fields))).error) << fields;
+
+  // No list, or a list that failed to load: the answer says where and why.
+  BatchHandler none;
+  none.runways.placesLooked = {"runways.toml", "/home/u/.config/perfcalc/runways.toml"};
+  const nlohmann::json missing =
+      nlohmann::json::parse(Answer(none, Request(R"("task":"takeoff","runway":"ZZZZ 24L")")).json);
+  EXPECT_EQ(missing.at("error"),
+            "line 1: field \"runway\": no runway list: runways.toml was looked for in runways.toml and "
+            "/home/u/.config/perfcalc/runways.toml");
+  BatchHandler broken;
+  broken.runways.list = RunwayListError{"runways.toml", 7, "airfield[1].runway[2].length",
+                                        RunwayListErrorKind::kOutOfRange, "5000 is outside 1300 to 4000"};
+  const nlohmann::json refused =
+      nlohmann::json::parse(Answer(broken, Request(R"("task":"takeoff","runway":"ZZZZ 24L")")).json);
+  EXPECT_NE(refused.at("error").get<std::string>().find("runways.toml:7: airfield[1].runway[2].length"),
+            std::string::npos);
+}
