@@ -1,13 +1,13 @@
 #include "platform/terminal_picture/terminal_chart.h"
 
 #include "platform/terminal_picture/terminal_size.h"
+#include "platform/terminal_picture/terminal_takeover.h"
 #include "platform/text/cp866.h"
 
 #include <chafa.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <vector>
 
 namespace {
@@ -65,18 +65,6 @@ ChafaTermInfo* FullTermInfo() {
   chafa_term_info_unref(fallback);
   chafa_term_db_unref(db);
   return info;
-}
-
-void WriteAll(int fd, const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR || errno == EAGAIN) continue;
-      return;  // a terminal that is gone: the key wait will find out
-    }
-    done += static_cast<std::size_t>(n);
-  }
 }
 
 }  // namespace
@@ -159,7 +147,7 @@ void TerminalChartDisplay::Show(const Canvas& canvas) {
     bytes += c;
   }
   bytes += kResetAttributes;
-  WriteAll(fd, bytes);
+  WriteToTerminal(fd, bytes);
   shown = true;
 }
 
@@ -168,7 +156,7 @@ void TerminalChartDisplay::Close() {
   std::string bytes;
   if (form == ChartForm::kKitty) bytes += kDeleteKittyImages;
   bytes += std::string(kResetAttributes) + kClearScreen + kCursorHome + kShowCursor;
-  WriteAll(fd, bytes);
+  WriteToTerminal(fd, bytes);
   shown = false;
 }
 

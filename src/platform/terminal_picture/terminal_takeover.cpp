@@ -50,7 +50,9 @@ void TerminalTakeover::Close(std::string_view extra) {
   shown = false;
 }
 
-void TerminalTakeover::Write(std::string_view bytes) const {
+void TerminalTakeover::Write(std::string_view bytes) const { WriteToTerminal(fd, bytes); }
+
+void WriteToTerminal(int fd, std::string_view bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);

@@ -10,6 +10,11 @@
 
 #include "platform/terminal_picture/terminal_size.h"
 
+// All of bytes to the terminal on fd, past curses, going on after an
+// interrupted or partial write; a terminal that is gone loses them (the
+// next key wait finds out).
+void WriteToTerminal(int fd, std::string_view bytes);
+
 struct TerminalTakeover {
   explicit TerminalTakeover(int fd);
 
