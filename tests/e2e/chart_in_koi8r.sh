@@ -41,15 +41,7 @@ tmux -L "$socket" new-session -d -s "$session" -x 80 -y 25 -c "$dir" \
   "script -q -f -c \"env TERM=xterm-256color LANG=ru_RU.KOI8-R LOCPATH='$locales' DISPLAY= WAYLAND_DISPLAY= '$perfcalc'\" bytes; echo \$? > exit-code; stty -a > stty-after; sleep 30"
 keep_server
 wait_for_bytes "Ваш выбор"
-send 1 Enter
-wait_for_bytes "Курс взлета, град."
-send Enter 3000 Enter Enter 400 Enter Enter Enter Enter Enter
-wait_for_bytes "Состояние ВПП"
-send Enter
-send Enter Enter Enter Enter
-wait_for_bytes "Фактическая:"
-send Enter
-wait_for_bytes "Повторение расчета - любая другая клавиша"
+takeoff_to_speeds wait_for_bytes
 before=$(stat -c %s "$dir/bytes")
 send Space
 wait_for_bytes "нажмите любую клавишу"

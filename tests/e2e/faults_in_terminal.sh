@@ -502,15 +502,7 @@ case "$case_name" in
       finish
     }
     wait_for_bytes "Ваш выбор"
-    send 1 Enter
-    wait_for_bytes "Курс взлета, град."
-    send Enter 3000 Enter Enter 400 Enter Enter Enter Enter Enter
-    wait_for_bytes "Состояние ВПП"
-    send Enter
-    send Enter Enter Enter Enter
-    wait_for_bytes "Фактическая:"
-    send Enter
-    wait_for_bytes "Повторение расчета - любая другая клавиша"
+    takeoff_to_speeds wait_for_bytes
     send Tab
     wait_for_bytes "Введите имя файла:"
     # " таб " in KOI8-R, as the terminal sends it.

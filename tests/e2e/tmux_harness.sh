@@ -112,17 +112,20 @@ check_protocol_form() {
 }
 
 # A takeoff to the speeds, the keys one by one: runway 3000, clearway 400,
-# everything else as offered.
+# everything else as offered. Each step waits with the command given
+# (wait_for, the screen, by default; a terminal in another character set is
+# waited for on the bytes the program wrote).
 takeoff_to_speeds() {
+  local wait=${1:-wait_for}
   send 1 Enter
-  wait_for "Курс взлета, град."
+  "$wait" "Курс взлета, град."
   send Enter 3000 Enter Enter 400 Enter Enter Enter Enter Enter
-  wait_for "Состояние ВПП"
+  "$wait" "Состояние ВПП"
   send Enter
   send Enter Enter Enter Enter
-  wait_for "Фактическая:"
+  "$wait" "Фактическая:"
   send Enter
-  wait_for "Повторение расчета - любая другая клавиша"
+  "$wait" "Повторение расчета - любая другая клавиша"
 }
 
 # Ends the test script with its verdict.
