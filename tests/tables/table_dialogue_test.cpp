@@ -101,6 +101,11 @@ struct DialogueTest : ::testing::Test {
   }
   void TypeExample() {
     keys.Type("\r").Type("TEST\r").Type(" ");
+    TypeExampleParameters();
+  }
+  // The example's three parameters, each ended by its key: temperature 60
+  // to 100, wind 0, pressure 760.
+  void TypeExampleParameters() {
     TypeParameter(0, "5", {"60", "70", "80", "90", "100"});
     keys.Type(" ");
     TypeParameter(2, "1", {"0"});
@@ -254,12 +259,8 @@ TEST_F(DialogueTest, RepeatedRefusalsDoNotPileUpUnderThePickList) {
     Down(1);
     keys.Type("\r").Type(" ");  // friction on a dry runway; its message's key
   }
-  TypeParameter(0, "5", {"60", "70", "80", "90", "100"});
+  TypeExampleParameters();
   keys.Type(" ");
-  TypeParameter(2, "1", {"0"});
-  keys.Type(" ");
-  TypeParameter(3, "1", {"760"});
-  keys.Type(" ").Type(" ");
   ASSERT_TRUE(Run());
   EXPECT_TRUE(keys.keys.empty());
   EXPECT_EQ(ReadBytes("tab86"), ExampleFile());
@@ -322,12 +323,8 @@ TEST_F(DialogueTest, TheNameAskedAgainOffersTheRefusedOneAndGoesOn) {
   keys.Type("nodir/tab86\r").Type(" ");
   keys.Type("tab86\r");  // the first character replaces the offered name
   keys.Type("TEST\r").Type(" ");
-  TypeParameter(0, "5", {"60", "70", "80", "90", "100"});
+  TypeExampleParameters();
   keys.Type(" ");
-  TypeParameter(2, "1", {"0"});
-  keys.Type(" ");
-  TypeParameter(3, "1", {"760"});
-  keys.Type(" ").Type(" ");
   ASSERT_TRUE(Run());
   EXPECT_TRUE(keys.keys.empty());
   EXPECT_TRUE(Showed(6, " Введите имя файла: nodir/tab86"));
@@ -342,12 +339,7 @@ TEST_F(DialogueTest, AWriteThatFailsAtTheEndAsksAnotherNameForTheSameTable) {
     if (++runwayCalls == 5) std::filesystem::remove("sub");
   };
   keys.Type("sub/t\r").Type("TEST\r").Type(" ");
-  TypeParameter(0, "5", {"60", "70", "80", "90", "100"});
-  keys.Type(" ");
-  TypeParameter(2, "1", {"0"});
-  keys.Type(" ");
-  TypeParameter(3, "1", {"760"});
-  keys.Type(" ");
+  TypeExampleParameters();
   keys.Type(" ");         // the message's key
   keys.Type("tab86\r");  // another name
   keys.Type(" ");         // the end screen's key
