@@ -224,12 +224,14 @@ class Pipeline {
       roomFree_.wait(lock, [this] { return groups_.size() < kGroupsAtOnce || stopped_; });
       if (stopped_) break;
       groups_.push_back(std::move(group));
+      groupsPushed_.fetch_add(1);
       lock.unlock();
       workWaiting_.notify_all();
     }
     {
       const std::lock_guard lock(guard_);
       inputEnded_ = true;
+      ended_ = true;
     }
     workWaiting_.notify_all();
     groupDone_.notify_all();
@@ -240,6 +242,9 @@ class Pipeline {
   // Lines taken at once by a thread: few enough that the threads end a
   // group together.
   static constexpr std::size_t kLinesTaken = 4;
+  // How often a thread without work looks for the next group before it
+  // sleeps (each look gives the processor away once).
+  static constexpr int kLooksBeforeSleeping = 2000;
 
   // The first group with lines not yet taken; null once the run is over.
   std::shared_ptr<LineGroup> GroupToAnswer() {
@@ -248,7 +253,15 @@ class Pipeline {
       for (const auto& group : groups_)
         if (group->nextToTake.load() < group->lines.size()) return group;
       if (inputEnded_ || stopped_) return nullptr;
-      workWaiting_.wait(lock);
+      // The next group usually comes within a fraction of a millisecond:
+      // look for it a little while before sleeping, so that the reading
+      // thread does not spend its time waking every thread for every group.
+      const std::uint64_t seen = groupsPushed_.load();
+      lock.unlock();
+      for (int look = 0; look < kLooksBeforeSleeping && groupsPushed_.load() == seen && !ended_.load(); ++look)
+        std::this_thread::yield();
+      lock.lock();
+      workWaiting_.wait(lock, [&] { return groupsPushed_.load() != seen || inputEnded_ || stopped_; });
     }
   }
 
@@ -284,6 +297,7 @@ class Pipeline {
       lock.lock();
       if (!written) {
         stopped_ = true;
+        ended_ = true;
         roomFree_.notify_all();
         workWaiting_.notify_all();
         return;
@@ -302,6 +316,8 @@ class Pipeline {
   std::deque<std::shared_ptr<LineGroup>> groups_;  // read and not yet written, in input order
   bool inputEnded_ = false;
   bool stopped_ = false;  // the output failed
+  std::atomic<std::uint64_t> groupsPushed_{0};  // changed under guard_, looked at without it too
+  std::atomic<bool> ended_{false};              // inputEnded_ or stopped_, for the looks without guard_
 };
 
 }  // namespace
