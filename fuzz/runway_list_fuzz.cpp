@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "fuzz_support.h"
+#include "chains/envelope.h"
 #include "runways/runway_list.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -21,11 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const RunwayList& list = std::get<RunwayList>(result);
   FUZZ_CHECK(!list.runways.empty(), shown);
   for (const Runway& r : list.runways) {
-    FUZZ_CHECK(r.length >= kShortestRunway && r.length <= kLongestRunway, shown);
-    FUZZ_CHECK(r.stopway >= kShortestStopway && r.stopway <= kLongestStopway, shown);
+    FUZZ_CHECK(InRange(kRunwayLengthRange, r.length), shown);
+    FUZZ_CHECK(InRange(kStopwayLengthRange, r.stopway), shown);
     FUZZ_CHECK(r.clearway <= r.length / 2, shown);
-    FUZZ_CHECK(r.heading >= kLowestHeading && r.heading <= kHighestHeading, shown);
-    FUZZ_CHECK(r.slope >= kLowestSlope && r.slope <= kHighestSlope, shown);
+    FUZZ_CHECK(InRange(kDirectionRange, r.heading), shown);
+    FUZZ_CHECK(InRange(kRunwaySlopeRange, r.slope), shown);
     FUZZ_CHECK(FindRunway(list, r.icao + " " + r.designator) != nullptr, shown);
   }
   return 0;

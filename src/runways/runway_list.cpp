@@ -15,6 +15,8 @@
 
 #include <toml++/toml.h>
 
+#include "chains/envelope.h"
+
 namespace {
 
 // An error found while the document is walked; it ends the walk.
@@ -67,6 +69,9 @@ struct TableReader {
       Fail(file, LineOf(node), KeyPath(key), RunwayListErrorKind::kOutOfRange,
            Shown(value) + " is outside " + Shown(lowest) + " to " + Shown(highest));
     return value;
+  }
+  double Number(std::string_view key, const FieldRange& range) const {
+    return Number(key, range.lowest, range.highest);
   }
 
   std::string Text(std::string_view key) const {
@@ -123,18 +128,17 @@ Runway ReadRunway(const TableReader& r, const Runway& airfield) {
   if (!IsDesignator(runway.designator))
     Fail(r.file, r.LineOfKey("designator"), r.KeyPath("designator"), RunwayListErrorKind::kBadValue,
          "\"" + runway.designator + "\" is not a runway designator (01 to 36, then L, C or R where needed)");
-  runway.heading = r.Number("heading", kLowestHeading, kHighestHeading);
+  runway.heading = r.Number("heading", kDirectionRange);
   if (!HeadingFitsDesignator(runway.heading, runway.designator))
     Fail(r.file, r.LineOfKey("heading"), r.KeyPath("heading"), RunwayListErrorKind::kBadValue,
          Shown(runway.heading) + " is more than " + Shown(kHeadingFromDesignatorTolerance) +
              " degrees from the heading that runway " + runway.designator + " names");
-  runway.length = r.Number("length", kShortestRunway, kLongestRunway);
-  runway.stopway = r.Number("stopway", kShortestStopway, kLongestStopway);
+  runway.length = r.Number("length", kRunwayLengthRange);
+  runway.stopway = r.Number("stopway", kStopwayLengthRange);
   // The takeoff screen's range of the clearway, which includes the stopway
   // and is at most half the runway.
-  const double longestClearway = runway.length / 2;
-  runway.clearway = r.Number("clearway", std::min(runway.stopway, longestClearway), longestClearway);
-  runway.slope = r.Number("slope", kLowestSlope, kHighestSlope);
+  runway.clearway = r.Number("clearway", ClearwayRange(runway.length, runway.stopway));
+  runway.slope = r.Number("slope", kRunwaySlopeRange);
   if (const toml::node* node = r.table.get("obstacle")) {
     const toml::table* table = node->as_table();
     if (!table)
@@ -143,8 +147,8 @@ Runway ReadRunway(const TableReader& r, const Runway& airfield) {
     const TableReader o{*table, r.KeyPath("obstacle"), r.file};
     o.OnlyKeys({"height", "distance"});
     RunwayObstacle obstacle;
-    obstacle.height = o.Number("height", kLowestObstacle, kHighestObstacle);
-    obstacle.distance = o.Number("distance", kNearestObstacle, kFarthestObstacle);
+    obstacle.height = o.Number("height", kObstacleHeightRange);
+    obstacle.distance = o.Number("distance", kObstacleDistanceRange);
     runway.obstacle = obstacle;
   }
   return runway;

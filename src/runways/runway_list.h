@@ -58,14 +58,8 @@ struct RunwayList {
 
 using RunwayListResult = std::variant<RunwayList, RunwayListError>;
 
-// The ranges a runway's values are checked against: the takeoff screen's.
-inline constexpr double kLowestHeading = 0, kHighestHeading = 360;              // the takeoff screen's range
-inline constexpr double kShortestRunway = 1300, kLongestRunway = 4000;          // the takeoff screen's range
-inline constexpr double kShortestStopway = 0, kLongestStopway = 1000;           // the takeoff screen's range
-// The clearway: from the stopway (or half the runway, when that is less) up to half the runway.
-inline constexpr double kLowestSlope = -2, kHighestSlope = 2;                   // the takeoff screen's range
-inline constexpr double kLowestObstacle = 10, kHighestObstacle = 350;           // the takeoff screen's range
-inline constexpr double kNearestObstacle = 2000, kFarthestObstacle = 16000;     // the takeoff screen's range
+// A runway's heading, lengths, slope and obstacle are checked against the
+// takeoff screen's ranges (chains/envelope.h), the clearway's included.
 // Not asked on any screen: the variation as an angle either way, the
 // elevation from below the lowest airfields to well above the highest the
 // nomograms cover (whose pressure the screens then refuse).

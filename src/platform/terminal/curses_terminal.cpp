@@ -17,6 +17,7 @@
 #include <string>
 
 #include "platform/text/cp866.h"
+#include "platform/text/locale_text.h"
 #include "platform/terminal/terminal_colours.h"
 #include "platform/terminal/terminal_keys.h"
 #include "platform/terminal/terminal_restore.h"
@@ -57,11 +58,6 @@ void InstallSignalHandlers() {
   std::signal(SIGXFSZ, SIG_IGN);
 }
 
-bool CharacterTypeIsUtf8() {
-  const char* codeset = nl_langinfo(CODESET);
-  return codeset != nullptr && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
-}
-
 bool Representable(char32_t code) {
   char bytes[MB_LEN_MAX];
   std::mbstate_t state{};
@@ -85,7 +81,7 @@ void UseCyrillicCharacterType() {
       return;
     case CharacterSetFit::kUtf8Instead:
       std::setlocale(LC_CTYPE, "C.UTF-8");
-      if (!CharacterTypeIsUtf8()) throw TerminalUnavailable("the locale C.UTF-8 is not installed");
+      if (!LocaleIsUtf8()) throw TerminalUnavailable("the locale C.UTF-8 is not installed");
       return;
     case CharacterSetFit::kRefuse:
       // In plain ASCII: the terminal cannot show anything else for certain.
@@ -308,13 +304,8 @@ std::unique_ptr<TextDevice> OpenTerminal() {
 std::string TextInCharacterSet(const std::string& utf8) {
   std::string out;
   for (unsigned char byte : Cp866FromUtf8(utf8)) {
-    char bytes[MB_LEN_MAX];
-    std::mbstate_t state{};
-    const std::size_t length = std::wcrtomb(bytes, static_cast<wchar_t>(UnicodeOfCp866(byte)), &state);
-    if (length == static_cast<std::size_t>(-1))
-      out += '?';
-    else
-      out.append(bytes, length);
+    const std::string bytes = LocaleBytesOfCp866(byte);
+    out += bytes.empty() ? std::string(1, '?') : bytes;
   }
   return out;
 }

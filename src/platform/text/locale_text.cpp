@@ -8,14 +8,18 @@
 
 #include "platform/text/cp866.h"
 
-namespace {
-
 bool LocaleIsUtf8() {
   const char* codeset = nl_langinfo(CODESET);
-  return codeset == nullptr || std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0;
+  return codeset != nullptr && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
 }
 
-}  // namespace
+std::string LocaleBytesOfCp866(unsigned char cp866) {
+  char bytes[MB_LEN_MAX];
+  std::mbstate_t state{};
+  const std::size_t length = std::wcrtomb(bytes, static_cast<wchar_t>(UnicodeOfCp866(cp866)), &state);
+  if (length == static_cast<std::size_t>(-1)) return {};
+  return std::string(bytes, length);
+}
 
 std::string LocaleBytesFromCp866(std::string_view cp866) {
   if (LocaleIsUtf8()) return Utf8FromCp866(cp866);
@@ -25,13 +29,11 @@ std::string LocaleBytesFromCp866(std::string_view cp866) {
       out += static_cast<char>(byte);
       continue;
     }
-    char bytes[MB_LEN_MAX];
-    std::mbstate_t state{};
-    const std::size_t length = std::wcrtomb(bytes, static_cast<wchar_t>(UnicodeOfCp866(byte)), &state);
-    // A set without the character (the "C" locale has none above ASCII):
-    // the name as UTF-8, as it was always written.
-    if (length == static_cast<std::size_t>(-1)) return Utf8FromCp866(cp866);
-    out.append(bytes, length);
+    const std::string bytes = LocaleBytesOfCp866(byte);
+    // A set without the character: the name as UTF-8, as it was always
+    // written.
+    if (bytes.empty()) return Utf8FromCp866(cp866);
+    out += bytes;
   }
   return out;
 }

@@ -6,6 +6,13 @@
 #include <string>
 #include <string_view>
 
+// Whether the current locale's character set is UTF-8.
+bool LocaleIsUtf8();
+
+// The bytes of one CP866 character in the current locale's character set;
+// empty when the set lacks it (the "C" locale has nothing above ASCII).
+std::string LocaleBytesOfCp866(unsigned char cp866);
+
 // The CP866 text in the current locale's character set; UTF-8 when the
 // locale is UTF-8 or has no such characters (the "C" locale of the tests
 // and tools), or when a character is not in its set.
