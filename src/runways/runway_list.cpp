@@ -195,7 +195,7 @@ RunwayList ReadList(const toml::table& document, const std::string& file) {
 
 char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
-std::string UpperTrimmed(std::string_view text) {
+std::string Uppercase(std::string_view text) {
   std::string out;
   for (char c : text) out += Upper(c);
   return out;
@@ -294,7 +294,7 @@ std::optional<RunwayListResult> FindRunwayList(const ListEnvironment& environmen
 }
 
 const Runway* FindRunway(const RunwayList& list, std::string_view icaoAndDesignator) {
-  std::string text = UpperTrimmed(icaoAndDesignator);
+  std::string text = Uppercase(icaoAndDesignator);
   const std::size_t start = text.find_first_not_of(' ');
   if (start == std::string::npos) return nullptr;
   const std::size_t codeEnd = text.find(' ', start);
@@ -313,7 +313,7 @@ const Runway* FindRunway(const RunwayList& list, std::string_view icaoAndDesigna
 }
 
 std::vector<const Runway*> RunwaysWithCodePrefix(const RunwayList& list, std::string_view prefix) {
-  const std::string wanted = UpperTrimmed(prefix);
+  const std::string wanted = Uppercase(prefix);
   std::vector<const Runway*> found;
   for (const Runway& r : list.runways)
     if (r.icao.starts_with(wanted)) found.push_back(&r);

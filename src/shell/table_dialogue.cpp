@@ -54,9 +54,7 @@ bool AskFileName(TextUi& ui, NameAsked asked, std::string& fileName) {
   bool escaped = false;
   EditString(ui, Cp(" Введите имя файла: "), 6, 1, 12, kPromptAttr, kFieldAttr, escaped, fileName);
   // Blanks around a name are not part of it (the field shows none).
-  const std::size_t first = fileName.find_first_not_of(' ');
-  fileName = first == std::string::npos ? std::string()
-                                        : fileName.substr(first, fileName.find_last_not_of(' ') - first + 1);
+  fileName = std::string(TrimBlanks(fileName));
   return asked == NameAsked::kFirst || !escaped;
 }
 

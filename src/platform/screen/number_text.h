@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 
+// A field's text without the blanks before and after it.
+std::string_view TrimBlanks(std::string_view text);
+
 // A real as typed: optional blanks, sign, digits with an optional decimal
 // point and exponent ("12", "-0.5", ".5", "1e3"). A comma, letters, an empty
 // text or a value beyond the range of a double are not numbers.
