@@ -231,7 +231,6 @@ class Pipeline {
     {
       const std::lock_guard lock(guard_);
       inputEnded_ = true;
-      ended_ = true;
     }
     workWaiting_.notify_all();
     groupDone_.notify_all();
@@ -258,7 +257,8 @@ class Pipeline {
       // thread does not spend its time waking every thread for every group.
       const std::uint64_t seen = groupsPushed_.load();
       lock.unlock();
-      for (int look = 0; look < kLooksBeforeSleeping && groupsPushed_.load() == seen && !ended_.load(); ++look)
+      for (int look = 0;
+           look < kLooksBeforeSleeping && groupsPushed_.load() == seen && !inputEnded_ && !stopped_; ++look)
         std::this_thread::yield();
       lock.lock();
       workWaiting_.wait(lock, [&] { return groupsPushed_.load() != seen || inputEnded_ || stopped_; });
@@ -297,7 +297,6 @@ class Pipeline {
       lock.lock();
       if (!written) {
         stopped_ = true;
-        ended_ = true;
         roomFree_.notify_all();
         workWaiting_.notify_all();
         return;
@@ -314,10 +313,11 @@ class Pipeline {
   std::mutex guard_;       // everything below
   std::condition_variable workWaiting_, groupDone_, roomFree_;
   std::deque<std::shared_ptr<LineGroup>> groups_;  // read and not yet written, in input order
-  bool inputEnded_ = false;
-  bool stopped_ = false;  // the output failed
-  std::atomic<std::uint64_t> groupsPushed_{0};  // changed under guard_, looked at without it too
-  std::atomic<bool> ended_{false};              // inputEnded_ or stopped_, for the looks without guard_
+  // Changed under guard_; atomic because a thread looking for work reads
+  // them without it too.
+  std::atomic<bool> inputEnded_{false};
+  std::atomic<bool> stopped_{false};  // the output failed
+  std::atomic<std::uint64_t> groupsPushed_{0};
 };
 
 }  // namespace
