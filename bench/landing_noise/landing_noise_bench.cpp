@@ -22,7 +22,7 @@ void LandingChain(benchmark::State& state, const NomogramSource& data) {
   NullProtocol protocol;
   CalcError code = kCalcOk;
   for (auto _ : state) {
-    const MaxLandingMassResult mass = MaxLandingMass(data, protocol, 3000, 0, 15, 0, 0, 760, 0.6, 0, false, 0);
+    const MaxLandingMassResult mass = MaxLandingMass(data, protocol, 3000, 0, 15, 0, 0, 760, 0.6, kCategoryDry, false, 0);
     const double actual = mass.calcError == kCalcOk ? mass.maxLandingMass : 150.0;
     const LandingSpeedsResult speeds = LandingSpeeds(data, protocol, actual, 760, 15, 0);
     benchmark::DoNotOptimize(speeds.maxBrakingSpeed);

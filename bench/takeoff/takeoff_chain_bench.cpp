@@ -117,7 +117,7 @@ void RunChain(benchmark::State& state, const NomogramSource& data) {
   NullProtocol protocol;
   for (auto _ : state) {
     const RunwayLimitedResult runway =
-        RunwayLimitedTakeoffMass(data, protocol, 3000, 200, 400, 0, 15, 0, 0, 760, 0.6, 0, 0, 30);
+        RunwayLimitedTakeoffMass(data, protocol, 3000, 200, 400, 0, 15, 0, 0, 760, 0.6, kCategoryDry, 0, 30);
     const ObstacleResult obstacle = ObstacleLimitedMass(data, protocol, 30, 15, 0, 0, 50, 5000);
     const TakeoffSpeedsResult speeds = TakeoffSpeeds(data, protocol, 180, runway.correctedAsda, runway.packedX, 30);
     if (runway.calcError != kCalcOk || obstacle.outcome != ObstacleOutcome::kOk || speeds.calcError != kCalcOk) {

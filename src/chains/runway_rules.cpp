@@ -13,7 +13,10 @@ const char* RunwayStateNameUtf8(int s) {
 
 std::string RunwayStateName(int s) { return Cp866FromUtf8(RunwayStateNameUtf8(s)); }
 
-bool DepthAskedFor(int s) { return s >= 5 && s <= kRunwayStateCount; }
+bool DepthAskedFor(int s) {
+  const auto state = static_cast<RunwayState>(s);
+  return state == RunwayState::kFlooded || state == RunwayState::kSlushOrWetSnow || state == RunwayState::kDrySnow;
+}
 
 double DepthCodeOf(int s, double d, bool airConditioningOn) {
   const double code = DepthAskedFor(s) ? std::trunc(d) : 0.0;
@@ -21,17 +24,20 @@ double DepthCodeOf(int s, double d, bool airConditioningOn) {
 }
 
 RunwayCategory DeriveRunwayCategory(int s, double d) {
-  switch (s) {
-    case 2: return 1;
-    case 3: return 2;
-    case 4: return 3;
-    case 5: return d <= 3 ? 4 : 5;
-    case 6: return d <= 3 ? 6 : (d <= 12 ? 7 : 8);
-    case 7: return d <= 3 ? 9 : (d <= 50 ? 10 : 11);
-    default: return 0;
+  switch (static_cast<RunwayState>(s)) {
+    case RunwayState::kDamp: return kCategoryDamp;
+    case RunwayState::kWet: return kCategoryWet;
+    case RunwayState::kWaterPatches: return kCategoryWaterPatches;
+    case RunwayState::kFlooded: return d <= 3 ? kCategoryFloodedThin : kCategoryFloodedDeep;
+    case RunwayState::kSlushOrWetSnow:
+      return d <= 3 ? kCategorySlushThin : (d <= 12 ? kCategorySlushMedium : kCategorySlushDeep);
+    case RunwayState::kDrySnow:
+      return d <= 3 ? kCategoryDrySnowThin : (d <= 50 ? kCategoryDrySnowMedium : kCategoryDrySnowDeep);
+    default: return kCategoryDry;  // dry, and any number outside the list
   }
 }
 
 bool FrictionAskedOn(RunwayCategory category) {
-  return category == 1 || category == 2 || category == 6 || category == 9;
+  return category == kCategoryDamp || category == kCategoryWet || category == kCategorySlushThin ||
+         category == kCategoryDrySnowThin;
 }

@@ -8,11 +8,10 @@
 #include <string>
 
 #include "landing/landing.h"
+#include "chains/runway_state.h"
 #include "nomogram/calc_types.h"
 #include "takeoff/runway_surface.h"
 #include "takeoff/takeoff.h"
-
-inline constexpr int kRunwayStateCount = 7;
 
 // The name of state 1..7 (UTF-8), "" for any other number.
 const char* RunwayStateNameUtf8(int runwayState);

@@ -12,14 +12,14 @@ namespace {
 // Water patches and a runway flooded up to 3 mm join the 5 m/s group for
 // landing; every other category has the common cross-wind limit.
 double LandingCrossWindLimit(RunwayCategory category, double friction) {
-  if (category == 3 || category == 4) return 5.0;
+  if (category == kCategoryWaterPatches || category == kCategoryFloodedThin) return 5.0;
   return CrossWindLimit(category, friction);
 }
 
 }  // namespace
 
 bool LandingProhibitedOn(RunwayCategory category) {
-  return category == 5 || category == 8 || category == 11;  // deep water, slush or snow
+  return category == kCategoryFloodedDeep || category == kCategorySlushDeep || category == kCategoryDrySnowDeep;
 }
 
 MaxLandingMassResult MaxLandingMass(const NomogramSource& data, ProtocolSink& protocol, double runwayLength,

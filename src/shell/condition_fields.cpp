@@ -102,7 +102,6 @@ bool AskWindComponents(Shell& shell, int row, const FieldRange& headWindRange) {
 
 bool CrossWindBeyondLimit(Shell& shell, int messageRow) {
   HeldConditions& c = shell.held;
-  c.crossWindLimit = CrossWindLimit(c.runwayCategory, c.frictionCoefficient);
   if (!CrossWindBeyond(c)) return false;
   ShowScreenMessage(shell.ui, " Недопустимый боковой ветер ", messageRow);
   return true;

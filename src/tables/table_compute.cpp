@@ -27,8 +27,8 @@ void SetCondition(HeldConditions& c, TableParameterKind kind, double& value) {
 
 // A cell whose varied conditions lie outside what the input screen accepts
 // holds no result: the nines, with the code of the check.
-std::optional<TableCell> EnvelopeCell(const HeldConditions& c, TableKind kind) {
-  const CalcError code = TableCellEnvelopeCode(c, kind == TableKind::kLanding);
+std::optional<TableCell> EnvelopeCell(const HeldConditions& c, TakeoffOrLanding kind) {
+  const CalcError code = TableCellEnvelopeCode(c, kind);
   if (code == kCalcOk) return std::nullopt;
   TableCell cell;
   cell.calcError = code;
@@ -100,7 +100,7 @@ TableCell ComputeLandingCell(const HeldConditions& c, bool alternateAirfield, co
   return cell;
 }
 
-TableResults ComputeTable(TableRequest& request, const HeldConditions& conditions, TableKind kind,
+TableResults ComputeTable(TableRequest& request, const HeldConditions& conditions, TakeoffOrLanding kind,
                           bool alternateAirfield, const NomogramSource& data, ProtocolSink& protocol, const Calculations& calc,
                           const TableProgress& progress) {
   TableParameter& column = request.columnParameter;
@@ -120,7 +120,7 @@ TableResults ComputeTable(TableRequest& request, const HeldConditions& condition
       for (int i = 0; i < results.columns; ++i) {
         SetCondition(c, column.kind, column.values[i]);
         if (progress) progress(request, c, k, j, i);
-        results.At(k, j, i) = kind == TableKind::kTakeoff
+        results.At(k, j, i) = kind == TakeoffOrLanding::kTakeoff
                                   ? ComputeTakeoffCell(c, data, protocol, calc)
                                   : ComputeLandingCell(c, alternateAirfield, data, protocol, calc);
         // Computed all the same, so that the protocol holds every cell.

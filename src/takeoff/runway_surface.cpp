@@ -5,14 +5,14 @@
 
 bool TakeoffProhibitedOn(RunwayCategory category) {
   switch (category) {
-    case 3:
-    case 4:
-    case 5:
-    case 8:
-    case 11:
+    case kCategoryWaterPatches:
+    case kCategoryFloodedThin:
+    case kCategoryFloodedDeep:
+    case kCategorySlushDeep:
+    case kCategoryDrySnowDeep:
       return true;
     default:
-      return category > 11;
+      return category > kLastRunwayCategory;
   }
 }
 

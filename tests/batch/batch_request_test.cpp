@@ -82,7 +82,7 @@ TEST(BatchRequest, EveryFieldIsTakenByItsName) {
 TEST(BatchRequest, DerivedValuesFollowTheScreensUnlessGiven) {
   struct Case {
     const char* line;
-    RunwayCategory category;
+    int category;  // the manual's number, as a request gives it
     int depthCode;
   };
   const Case cases[] = {

@@ -22,7 +22,7 @@ TEST(BatchTableRequest, TakesTheKindTitleAndThreeParameters) {
   ASSERT_TRUE(parsed.request) << parsed.error;
   const BatchRequest& r = *parsed.request;
   EXPECT_EQ(r.task, BatchTask::kTable);
-  EXPECT_EQ(r.table.kind, TableKind::kLanding);
+  EXPECT_EQ(r.table.kind, TakeoffOrLanding::kLanding);
   EXPECT_EQ(r.table.request.tableTitle, Cp("Пулково 28Л"));
   EXPECT_EQ(r.table.request.columnParameter.kind, TableParameterKind::kTemperature);
   EXPECT_EQ(r.table.request.columnParameter.values, (std::vector<double>{10, 20, 30, 40, 50}));

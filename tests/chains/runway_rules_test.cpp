@@ -18,7 +18,7 @@ TEST(RunwayRules, EachSurfaceAndDepth) {
     const char* surface;
     int state;
     double depth;
-    RunwayCategory category;
+    int category;  // the manual's number
     bool takeoffAllowed, landingAllowed, frictionAsked;
   };
   const Case cases[] = {
@@ -43,10 +43,11 @@ TEST(RunwayRules, EachSurfaceAndDepth) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.surface);
-    EXPECT_EQ(DeriveRunwayCategory(c.state, c.depth), c.category);
-    EXPECT_EQ(TakeoffProhibitedOn(c.category), !c.takeoffAllowed);
-    EXPECT_EQ(LandingProhibitedOn(c.category), !c.landingAllowed);
-    EXPECT_EQ(FrictionAskedOn(c.category), c.frictionAsked);
+    const auto category = static_cast<RunwayCategory>(c.category);
+    EXPECT_EQ(DeriveRunwayCategory(c.state, c.depth), category);
+    EXPECT_EQ(TakeoffProhibitedOn(category), !c.takeoffAllowed);
+    EXPECT_EQ(LandingProhibitedOn(category), !c.landingAllowed);
+    EXPECT_EQ(FrictionAskedOn(category), c.frictionAsked);
   }
 }
 

@@ -12,7 +12,7 @@ TEST(LandingProtocol, ChainIsWrittenByteForByte) {
   const NomogramSource data = LandingFixture().Source();
   MemoryProtocol protocol;
   const MaxLandingMassResult mass =
-      MaxLandingMass(data, protocol, 3200, -1.5, 10, -3, 4, 750, 0.45, 9, false, 2);
+      MaxLandingMass(data, protocol, 3200, -1.5, 10, -3, 4, 750, 0.45, kCategoryDrySnowThin, false, 2);
   ASSERT_EQ(mass.calcError, kCalcOk);
   const LandingSpeedsResult speeds = LandingSpeeds(data, protocol, 140.5, 750, 10, -3);
   // Both results as an independent implementation of the same steps gives them.

@@ -96,7 +96,7 @@ const Calculation kCalculations[] = {
      [](const NomogramSource& data, ProtocolSink& protocol) {
        const LandingInput in{.headWind = -2, .runwayCategory = 6, .depthCode = 2};
        return ResultText(MaxLandingMass(data, protocol, in.runwayLength, in.runwaySlope, in.airTemperature, in.headWind,
-                                        in.crossWind, in.airfieldPressure, in.frictionCoefficient, in.runwayCategory,
+                                        in.crossWind, in.airfieldPressure, in.frictionCoefficient, static_cast<RunwayCategory>(in.runwayCategory),
                                         in.alternateAirfield, in.depthCode));
      }},
     {"LandingSpeeds", LandingFixture, true,

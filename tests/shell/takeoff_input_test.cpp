@@ -264,7 +264,6 @@ TEST_F(TakeoffInput, ShallowSlushNeedsNoFrictionAndGivesTheDepthCode) {
   EXPECT_TRUE(keys.keys.empty());
   EXPECT_EQ(held.runwayCategory, 7);
   EXPECT_EQ(held.depthCode, 105);
-  EXPECT_EQ(held.crossWindLimit, CrossWindLimit(7, 0.7));
   EXPECT_EQ(TextAt(Screen(), 11, 4, 30), std::string(30, ' '));
   EXPECT_EQ(Text(Screen(), 10, 4, " Толщина слоя осадков,мм          "), " Толщина слоя осадков,мм          ");
 }

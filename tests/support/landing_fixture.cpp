@@ -21,7 +21,7 @@ LandingRun RunMaxLandingMass(const NomogramSource& data, const LandingInput& in)
   MemoryProtocol protocol;
   LandingRun run;
   run.result = MaxLandingMass(data, protocol, in.runwayLength, in.runwaySlope, in.airTemperature, in.headWind,
-                              in.crossWind, in.airfieldPressure, in.frictionCoefficient, in.runwayCategory,
+                              in.crossWind, in.airfieldPressure, in.frictionCoefficient, static_cast<RunwayCategory>(in.runwayCategory),
                               in.alternateAirfield, in.depthCode);
   run.lines = Utf8Lines(protocol);
   return run;

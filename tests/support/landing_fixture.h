@@ -30,7 +30,7 @@ struct LandingInput {
   double crossWind = 0;
   double airfieldPressure = 760;
   double frictionCoefficient = 0.5;
-  RunwayCategory runwayCategory = 0;
+  int runwayCategory = 0;  // the manual's number 0..11
   bool alternateAirfield = false;
   std::uint8_t depthCode = 0;
 };

@@ -104,6 +104,6 @@ NomogramFixture TakeoffFixture() {
 RunwayLimitedResult RunRunwayLimited(const NomogramSource& data, ProtocolSink& protocol, const RunwayInputs& in) {
   return RunwayLimitedTakeoffMass(data, protocol, in.runwayLength, in.stopwayLength, in.clearwayLength, in.runwaySlope,
                                   in.airTemperature, in.headWind, in.crossWind, in.airfieldPressure,
-                                  in.frictionCoefficient, in.runwayCategory, in.depthCode, in.flapAngle);
+                                  in.frictionCoefficient, static_cast<RunwayCategory>(in.runwayCategory), in.depthCode, in.flapAngle);
 }
 

@@ -33,7 +33,7 @@ struct RunwayInputs {
   double crossWind = 0;
   double airfieldPressure = 760;
   double frictionCoefficient = 0.6;
-  RunwayCategory runwayCategory = 0;
+  int runwayCategory = 0;  // the manual's number 0..11
   std::uint8_t depthCode = 0;
   std::uint8_t flapAngle = 30;
 };
