@@ -176,11 +176,17 @@ std::size_t RemarkGroup(ReportDecoding& d, std::size_t at) {
   return 1;
 }
 
-std::size_t Nil(ReportDecoding& d, std::size_t at) {
-  if (d.groups[at].upper != "NIL") return 0;
-  d.report.nil = true;
-  Note(d, d.groups[at].text, ReportNoteKind::kNil);
+// A word that sets a mark of the report and is noted.
+std::size_t MarkingWord(ReportDecoding& d, std::size_t at, std::string_view word, bool DecodedReport::*mark,
+                        ReportNoteKind kind) {
+  if (d.groups[at].upper != word) return 0;
+  d.report.*mark = true;
+  Note(d, d.groups[at].text, kind);
   return 1;
+}
+
+std::size_t Nil(ReportDecoding& d, std::size_t at) {
+  return MarkingWord(d, at, "NIL", &DecodedReport::nil, ReportNoteKind::kNil);
 }
 
 std::size_t AutomaticOrCorrected(ReportDecoding& d, std::size_t at) {
@@ -237,10 +243,7 @@ std::size_t RunwayStateGroup(ReportDecoding& d, std::size_t at) {
 }
 
 std::size_t Cavok(ReportDecoding& d, std::size_t at) {
-  if (d.groups[at].upper != "CAVOK") return 0;
-  d.report.cavok = true;
-  Note(d, d.groups[at].text, ReportNoteKind::kNotUsed);
-  return 1;
+  return MarkingWord(d, at, "CAVOK", &DecodedReport::cavok, ReportNoteKind::kNotUsed);
 }
 
 // Wind shear: WS R24, WS R06L, WS ALL RWY, noted as one.
