@@ -49,7 +49,7 @@ void Chart(const NomogramSource& data, ProtocolFile& protocol, const std::string
   NoKeys keys;
   NoDisplay display;
   CanvasChartSurface surface(*canvas, display);
-  RunMassChart({held, TableKind::kTakeoff, false, data, protocol, calculations, keys, surface, [&](ChartStage stage) {
+  RunMassChart({held, TakeoffOrLanding::kTakeoff, false, data, protocol, calculations, keys, surface, [&](ChartStage stage) {
                   if (stage != ChartStage::kComputing) WriteCanvasPng(*canvas, dir + "/chart86.png");
                 }});
 }

@@ -30,10 +30,6 @@ const TableParameterInfo& InfoOf(TableParameterKind kind);
 // The held condition a value of the kind replaces.
 double ValueOf(const HeldConditions& conditions, TableParameterKind kind);
 
-// A table is of a takeoff (mass and V1) or of a landing (mass and the
-// highest speed at the start of braking): TakeoffOrLanding, as the chart's.
-using TableKind = TakeoffOrLanding;  // the batch program's name, until its field table takes the kind
-
 struct TableParameter {
   TableParameterKind kind = TableParameterKind::kTemperature;
   std::string name;            // CP866, the pick-list name of the kind
@@ -61,7 +57,7 @@ inline int A4ParagraphLimit(int rowCount) { return 49 / (2 * rowCount + 1); }
 
 // The friction coefficient is a table parameter only on thin slush or wet
 // snow (category 6) and thin dry snow (category 9).
-inline bool FrictionVariesOn(int category) {
+inline bool FrictionVariesOn(RunwayCategory category) {
   return category == kCategorySlushThin || category == kCategoryDrySnowThin;
 }
 
