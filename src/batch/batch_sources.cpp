@@ -213,37 +213,17 @@ SourcedFields SourcedRequestFields(const std::optional<std::string>& runwayName,
             LeftToTheCrew(*report, fromReport, runway, given, windFromSources, request, requestDepth);
         !problem.empty())
       return refused("metar", std::move(problem));
-    const FilledConditions runwayPart = filled;
-    filled = fromReport;
-    filled.runwayHeading = runwayPart.runwayHeading;
-    filled.runwayLength = runwayPart.runwayLength;
-    filled.stopwayLength = runwayPart.stopwayLength;
-    filled.clearwayLength = runwayPart.clearwayLength;
-    filled.runwaySlope = runwayPart.runwaySlope;
-    filled.obstaclePresent = runwayPart.obstaclePresent;
-    filled.obstacleHeight = runwayPart.obstacleHeight;
-    filled.obstacleDistance = runwayPart.obstacleDistance;
+    filled = CombinedFill(filled, fromReport);
   }
-  const auto put = [&](std::string_view name, const auto& value) {
-    if (value && !given(name)) out.fields.emplace_back(name, static_cast<double>(*value));
-  };
-  put("runwayLength", filled.runwayLength);
-  put("stopwayLength", filled.stopwayLength);
-  put("clearwayLength", filled.clearwayLength);
-  put("airfieldPressure", filled.airfieldPressure);
-  put("airTemperature", filled.airTemperature);
-  if (windFromSources) {
-    put("runwayHeading", filled.runwayHeading);
-    put("windDirection", filled.windDirection);
-    put("windSpeed", filled.windSpeed);
-  }
-  put("runwayState", filled.runwayState);
-  put("precipitationDepth", filled.precipitationDepth);
-  put("frictionCoefficient", filled.frictionCoefficient);
-  put("runwaySlope", filled.runwaySlope);
-  put("obstaclePresent", filled.obstaclePresent);
-  put("obstacleHeight", filled.obstacleHeight);
-  put("obstacleDistance", filled.obstacleDistance);
+  ForEachFilledValue(filled, [&](const CatalogueField& entry, double value) {
+    // The request takes the wind as perfcalc does: the components follow
+    // from the heading, the direction and the speed.
+    if (entry.field == ConditionField::kHeadWind || entry.field == ConditionField::kCrossWind) return;
+    const bool headingForm = entry.field == ConditionField::kRunwayHeading ||
+                             entry.field == ConditionField::kWindDirection || entry.field == ConditionField::kWindSpeed;
+    if (headingForm && !windFromSources) return;
+    if (!given(entry.jsonName)) out.fields.emplace_back(entry.jsonName, value);
+  });
   out.decodedJson = DecodedJson(runway, report ? &*report : nullptr, filled);
   return out;
 }
