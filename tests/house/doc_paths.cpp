@@ -42,7 +42,12 @@ std::vector<std::string> Expanded(const std::string& word) {
   std::istringstream in(word.substr(open + 1, close - open - 1));
   std::string choice;
   while (std::getline(in, choice, ',')) {
-    for (std::string& rest : Expanded(word.substr(close + 1))) words.push_back(word.substr(0, open) + choice + rest);
+    for (const std::string& rest : Expanded(word.substr(close + 1))) {
+      std::string expanded = word.substr(0, open);
+      expanded += choice;
+      expanded += rest;
+      words.push_back(expanded);
+    }
   }
   return words;
 }

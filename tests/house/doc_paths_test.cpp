@@ -3,23 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "doc_paths.h"
+#include "house_tree.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-const fs::path kSourceDir = PERFCALC_SOURCE_DIR;
-
-std::string ReadWhole(const fs::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 std::vector<fs::path> TheDocuments() {
   std::vector<fs::path> documents = {"README.md"};

@@ -27,7 +27,7 @@ std::vector<fs::path> SourceFilesUnder(const fs::path& srcRoot) {
 fs::path ResolveInclude(const fs::path& srcRoot, const fs::path& includingFile, const std::string& name,
                         bool quoted) {
   if (quoted) {
-    const fs::path beside = (includingFile.parent_path() / name).lexically_normal();
+    fs::path beside = (includingFile.parent_path() / name).lexically_normal();
     if (fs::is_regular_file(beside)) return beside;
   }
   const fs::path underSrc = (srcRoot / name).lexically_normal();
@@ -111,7 +111,7 @@ std::string FolderOf(const fs::path& relativeToSrc) {
   const fs::path directory = relativeToSrc.parent_path();
   auto part = directory.begin();
   if (part == directory.end()) return "";
-  const std::string top = part->string();
+  std::string top = part->string();
   if (top != "platform" || ++part == directory.end()) return top;
   return top + "/" + part->string();
 }

@@ -4,21 +4,14 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "fixture_file.h"
+#include "house_tree.h"
 #include "include_layering.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadWhole(const fs::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 void WriteFile(const fs::path& path, const std::string& text) {
   fs::create_directories(path.parent_path());
@@ -31,12 +24,11 @@ std::string Joined(const std::vector<std::string>& lines) {
   return text;
 }
 
-const fs::path kSourceDir = PERFCALC_SOURCE_DIR;
-
 Layering TheDocumentsLayering() { return ReadLayering(ReadWhole(kSourceDir / "docs/architecture.md")); }
 
 TEST(TheTree, EveryIncludeArrowIsOneTheArchitectureAllows) {
-  const std::vector<std::string> faults = ArrowsOutsideLayering(TheDocumentsLayering(), ReadIncludeArrows(kSourceDir / "src"));
+  const std::vector<std::string> faults =
+      ArrowsOutsideLayering(TheDocumentsLayering(), ReadIncludeArrows(kSourceDir / "src"));
   EXPECT_TRUE(faults.empty()) << "docs/architecture.md (\"" << kLayeringHeading << "\") does not allow:\n"
                               << Joined(faults);
 }
