@@ -139,7 +139,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           if (outcome.end == FieldEnd::kAccepted)
             FUZZ_CHECK(std::isfinite(real) && lowReal <= real && real <= highReal, std::to_string(real));
           else
-            FUZZ_CHECK(std::memcmp(&real, &realBefore, sizeof real) == 0, "a field left without Enter changed its value");
+            FUZZ_CHECK(std::memcmp(&real, &realBefore, sizeof real) == 0,
+                       "a field left without Enter changed its value");
           break;
         case 2:
           outcome = EditString(ui,

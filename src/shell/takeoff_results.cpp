@@ -101,11 +101,11 @@ TakeoffResultsEnd RunTakeoffResults(Shell& shell) {
   const double m10 = mass.offeredMass;
   double actual = m10;
   const FieldRange range = ActualTakeoffMassRange(m10);
-  const FieldOutcome asked = EditReal(ui,
-                                      {.prompt = Cp(" Фактическая: "), .row = 19, .column = 57, .width = 5, .decimals = 1,
-                                       .lowest = range.lowest, .highest = range.highest, .promptAttr = kPromptAttr,
-                                       .fieldAttr = kFieldAttr},
-                                      actual);
+  const FieldOutcome asked =
+      EditReal(ui,
+               {.prompt = Cp(" Фактическая: "), .row = 19, .column = 57, .width = 5, .decimals = 1,
+                .lowest = range.lowest, .highest = range.highest, .promptAttr = kPromptAttr, .fieldAttr = kFieldAttr},
+               actual);
   if (asked.end != FieldEnd::kAccepted) return TakeoffResultsEnd::kStartOver;
   t.actualTakeoffMass = actual;
 

@@ -108,10 +108,12 @@ TEST(LineEditor, RealsAreReadAsTypedAndShownWithTheirDecimals) {
   EXPECT_FALSE(Left(EditReal(ui, {.row = 2, .column = 4, .width = 4, .lowest = 0, .highest = 360}, heading)));
   EXPECT_DOUBLE_EQ(heading, 81.6);  // not rounded to the shown decimals
   EXPECT_EQ(TextAt(ui.screen, 2, 4, 4), "81.6");
-  EXPECT_FALSE(Left(EditReal(ui, {.row = 13, .column = 4, .width = 4, .decimals = 1, .lowest = -2, .highest = 2}, slope)));
+  EXPECT_FALSE(
+      Left(EditReal(ui, {.row = 13, .column = 4, .width = 4, .decimals = 1, .lowest = -2, .highest = 2}, slope)));
   EXPECT_EQ(slope, -2.0);
   EXPECT_EQ(TextAt(keys.screenAtKey.at(5), 13, 4, 4), "0.5 ");
-  EXPECT_FALSE(Left(EditReal(ui, {.row = 14, .column = 4, .width = 4, .decimals = 1, .lowest = -2, .highest = 2}, zero)));
+  EXPECT_FALSE(
+      Left(EditReal(ui, {.row = 14, .column = 4, .width = 4, .decimals = 1, .lowest = -2, .highest = 2}, zero)));
   EXPECT_EQ(TextAt(keys.screenAtKey.at(8), 14, 4, 4), "0.0 ");  // no "-0.0"
 }
 

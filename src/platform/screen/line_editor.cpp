@@ -109,15 +109,11 @@ struct FieldFrame {
   std::string_view prompt;
   int row = 1;
   int column = 1;
-  unsigned char promptAttr = 0x1F;
-  LeavingKeys leavingKeys;
-  std::string range;         // shown on a refusal; empty for a text field
+  unsigned char promptAttr = kEditorPromptAttr;
+  LeavingKeys leavingKeys{};
+  std::string range{};       // shown on a refusal; empty for a text field
   bool rangeAtOnce = false;  // the value offered is outside it
 };
-
-FieldFrame FrameOf(std::string_view prompt, int row, int column, unsigned char promptAttr, LeavingKeys leavingKeys) {
-  return FieldFrame{prompt, row, column, promptAttr, leavingKeys, {}, false};
-}
 
 // Runs one field until Enter with an accepted text, Esc or a leaving key.
 // On Enter the accepted text is left in field.text; otherwise the text
@@ -209,14 +205,22 @@ EditField FieldOf(int width, unsigned char kFieldAttr, std::string text) {
   return field;
 }
 
+// A text field takes any text: on Enter the field's text becomes the text.
+FieldOutcome RunTextField(TextUi& ui, const FieldFrame& frame, EditField& field, std::string& text) {
+  const FieldOutcome outcome = RunField(ui, frame, field, [](const std::string&) { return true; });
+  if (outcome.end == FieldEnd::kAccepted) text = field.text;
+  return outcome;
+}
+
 }  // namespace
 
 FieldOutcome EditInteger(TextUi& ui, const IntegerFieldOptions& o, long& value) {
   EditField field = FieldOf(o.width, o.fieldAttr, std::to_string(value));
   long accepted = value;
-  FieldFrame frame = FrameOf(o.prompt, o.row, o.column, o.promptAttr, o.leavingKeys);
-  frame.range = std::to_string(o.lowest) + ".." + std::to_string(o.highest);
-  frame.rangeAtOnce = value < o.lowest || value > o.highest;
+  const FieldFrame frame{.prompt = o.prompt, .row = o.row, .column = o.column, .promptAttr = o.promptAttr,
+                         .leavingKeys = o.leavingKeys,
+                         .range = std::to_string(o.lowest) + ".." + std::to_string(o.highest),
+                         .rangeAtOnce = value < o.lowest || value > o.highest};
   const FieldOutcome outcome = RunField(ui, frame, field, [&](const std::string& text) {
     const auto number = ParseIntegerText(text);
     if (!number || *number < o.lowest || *number > o.highest) return false;
@@ -230,9 +234,10 @@ FieldOutcome EditInteger(TextUi& ui, const IntegerFieldOptions& o, long& value) 
 FieldOutcome EditReal(TextUi& ui, const RealFieldOptions& o, double& value) {
   EditField field = FieldOf(o.width, o.fieldAttr, OfferedText(value, o.decimals, o.lowest, o.highest));
   double accepted = value;
-  FieldFrame frame = FrameOf(o.prompt, o.row, o.column, o.promptAttr, o.leavingKeys);
-  frame.range = BoundText(o.lowest, o.decimals) + ".." + BoundText(o.highest, o.decimals);
-  frame.rangeAtOnce = !(value >= o.lowest && value <= o.highest);
+  const FieldFrame frame{.prompt = o.prompt, .row = o.row, .column = o.column, .promptAttr = o.promptAttr,
+                         .leavingKeys = o.leavingKeys,
+                         .range = BoundText(o.lowest, o.decimals) + ".." + BoundText(o.highest, o.decimals),
+                         .rangeAtOnce = !(value >= o.lowest && value <= o.highest)};
   const FieldOutcome outcome = RunField(ui, frame, field, [&](const std::string& text) {
     const auto number = ParseRealText(text);
     if (!number || *number < o.lowest || *number > o.highest) return false;
@@ -245,10 +250,9 @@ FieldOutcome EditReal(TextUi& ui, const RealFieldOptions& o, double& value) {
 
 FieldOutcome EditString(TextUi& ui, const StringFieldOptions& o, std::string& text) {
   EditField field = FieldOf(o.maxLength, o.fieldAttr, text);
-  const FieldOutcome outcome = RunField(ui, FrameOf(o.prompt, o.row, o.column, o.promptAttr, o.leavingKeys), field,
-                                        [](const std::string&) { return true; });
-  if (outcome.end == FieldEnd::kAccepted) text = field.text;
-  return outcome;
+  return RunTextField(ui, {.prompt = o.prompt, .row = o.row, .column = o.column, .promptAttr = o.promptAttr,
+                           .leavingKeys = o.leavingKeys},
+                      field, text);
 }
 
 FieldOutcome EditLongText(TextUi& ui, const LongTextFieldOptions& o, std::string& text) {
@@ -258,8 +262,7 @@ FieldOutcome EditLongText(TextUi& ui, const LongTextFieldOptions& o, std::string
   field.maxLength = static_cast<std::size_t>(std::max(o.maxLength, 1));
   field.cursor = field.text.size();
   field.untouched = !o.goOn;
-  const FieldOutcome outcome = RunField(ui, FrameOf(o.prompt, o.row, o.column, o.promptAttr, o.leavingKeys), field,
-                                        [](const std::string&) { return true; });
-  if (outcome.end == FieldEnd::kAccepted) text = field.text;
-  return outcome;
+  return RunTextField(ui, {.prompt = o.prompt, .row = o.row, .column = o.column, .promptAttr = o.promptAttr,
+                           .leavingKeys = o.leavingKeys},
+                      field, text);
 }
