@@ -4,207 +4,20 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iostream>
-#include <optional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "batch/batch_request.h"
+#include "batch/batch_options.h"
 #include "batch/batch_run.h"
-#include "chains/calc_error_text.h"
 
 namespace {
-
-// The more serious outcome wins: a write error or an input that cannot be
-// read ends the run at once; otherwise a fatal answer outweighs an error.
-constexpr int kExitOk = 0;
-constexpr int kExitLineErrors = 1;
-constexpr int kExitBadArgumentsOrInput = 2;
-constexpr int kExitDataFileFailed = 3;
-constexpr int kExitWriteFailed = 4;
-
-constexpr const char* kHelp = R"(Usage: perfcalc_batch [--jobs N] [--no-protocol] [--runways FILE] [FILE]...
-       perfcalc_batch --help | --version
-
-Computes Il-86 takeoff, landing and noise performance for scripts. Reads
-requests as JSON Lines (one JSON object per line) from the FILEs in order, or
-from standard input when no FILE is named ("-" names standard input too), and
-writes one JSON object per request to standard output, in order, in UTF-8.
-Lines holding only blanks are skipped and get no answer; a line longer than
-1 MiB (1048576 bytes) is answered with "line too long" and not read into
-memory, so the lines and answers held stay under about 32 MiB. Requests already
-waiting in the input are computed on N threads at once (default: one per
-processor); the answers keep the order of the requests either way.
---no-protocol leaves the protocol out of every answer whose request does not
-ask for it with "protocol":true. --runways FILE names the runway list that
-"runway" fields look in; without it runways.toml is looked for in the
-current directory, then in $XDG_CONFIG_HOME/perfcalc (default
-~/.config/perfcalc).
-
-Request fields (all optional except "task"; a missing condition takes the
-interactive program's initial value, shown in brackets):
-  task                 "takeoff", "landing", "noise", "noiseLimit" or "table"
-  id                   any JSON value, handed back unchanged first in the answer
-  runwayLength [2500] stopwayLength [200] clearwayLength [0]        m
-  airfieldPressure [760] mm Hg    airTemperature [15] deg C
-  the wind, either as components (as perfcalc_wc takes it):
-    headWind [0] m/s (tail wind negative)   crossWind [0] m/s
-  or as perfcalc takes it (the components are derived as its screen does;
-  the runway lengths its screen fills in for some headings are not applied):
-    runwayHeading [0] deg   windDirection [0] deg (blowing from)
-    windSpeed [0] m/s
-  runwayState [1] 1..7     precipitationDepth [0] mm
-  frictionCoefficient [0.7]       airConditioningOn [1] 0/1
-  runwaySlope [0] %        flapAngle [30] deg
-  obstaclePresent [0] 0/1  obstacleHeight [100] m  obstacleDistance [5000] m
-  noiseTakeoffMass [210] t receiverDistance [10000] m  receiverOffset [0] m
-  setNoiseLevel [90] dBA   alternateAirfield [0] 0/1
-  actualTakeoffMass    t; default: startLimitedMass to 0.1 t
-  actualLandingMass    t; default: maxLandingMass to 0.1 t
-  pressureAltitude     m; default: from airfieldPressure
-  runwayCategory       0..11; default: from runwayState and precipitationDepth
-  depthCode            0..255; default: whole mm of depth for states 5-7,
-                       plus 100 on a takeoff with the air conditioning on
-  dataFile             data file path, as given; default "kf86v.dat" here,
-                       else in $XDG_DATA_HOME/perfcalc, else installed
-  protocol [true]      false leaves the protocol out of the answer
-  runway               "ZZZZ 06R": a runway of the runway list; its heading,
-                       lengths, slope and obstacle fill the conditions the
-                       request does not give
-  metar                a METAR or SPECI as received: its wind (to magnetic
-                       by the runway's variation), temperature, pressure and
-                       the runway's state group fill the conditions the
-                       request does not give, rounded as the screens' fields
-                       show them; a group that cannot be decoded, or a value
-                       the report leaves open (a variable wind, ice, a QNH
-                       without a runway) not given, is an "error"
-Flags take 0, 1, false or true. A condition outside what the input screen
-of the task accepts is refused with an "error" naming the field (the list
-below); a field left out takes the initial value and is not refused.
-
-Answer to a computed request, fields in this order (a result is present only
-when its step was computed):
-  id                   the request's id, when it has one
-  task                 the task
-  calcError            0, or the code of the calculation that failed (below)
-  message              the text of that code, when it has one
-  fault                an internal flap fault (the code is then 7)
-  takeoff:
-    maxMass            t, runway-limited takeoff mass (by the start
-                       conditions): the least of the climb gradient, tyre
-                       ground speed, parameter D and parameter R masses,
-                       at most 215 t
-    massLimitReason    which limit gives maxMass:
-                       0 the structural limit of 215 t (the screen names none)
-                       1 "Масса ограничена по градиенту набора"
-                       2 "Масса ограничена по путевой скорости"
-                       3 "Масса ограничена по параметру "D" "
-                       4 "Масса ограничена по параметру "R" "
-    correctedAsda      m, accelerate-stop distance available after the
-                       surface, flap, slope and wind corrections
-    packedX            the chart values X of parameters D and R as one
-                       number, round(10 Xd) + round(10 Xr) 0.0001
-    obstacleLimitedMass  t, mass by the obstacle (300 without one)
-    startLimitedMass   t, the smaller of maxMass and obstacleLimitedMass (a
-                       tie keeps maxMass): the mass the takeoff screen offers
-    actualTakeoffMass  t, the mass the speeds are for (given or offered)
-    speedV1            km/h, decision speed
-    speedVR            km/h, rotation speed
-    speedV2            km/h, takeoff safety speed
-    speedV4            km/h, speed with the high-lift devices retracted
-  landing:
-    maxLandingMass     t, maximum landing mass
-    actualLandingMass  t, the mass the speeds are for (given or offered)
-    approachSpeed      km/h, approach speed
-    maxBrakingSpeed    km/h, highest speed at the start of braking
-  noise:
-    flyoverHeight      m, height of the aircraft over the receiver
-    noiseLevel         dBA, expected noise level at the receiver
-  noiseLimit:
-    noiseEnsured       true when the set noise level is kept at that mass
-    engineMode         engine power, a fraction of nominal
-    rotorSpeed         %, rotor speed
-    noiseLevel         dBA, expected noise level
-    throttleHeight     m, height at which the throttling begins
-    maxNoiseMass       t, maximum takeoff mass for the set noise level
-  protocol             the intermediate-result lines (as in "text86"), unless
-                       left out; empty for the noise tasks
-  decoded              with "runway" or "metar": the runway, each decoded
-                       value with its "group", and "notes" (each group not
-                       used, with the "reason")
-Numbers are written in the shortest form that reads back as the same double.
-
-Table of characteristics ("task":"table"), the conditions as above plus:
-  kind [takeoff]       "takeoff" (mass and V1) or "landing" (mass and the
-                       highest speed at the start of braking)
-  title [""]           the table's title, at most 20 characters
-  columnKind, rowKind, paragraphKind   three different kinds of "temperature",
-                       "friction" (runway categories 6 and 9 only), "wind"
-                       (head wind), "pressure"
-  columnValues (5..15 numbers), rowValues (1..10), paragraphValues (1..7)
-  Answer: the kinds and values (friction above 1 as 1), "mass", "speed" and
-  "calcErrors" as [paragraph][row][column] (a failed value null, its cell's
-  code non-zero) and "file": the lines of the printable table.
-
-Replace a data file by writing the new one under another name and renaming
-it over the old (mv): a file changed while it is read is read again, then
-refused with 100, but one left half rewritten cannot be told from a whole one.
-A data file that cannot be used, the run goes on:
-  {"id"?, "task", "fatal": 2 missing, 100 too short, 5 cannot be read,
-   "message", "file": the data file}
-A line that is not a valid request, the run goes on:
-  {"id"? (when the line was read that far), "error": "line N: ...",
-   "line": N, "input": the FILE (when named), "field": the field at fault
-   (when one is)}
-
-calcError codes (the texts the result screens show):
-)";
-
-constexpr const char* kHelpExitStatus = R"(
-Exit status (the first that applies, from the top):
-  4  the answers could not be written (a full disk, a file size limit, a
-     closed output): the run stops at once, with a message on standard
-     error unless the output was a pipe whose reader had gone (head, say)
-  2  a bad option, a --runways list that cannot be used or a FILE that
-     cannot be opened (nothing is answered), or a read error (the run stops
-     there)
-  3  some request was answered with "fatal" (its data file)
-  1  some line was answered with "error"
-  0  every request was computed (a "calcError" other than 0 included)
-)";
-
-// The failure codes with their texts, from the texts the answers carry.
-std::string CalcErrorList() {
-  std::string list;
-  for (int code = 1; code <= 255; ++code) {
-    const std::string_view text = CalcErrorText(static_cast<CalcError>(code));
-    if (text.empty()) continue;
-    list += (code < 10 ? "  " : " ") + std::to_string(code) + "  " + std::string(text);
-    if (code == kCalcObstacle) list += " (the takeoff screen's own check: not given here)";
-    list += '\n';
-  }
-  return list;
-}
-
-// The number of threads: a whole number from 1 to 256.
-bool ParseJobs(const std::string& text, int& jobs) {
-  if (text.empty() || text.size() > 3 || text.find_first_not_of("0123456789") != std::string::npos) return false;
-  jobs = std::stoi(text);
-  return jobs >= 1 && jobs <= 256;
-}
-
-int DefaultJobs() {
-  const unsigned processors = std::thread::hardware_concurrency();
-  return processors == 0 ? 1 : static_cast<int>(std::min(processors, 256u));
-}
 
 bool IsDirectory(const std::string& path) {
   struct stat info {};
@@ -241,6 +54,63 @@ bool OutputWritten(int knownErrno = 0) {
   return written;
 }
 
+// --help, --version or a bad option: answered without reading anything.
+int AnswerWithoutRunning(const BatchOptions& options) {
+  switch (options.action) {
+    case BatchAction::kHelp: std::cout << BatchHelpText(); break;
+    case BatchAction::kVersion: std::cout << "perfcalc_batch " << PERFCALC_VERSION << "\n"; break;
+    case BatchAction::kRefuse: std::cerr << "perfcalc_batch: " << options.error << "\n"; return options.exitStatus;
+    case BatchAction::kRun: break;
+  }
+  return OutputWritten() ? kExitOk : kExitWriteFailed;
+}
+
+// Every named file is opened before the first request is answered, so that
+// a mistyped name gives no partial output; each is opened once and read from
+// that opening (a FIFO's writer then loses nothing). Standard input ("-")
+// has no entry of its own. False when one cannot be opened.
+bool OpenInputs(const std::vector<std::string>& inputs, std::vector<std::unique_ptr<std::ifstream>>& opened) {
+  // All the FILEs are open at once: as many as the system lets a program.
+  if (rlimit files{}; getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+  }
+  for (const std::string& path : inputs) {
+    opened.push_back(nullptr);
+    if (path == "-") continue;
+    opened.back() = std::make_unique<std::ifstream>();
+    if (!OpenInput(path, *opened.back())) return false;
+  }
+  return true;
+}
+
+// Answers the inputs in order and gives the exit status.
+int RunInputs(const BatchOptions& options, BatchHandler& handler,
+              std::vector<std::unique_ptr<std::ifstream>>& opened) {
+  const std::vector<std::string>& inputs = options.inputs;
+  BatchRunStatus status;
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    const std::string& path = inputs[i];
+    if (path == "-") {
+      RunBatchStream(handler, std::cin, inputs.size() > 1 ? "standard input" : "", std::cout, status, options.jobs);
+    } else {
+      RunBatchStream(handler, *opened[i], path, std::cout, status, options.jobs);
+      opened[i].reset();  // closed once read
+    }
+    if (status.writeFailed) {
+      OutputWritten(status.writeErrno);
+      return kExitWriteFailed;
+    }
+    if (status.readFailed) {
+      std::cerr << "perfcalc_batch: read error in " << (path == "-" ? "standard input" : path) << "\n";
+      return kExitBadArgumentsOrInput;
+    }
+  }
+  if (!OutputWritten()) return kExitWriteFailed;
+  if (status.anyFatal) return kExitDataFileFailed;
+  return status.anyLineError ? kExitLineErrors : kExitOk;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -256,101 +126,22 @@ int main(int argc, char** argv) {
   // buffer out twice). The writer flushes whenever the input has nothing more
   // waiting, so a program that writes a line and waits still gets its answer.
   std::cin.tie(nullptr);
-  std::vector<std::string> inputs;
-  int jobs = DefaultJobs();
-  bool protocol = true;
-  std::optional<std::string> runwaysFile;
-  bool optionsEnded = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (!optionsEnded && (arg == "--jobs" || arg.starts_with("--jobs="))) {
-      const std::string value = arg == "--jobs" ? (i + 1 < argc ? argv[++i] : "") : arg.substr(7);
-      if (!ParseJobs(value, jobs)) {
-        std::cerr << "perfcalc_batch: --jobs needs a whole number from 1 to 256\n";
-        return kExitBadArgumentsOrInput;
-      }
-      continue;
-    }
-    if (!optionsEnded && (arg == "--runways" || arg.starts_with("--runways="))) {
-      const std::string value = arg == "--runways" ? (i + 1 < argc ? argv[++i] : "") : arg.substr(10);
-      if (value.empty()) {
-        std::cerr << "perfcalc_batch: --runways needs a file\n";
-        return kExitBadArgumentsOrInput;
-      }
-      runwaysFile = value;
-      continue;
-    }
-    if (!optionsEnded && arg == "--no-protocol") {
-      protocol = false;
-      continue;
-    }
-    if (!optionsEnded && arg == "--help") {
-      std::cout << kHelp << CalcErrorList() << EnvelopeHelpText() << kHelpExitStatus;
-      return OutputWritten() ? kExitOk : kExitWriteFailed;
-    }
-    if (!optionsEnded && arg == "--version") {
-      std::cout << "perfcalc_batch " << PERFCALC_VERSION << "\n";
-      return OutputWritten() ? kExitOk : kExitWriteFailed;
-    }
-    if (!optionsEnded && arg == "--") {
-      optionsEnded = true;
-      continue;
-    }
-    if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
-      std::cerr << "perfcalc_batch: unknown option " << arg << " (see --help)\n";
-      return kExitBadArgumentsOrInput;
-    }
-    inputs.push_back(arg);
-  }
-  if (inputs.empty()) inputs.push_back("-");
+  const BatchOptions options = ParseBatchOptions(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+  if (options.action != BatchAction::kRun) return AnswerWithoutRunning(options);
 
-  // All the FILEs are open at once: as many as the system lets a program.
-  if (rlimit files{}; getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
-    files.rlim_cur = files.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &files);
-  }
-  // Every named file is opened before the first request is answered, so
-  // that a mistyped name gives no partial output; each is opened once and
-  // read from that opening (a FIFO's writer then loses nothing).
   std::vector<std::unique_ptr<std::ifstream>> opened;
-  for (const std::string& path : inputs) {
-    opened.push_back(nullptr);
-    if (path == "-") continue;
-    opened.back() = std::make_unique<std::ifstream>();
-    if (!OpenInput(path, *opened.back())) return kExitBadArgumentsOrInput;
-  }
-
+  if (!OpenInputs(options.inputs, opened)) return kExitBadArgumentsOrInput;
   BatchHandler handler;
-  handler.protocol = protocol;
+  handler.protocol = options.protocol;
   // A list named on the command line must be usable before anything is
   // answered; one found by the search that has an error is named in the
   // answer of every request that asks for a runway.
-  handler.runways = FindBatchRunways(runwaysFile);
-  if (runwaysFile) {
+  handler.runways = FindBatchRunways(options.runwaysFile);
+  if (options.runwaysFile) {
     if (const auto* error = std::get_if<RunwayListError>(&*handler.runways.list)) {
       std::cerr << "perfcalc_batch: " << DescribeRunwayListError(*error) << "\n";
       return kExitBadArgumentsOrInput;
     }
   }
-  BatchRunStatus status;
-  for (std::size_t i = 0; i < inputs.size(); ++i) {
-    const std::string& path = inputs[i];
-    if (path == "-") {
-      RunBatchStream(handler, std::cin, inputs.size() > 1 ? "standard input" : "", std::cout, status, jobs);
-    } else {
-      RunBatchStream(handler, *opened[i], path, std::cout, status, jobs);
-      opened[i].reset();  // closed once read
-    }
-    if (status.writeFailed) {
-      OutputWritten(status.writeErrno);
-      return kExitWriteFailed;
-    }
-    if (status.readFailed) {
-      std::cerr << "perfcalc_batch: read error in " << (path == "-" ? "standard input" : path) << "\n";
-      return kExitBadArgumentsOrInput;
-    }
-  }
-  if (!OutputWritten()) return kExitWriteFailed;
-  if (status.anyFatal) return kExitDataFileFailed;
-  return status.anyLineError ? kExitLineErrors : kExitOk;
+  return RunInputs(options, handler, opened);
 }

@@ -325,6 +325,33 @@ TEST(WeatherReport, NilReportHasNoValues) {
   EXPECT_FALSE(after.wind || after.temperature || after.pressure);
 }
 
+// Where a group stands decides how it is read, before its form: after NIL
+// nothing is read, RMK included; in the forecast a NIL is a forecast group;
+// in the remarks only the QFE and the runway-state groups are.
+TEST(WeatherReport, TheGroupsPlaceComesBeforeItsForm) {
+  struct Case {
+    std::string line;
+    std::string group;
+    ReportNoteKind kind;
+    bool nil;
+    std::string pressureGroup;  // empty: no pressure taken
+  };
+  const Case cases[] = {
+      {"METAR ZZZZ 241200Z NIL RMK QFE744", "RMK", ReportNoteKind::kNil, true, ""},
+      {"METAR ZZZZ 241200Z NIL RMK QFE744", "QFE744", ReportNoteKind::kNil, true, ""},
+      {"METAR ZZZZ 241200Z 24004MPS TEMPO NIL RMK QFE744", "NIL", ReportNoteKind::kTrend, false, "QFE744"},
+      {"METAR ZZZZ 241200Z 05/01 Q1013 RMK A2992 24008MPS", "A2992", ReportNoteKind::kRemark, false, "Q1013"},
+      {"METAR ZZZZ 241200Z 05/01 Q1013 RMK A2992 24008MPS", "24008MPS", ReportNoteKind::kRemark, false, "Q1013"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const DecodedReport r = Decode(c.line);
+    EXPECT_TRUE(HasNote(r, c.kind, c.group)) << NotesOf(r);
+    EXPECT_EQ(r.nil, c.nil);
+    EXPECT_EQ(r.pressure ? r.pressure->group : "", c.pressureGroup);
+  }
+}
+
 TEST(WeatherReport, TruncatedAndGarbage) {
   struct Case {
     std::string line;
