@@ -2,12 +2,16 @@
 // stream followed by Enter and Esc: each editing ends (the stream always
 // runs out, and ScriptExhausted ends the run), takes at least one key, and
 // accepts only what it may: a number inside its bounds, a text within its
-// length, an item of the list. The screen never shows "nan" or "inf" (the
-// keys typed and the texts given never spell them: n and i become digits), and a pick
-// list gives back the screen below it unchanged.
+// length, an item of the list; left with Esc or the leaving key F2, the
+// value stays as it was and the outcome names the key. The screen never
+// shows "nan" or "inf" (the keys typed and the texts given never spell
+// them: n and i become digits), and a pick list gives back the screen below
+// it unchanged.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -83,7 +87,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   long integer = in.ConsumeIntegral<long>();
   std::string text = Tamed(in.ConsumeRandomLengthString(static_cast<std::size_t>(field.width)));
 
+  static constexpr std::array<KeyCode, 1> kLeavingKeys{ExtendedKey(kScanF1 + 1)};
   PickListWindow window;
+  window.leavingKeys = kLeavingKeys;
   window.left = in.ConsumeIntegralInRange<int>(1, kScreenColumns - 2);
   window.right = in.ConsumeIntegralInRange<int>(window.left + 2, kScreenColumns);
   window.top = in.ConsumeIntegralInRange<int>(1, kScreenRows - 2);
@@ -107,31 +113,55 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     for (;;) {
       const std::size_t before = keys.keysRead;
-      bool escaped = false;
+      // F2 leaves every field and the list as Esc does, the value unchanged.
+      const long integerBefore = integer;
+      const double realBefore = real;
+      const std::string textBefore = text;
+      FieldOutcome outcome;
       switch (kind) {
         case 0:
-          EditInteger(ui, kPrompt, field.row, field.column, field.width, kPromptAttr, kFieldAttr, lowInteger,
-                      highInteger, escaped, integer);
-          if (!escaped) FUZZ_CHECK(lowInteger <= integer && integer <= highInteger, std::to_string(integer));
+          outcome = EditInteger(ui,
+                                {.prompt = kPrompt, .row = field.row, .column = field.column, .width = field.width,
+                                 .lowest = lowInteger, .highest = highInteger, .promptAttr = kPromptAttr,
+                                 .fieldAttr = kFieldAttr, .leavingKeys = kLeavingKeys},
+                                integer);
+          if (outcome.end == FieldEnd::kAccepted)
+            FUZZ_CHECK(lowInteger <= integer && integer <= highInteger, std::to_string(integer));
+          else
+            FUZZ_CHECK(integer == integerBefore, "a field left without Enter changed its value");
           break;
         case 1:
-          EditReal(ui, kPrompt, field.row, field.column, field.width, kPromptAttr, kFieldAttr, decimals, lowReal,
-                   highReal, escaped, real);
-          if (!escaped) FUZZ_CHECK(std::isfinite(real) && lowReal <= real && real <= highReal, std::to_string(real));
+          outcome = EditReal(ui,
+                             {.prompt = kPrompt, .row = field.row, .column = field.column, .width = field.width,
+                              .decimals = decimals, .lowest = lowReal, .highest = highReal, .promptAttr = kPromptAttr,
+                              .fieldAttr = kFieldAttr, .leavingKeys = kLeavingKeys},
+                             real);
+          if (outcome.end == FieldEnd::kAccepted)
+            FUZZ_CHECK(std::isfinite(real) && lowReal <= real && real <= highReal, std::to_string(real));
+          else
+            FUZZ_CHECK(std::memcmp(&real, &realBefore, sizeof real) == 0,
+                       "a field left without Enter changed its value");
           break;
         case 2:
-          EditString(ui, kPrompt, field.row, field.column, field.width, kPromptAttr, kFieldAttr, escaped, text);
-          if (!escaped) FUZZ_CHECK(text.size() <= static_cast<std::size_t>(field.width), text);
+          outcome = EditString(ui,
+                               {.prompt = kPrompt, .row = field.row, .column = field.column, .maxLength = field.width,
+                                .promptAttr = kPromptAttr, .fieldAttr = kFieldAttr, .leavingKeys = kLeavingKeys},
+                               text);
+          if (outcome.end == FieldEnd::kAccepted)
+            FUZZ_CHECK(text.size() <= static_cast<std::size_t>(field.width), text);
+          else
+            FUZZ_CHECK(text == textBefore, "a field left without Enter changed its text");
           break;
         default: {
           const TextScreen below = ui.screen;
-          const PickOutcome outcome = ShowPickList(ui, window, items, initialChoice);
-          FUZZ_CHECK(1 <= outcome.choice && outcome.choice <= static_cast<int>(items.size()),
-                     std::to_string(outcome.choice));
+          const PickOutcome pick = ShowPickList(ui, window, items, initialChoice);
+          outcome = pick.outcome;
+          FUZZ_CHECK(1 <= pick.choice && pick.choice <= static_cast<int>(items.size()), std::to_string(pick.choice));
           FUZZ_CHECK(ui.screen == below, "the screen below the pick list was not restored");
           break;
         }
       }
+      FUZZ_CHECK(outcome.end != FieldEnd::kLeavingKey || outcome.key == kLeavingKeys[0], "left with another key");
       CheckScreen(ui.screen);
       CheckScreen(keys.shown);
       FUZZ_CHECK(keys.keysRead > before, "an editing ended without reading a key");

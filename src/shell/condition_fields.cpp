@@ -17,6 +17,11 @@ constexpr int kNoteColumn = 44;      // where the altitude and temperature notes
 constexpr int kWindNoteColumn = 46;  // where the wind notes stand
 constexpr int kWindMessageRow = 12;
 
+// A wind field not accepted.
+WindAnswer WindAnswerOf(FieldAnswer notAccepted) {
+  return notAccepted == FieldAnswer::kFilled ? WindAnswer::kFilled : WindAnswer::kEscaped;
+}
+
 }  // namespace
 
 void WriteBoundsNote(Shell& shell, int column, int row, const BoundsNote& note, double lower, double upper) {
@@ -29,11 +34,13 @@ void WriteBoundsNote(Shell& shell, int column, int row, const BoundsNote& note, 
   WriteText(ui, Cp(note.afterUtf8));
 }
 
-PressureAnswer AskAirfieldPressure(Shell& shell, int row) {
-  HeldConditions& c = shell.held;
-  TextUi& ui = shell.ui;
-  if (AskReal(shell, " Давление на аэродроме,мм.рт.ст.  ", row, 4, 0, kAirfieldPressureRange, c.airfieldPressure))
-    return PressureAnswer::kEscaped;
+PressureAnswer AskAirfieldPressure(const InputScreen& screen, int row) {
+  HeldConditions& c = screen.shell.held;
+  TextUi& ui = screen.shell.ui;
+  const FieldAnswer pressure =
+      AskReal(screen, " Давление на аэродроме,мм.рт.ст.  ", row, 4, 0, kAirfieldPressureRange, c.airfieldPressure);
+  if (pressure == FieldAnswer::kEscaped) return PressureAnswer::kEscaped;
+  if (pressure == FieldAnswer::kFilled) return PressureAnswer::kFilled;
   c.pressureAltitude = PressureAltitude(c.airfieldPressure);
   MoveCursor(ui, row, kNoteColumn);
   WriteText(ui, Cp("Барометрическая высота а/д "));
@@ -46,26 +53,30 @@ PressureAnswer AskAirfieldPressure(Shell& shell, int row) {
   return PressureAnswer::kAccepted;
 }
 
-bool AskAirTemperature(Shell& shell, int row, double temperatureBase) {
-  HeldConditions& c = shell.held;
+FieldAnswer AskAirTemperature(const InputScreen& screen, int row, double temperatureBase) {
+  HeldConditions& c = screen.shell.held;
   const FieldRange range = AirTemperatureRange(c.pressureAltitude, temperatureBase);
   // The note shows the limit as the flight manual gives it, to a tenth.
-  WriteBoundsNote(shell, kNoteColumn, row, {" (допустимая от ", 3, 4, 1, " град.)"}, range.lowest,
+  WriteBoundsNote(screen.shell, kNoteColumn, row, {" (допустимая от ", 3, 4, 1, " град.)"}, range.lowest,
                   MaxAirTemperature(c.pressureAltitude, temperatureBase));
-  return AskReal(shell, " Температура на аэродроме, град.С ", row, 4, 0, range, c.airTemperature);
+  return AskReal(screen, " Температура на аэродроме, град.С ", row, 4, 0, range, c.airTemperature);
 }
 
-WindAnswer AskWindByDirection(Shell& shell, int row) {
-  HeldConditions& c = shell.held;
-  TextUi& ui = shell.ui;
+WindAnswer AskWindByDirection(const InputScreen& screen, int row) {
+  HeldConditions& c = screen.shell.held;
+  TextUi& ui = screen.shell.ui;
   // The first letter is a Latin H, not the Cyrillic one: the screens keep
   // their texts byte for byte as crews have always seen them, look-alike
   // letters included (a protocol or screen capture compared with an older
   // one must match).
-  if (AskReal(shell, " Hаправление ветра, град.         ", row, 4, 0, kDirectionRange, c.windDirection))
-    return WindAnswer::kEscaped;
-  if (AskReal(shell, " Скорость ветра, м/с              ", row + 1, 4, 0, kWindSpeedRange, c.windSpeed))
-    return WindAnswer::kEscaped;
+  if (const FieldAnswer direction =
+          AskReal(screen, " Hаправление ветра, град.         ", row, 4, 0, kDirectionRange, c.windDirection);
+      !Accepted(direction))
+    return WindAnswerOf(direction);
+  if (const FieldAnswer speed =
+          AskReal(screen, " Скорость ветра, м/с              ", row + 1, 4, 0, kWindSpeedRange, c.windSpeed);
+      !Accepted(speed))
+    return WindAnswerOf(speed);
   const WindComponents wind = ResolveWind(c.runwayHeading, c.windDirection, c.windSpeed);
   c.headWind = wind.headWind;
   c.crossWind = wind.crossWind;
@@ -93,11 +104,13 @@ WindAnswer AskWindByDirection(Shell& shell, int row) {
   return WindAnswer::kAccepted;
 }
 
-bool AskWindComponents(Shell& shell, int row, const FieldRange& headWindRange) {
-  HeldConditions& c = shell.held;
-  WriteNote(shell, kWindNoteColumn, row, " ( попутный со знаком минус ) ");
-  if (AskReal(shell, " Скорость встречного ветра, м/с   ", row, 4, 0, headWindRange, c.headWind)) return true;
-  return AskReal(shell, " Скорость бокового ветра, м/с     ", row + 1, 4, 0, kCrossWindRange, c.crossWind);
+FieldAnswer AskWindComponents(const InputScreen& screen, int row, const FieldRange& headWindRange) {
+  HeldConditions& c = screen.shell.held;
+  WriteNote(screen.shell, kWindNoteColumn, row, " ( попутный со знаком минус ) ");
+  if (const FieldAnswer head = AskReal(screen, " Скорость встречного ветра, м/с   ", row, 4, 0, headWindRange, c.headWind);
+      !Accepted(head))
+    return head;
+  return AskReal(screen, " Скорость бокового ветра, м/с     ", row + 1, 4, 0, kCrossWindRange, c.crossWind);
 }
 
 bool CrossWindBeyondLimit(Shell& shell, int messageRow) {
@@ -107,11 +120,14 @@ bool CrossWindBeyondLimit(Shell& shell, int messageRow) {
   return true;
 }
 
-FlapAnswer AskTakeoffFlapAngle(Shell& shell, int noteColumn, int row) {
+FlapAnswer AskTakeoffFlapAngle(const InputScreen& screen, int noteColumn, int row) {
+  Shell& shell = screen.shell;
   HeldConditions& c = shell.held;
   WriteNote(shell, noteColumn, row, " ( 30, 25, 20 или 15 градусов )");
   long flapAngle = c.flapAngle;
-  if (AskInteger(shell, " Угол отклонения закрылков,гр.    ", row, 4, kFlapAngleRange, flapAngle)) return FlapAnswer::kEscaped;
+  const FieldAnswer angle = AskInteger(screen, " Угол отклонения закрылков,гр.    ", row, 4, kFlapAngleRange, flapAngle);
+  if (angle == FieldAnswer::kEscaped) return FlapAnswer::kEscaped;
+  if (angle == FieldAnswer::kFilled) return FlapAnswer::kFilled;
   c.flapAngle = static_cast<std::uint8_t>(flapAngle);
   if (!IsTakeoffFlapSetting(c.flapAngle)) {
     ShowScreenMessage(shell.ui, " Такой угол отклонения закрылков не предусмотрен РЛЭ ", row + 1);

@@ -3,8 +3,10 @@
 // with the barometric altitude beside it, the air temperature with its
 // allowed range beside it, the wind by direction and speed or as
 // components, the flap angle. Each says what happened; the screen decides
-// where that leads (the menu, the screen again).
+// where that leads (the menu, the screen again). kFilled: F2 or F3 filled
+// the held conditions at one of the fields (field_ask.h).
 #include "chains/envelope.h"
+#include "shell/field_ask.h"
 #include "shell/shell_context.h"
 
 // Written beside a field: before, the lower bound (width lowerWidth, no
@@ -21,30 +23,32 @@ void WriteBoundsNote(Shell& shell, int column, int row, const BoundsNote& note, 
 enum class PressureAnswer {
   kAccepted,
   kEscaped,
+  kFilled,
   kAltitudeTooHigh,  // the message has been shown on the next row
 };
 // The airfield pressure at row; the barometric altitude it gives is held
 // and written beside the field.
-PressureAnswer AskAirfieldPressure(Shell& shell, int row);
+PressureAnswer AskAirfieldPressure(const InputScreen& screen, int row);
 
 // The air temperature at row, from the lowest allowed up to the highest the
 // altitude allows for temperatureBase at sea level, the range written
-// beside. True when it was left with Esc.
-bool AskAirTemperature(Shell& shell, int row, double temperatureBase);
+// beside.
+FieldAnswer AskAirTemperature(const InputScreen& screen, int row, double temperatureBase);
 
 enum class WindAnswer {
   kAccepted,
   kEscaped,
+  kFilled,
   kTailWindRefused,   // the message has been shown
   kCrossWindRefused,  // the message has been shown
 };
 // The wind by direction (row) and speed (row + 1): the head and cross
 // components are derived, held and written beside the two fields.
-WindAnswer AskWindByDirection(Shell& shell, int row);
+WindAnswer AskWindByDirection(const InputScreen& screen, int row);
 
 // The wind as its head (row) and cross (row + 1) components; the field
-// ranges are the limits. True when a field was left with Esc.
-bool AskWindComponents(Shell& shell, int row, const FieldRange& headWindRange);
+// ranges are the limits.
+FieldAnswer AskWindComponents(const InputScreen& screen, int row, const FieldRange& headWindRange);
 
 // The cross wind against the limit of the runway category and friction
 // held now, the limit held; true, the message shown at messageRow, when it
@@ -54,8 +58,9 @@ bool CrossWindBeyondLimit(Shell& shell, int messageRow);
 enum class FlapAnswer {
   kAccepted,
   kEscaped,
+  kFilled,
   kRefused,  // an angle the flight manual has no takeoff for: message shown
 };
 // The takeoff flap angle at row, its settings noted at noteColumn; kept even
 // when refused, to be corrected.
-FlapAnswer AskTakeoffFlapAngle(Shell& shell, int noteColumn, int row);
+FlapAnswer AskTakeoffFlapAngle(const InputScreen& screen, int noteColumn, int row);

@@ -3,23 +3,41 @@
 #include "platform/text/cp866.h"
 #include "platform/screen/line_editor.h"
 #include "shell/screen_colours.h"
-#include "shell/source_keys.h"
+#include "shell/source_dialogues.h"
 
-bool AskReal(Shell& shell, const char* promptUtf8, int row, int width, int decimals, const FieldRange& range,
-             double& value) {
-  bool escaped = false;
-  EditReal(shell.ui, Cp(promptUtf8), row, kFieldColumn, width, kPromptAttr, kFieldAttr, decimals, range.lowest,
-           range.highest, escaped, value);
-  if (escaped) ThrowIfLeftWithSourceKey(shell.ui);
-  return escaped;
+FieldAnswer AskWithSourceKeys(const InputScreen& screen, const std::function<FieldOutcome(LeavingKeys)>& field) {
+  for (;;) {
+    const FieldOutcome outcome = field(SourceKeyCodes(screen.sourceKeys));
+    if (outcome.end == FieldEnd::kAccepted) return FieldAnswer::kAccepted;
+    if (outcome.end == FieldEnd::kEscaped) return FieldAnswer::kEscaped;
+    // The dialogue puts back the screen under its box: after its Esc the
+    // field opens again where it was.
+    if (RunSourceDialogue(screen.shell, outcome.key)) return FieldAnswer::kFilled;
+  }
 }
 
-bool AskInteger(Shell& shell, const char* promptUtf8, int row, int width, const FieldRange& range, long& value) {
-  bool escaped = false;
-  EditInteger(shell.ui, Cp(promptUtf8), row, kFieldColumn, width, kPromptAttr, kFieldAttr,
-              static_cast<long>(range.lowest), static_cast<long>(range.highest), escaped, value);
-  if (escaped) ThrowIfLeftWithSourceKey(shell.ui);
-  return escaped;
+FieldAnswer AskReal(const InputScreen& screen, const char* promptUtf8, int row, int width, int decimals,
+                    const FieldRange& range, double& value) {
+  const std::string prompt = Cp(promptUtf8);
+  return AskWithSourceKeys(screen, [&](LeavingKeys keys) {
+    return EditReal(screen.shell.ui,
+                    {.prompt = prompt, .row = row, .column = kFieldColumn, .width = width, .decimals = decimals,
+                     .lowest = range.lowest, .highest = range.highest, .promptAttr = kPromptAttr,
+                     .fieldAttr = kFieldAttr, .leavingKeys = keys},
+                    value);
+  });
+}
+
+FieldAnswer AskInteger(const InputScreen& screen, const char* promptUtf8, int row, int width, const FieldRange& range,
+                       long& value) {
+  const std::string prompt = Cp(promptUtf8);
+  return AskWithSourceKeys(screen, [&](LeavingKeys keys) {
+    return EditInteger(screen.shell.ui,
+                       {.prompt = prompt, .row = row, .column = kFieldColumn, .width = width,
+                        .lowest = static_cast<long>(range.lowest), .highest = static_cast<long>(range.highest),
+                        .promptAttr = kPromptAttr, .fieldAttr = kFieldAttr, .leavingKeys = keys},
+                       value);
+  });
 }
 
 void WriteNote(Shell& shell, int column, int row, const char* utf8) {

@@ -3,17 +3,47 @@
 // kPromptAttr, the edit field after it in kFieldAttr, the value checked
 // against its range by the line editor; and the notes written beside the
 // fields in the normal attribute.
+//
+// F2 and F3 (source_keys.h) leave the fields of the screen that has them;
+// the ask runs the key's dialogue there. When the dialogue fills the held
+// conditions the answer is kFilled and the screen starts over, offering what
+// was filled; after Esc in the dialogue the same field opens again, offering
+// its value, with the screen and the fields before it as they were.
+#include <functional>
+
 #include "chains/envelope.h"
+#include "platform/screen/field_outcome.h"
 #include "shell/shell_context.h"
+#include "shell/source_keys.h"
 
 inline constexpr int kFieldColumn = 4;
 
-// Asks one real; true when it was left with Esc (the value then unchanged).
-// The range is the field's in the envelope (chains/envelope.h).
-bool AskReal(Shell& shell, const char* promptUtf8, int row, int width, int decimals, const FieldRange& range,
-             double& value);
+// The input screen whose fields are asked: the shell, and the source keys
+// live at its fields.
+struct InputScreen {
+  Shell& shell;
+  SourceKeys sourceKeys;
+};
 
-bool AskInteger(Shell& shell, const char* promptUtf8, int row, int width, const FieldRange& range, long& value);
+enum class FieldAnswer {
+  kAccepted,
+  kEscaped,  // the value unchanged
+  kFilled,   // a source dialogue filled the held conditions: the screen starts over
+};
+inline bool Accepted(FieldAnswer answer) { return answer == FieldAnswer::kAccepted; }
+
+// Runs a field (an editor or a pick list, leaving on the keys it is given)
+// until it ends with Enter, Esc, or a source key whose dialogue filled the
+// held conditions.
+FieldAnswer AskWithSourceKeys(const InputScreen& screen, const std::function<FieldOutcome(LeavingKeys)>& field);
+
+// Asks one real; the value unchanged unless accepted. The range is the
+// field's in the envelope (chains/envelope.h).
+FieldAnswer AskReal(const InputScreen& screen, const char* promptUtf8, int row, int width, int decimals,
+                    const FieldRange& range, double& value);
+
+FieldAnswer AskInteger(const InputScreen& screen, const char* promptUtf8, int row, int width, const FieldRange& range,
+                       long& value);
 
 // Text in the normal attribute at a place, the cursor left after it.
 void WriteNote(Shell& shell, int column, int row, const char* utf8);

@@ -24,11 +24,15 @@ void ApplyRunwayPresets(HeldConditions& c) {
   else if (heading == 78 || heading == 258) c.runwayLength = 2500;
 }
 
+// A first field not accepted: Esc goes back to the menu, a fill starts over.
+LandingInputEnd FirstFieldEnd(FieldAnswer answer) { return answer == FieldAnswer::kEscaped ? kMenu : kStartOver; }
+
 }  // namespace
 
 LandingInput RunLandingInput(Shell& shell) {
   TextUi& ui = shell.ui;
   HeldConditions& c = shell.held;
+  const InputScreen screen{shell, SourceKeys::kRunwayAndReport};
   const bool byDirection = shell.setup.windEntry == WindEntry::kHeadingAndSpeed;
   LandingInput input;
   auto ended = [&input](LandingInputEnd end) {
@@ -40,22 +44,30 @@ LandingInput RunLandingInput(Shell& shell) {
   DrawFramedBox(ui, 1, 1, 80, 25, kFrameAttr, kFrameAttr, Cp(" Посадочные характеристики Ил-86"));
   DrawChosenRunway(shell);
 
-  // Esc in the first field goes back to the menu, in any later one starts over.
+  // Esc in the first field goes back to the menu, in any later one starts
+  // over; so does a fill by F2 or F3 in any field.
   if (byDirection) {
-    if (AskReal(shell, " Курс посадки, град.              ", 2, 4, 0, kDirectionRange, c.runwayHeading)) return ended(kMenu);
+    if (const FieldAnswer heading =
+            AskReal(screen, " Курс посадки, град.              ", 2, 4, 0, kDirectionRange, c.runwayHeading);
+        !Accepted(heading))
+      return ended(FirstFieldEnd(heading));
     if (!HeadingIsChosenRunways(shell)) ApplyRunwayPresets(c);
   }
-  if (AskReal(shell, " Длина ВПП,м                      ", 3, 4, 0, kRunwayLengthRange, c.runwayLength))
-    return ended(byDirection ? kStartOver : kMenu);
+  if (const FieldAnswer length =
+          AskReal(screen, " Длина ВПП,м                      ", 3, 4, 0, kRunwayLengthRange, c.runwayLength);
+      !Accepted(length))
+    return ended(byDirection ? kStartOver : FirstFieldEnd(length));
 
-  if (AskAirfieldPressure(shell, 4) != PressureAnswer::kAccepted) return ended(kStartOver);
-  if (AskAirTemperature(shell, 5, kLandingTemperatureBase)) return ended(kStartOver);
+  if (AskAirfieldPressure(screen, 4) != PressureAnswer::kAccepted) return ended(kStartOver);
+  if (!Accepted(AskAirTemperature(screen, 5, kLandingTemperatureBase))) return ended(kStartOver);
 
   // Every way of leaving the wind fields but accepting them starts over.
-  if (byDirection ? AskWindByDirection(shell, 6) != WindAnswer::kAccepted : AskWindComponents(shell, 6, kLandingHeadWindRange))
+  if (byDirection ? AskWindByDirection(screen, 6) != WindAnswer::kAccepted
+                  : !Accepted(AskWindComponents(screen, 6, kLandingHeadWindRange)))
     return ended(kStartOver);
 
-  const std::string stateName = PickRunwayState(ui, c.runwayState);
+  if (!Accepted(PickRunwayState(screen, c.runwayState))) return ended(kStartOver);
+  const std::string stateName = RunwayStateName(c.runwayState);
   WriteNote(shell, 4, 8, " Состояние ВПП                    ");
   const unsigned char textAttr = ui.textAttr;
   ui.textAttr = kRunwayStateAttr;
@@ -67,7 +79,8 @@ LandingInput RunLandingInput(Shell& shell) {
   double depth = 0;
   if (DepthAskedFor(c.runwayState)) {
     depth = c.precipitationDepth;
-    if (AskReal(shell, " Толщина слоя осадков,мм          ", 9, 2, 0, kPrecipitationDepthRange, depth)) return ended(kStartOver);
+    if (!Accepted(AskReal(screen, " Толщина слоя осадков,мм          ", 9, 2, 0, kPrecipitationDepthRange, depth)))
+      return ended(kStartOver);
   }
   c.runwayCategory = DeriveRunwayCategory(c.runwayState, depth);
   if (LandingProhibitedOn(c.runwayCategory)) {
@@ -80,15 +93,17 @@ LandingInput RunLandingInput(Shell& shell) {
   // Checked with the friction coefficient held now, before its field.
   if (CrossWindBeyondLimit(shell, 13)) return ended(kStartOver);
   if (FrictionAskedOn(c.runwayCategory) &&
-      AskReal(shell, " Коэффициент сцепления            ", 10, 4, 1, kFrictionRange, c.frictionCoefficient))
+      !Accepted(AskReal(screen, " Коэффициент сцепления            ", 10, 4, 1, kFrictionRange, c.frictionCoefficient)))
     return ended(kStartOver);
 
   WriteNote(shell, 46, 11, " ( при уклоне вниз - знак минус ) ");
-  if (AskReal(shell, " Уклон ВПП, %                     ", 11, 4, 0, kRunwaySlopeRange, c.runwaySlope)) return ended(kStartOver);
+  if (!Accepted(AskReal(screen, " Уклон ВПП, %                     ", 11, 4, 0, kRunwaySlopeRange, c.runwaySlope)))
+    return ended(kStartOver);
 
   WriteNote(shell, 44, 12, "( 0 - назначения, 1 - запасной)");
   long alternate = 0;  // a destination unless said otherwise, on every visit
-  if (AskInteger(shell, " Аэродром назначения или запасной ", 12, 4, kFlagRange, alternate)) return ended(kStartOver);
+  if (!Accepted(AskInteger(screen, " Аэродром назначения или запасной ", 12, 4, kFlagRange, alternate)))
+    return ended(kStartOver);
   input.alternateAirfield = alternate != 0;
   return ended(LandingInputEnd::kCalculate);
 }

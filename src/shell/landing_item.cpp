@@ -5,17 +5,12 @@
 #include "shell/result_key_prompt.h"
 #include "shell/screen_colours.h"
 #include "shell/table_and_chart.h"
-#include "shell/source_dialogues.h"
 
 void RunLandingItem(Shell& shell) {
   for (;;) {
     shell.ui.textAttr = kNormalAttr;
     ClearScreen(shell.ui);
-    // F2 and F3 fill the held conditions and start the screen over.
-    const std::optional<LandingInput> sourced =
-        RunWithSourceKeys(shell, SourceKeys::kRunwayAndReport, [&] { return RunLandingInput(shell); });
-    if (!sourced) continue;
-    const LandingInput input = *sourced;
+    const LandingInput input = RunLandingInput(shell);
     if (input.end == LandingInputEnd::kMenu) return;
     if (input.end == LandingInputEnd::kStartOver) continue;
     shell.alternateAirfield = input.alternateAirfield;  // the table and the chart of this landing use it

@@ -45,11 +45,13 @@ LandingResultsEnd RunLandingResults(Shell& shell, bool alternateAirfield) {
   WriteText(ui, Cp(" т"));
 
   double actual = mass.offeredMass;
-  bool escaped = false;
   const FieldRange range = ActualLandingMassRange(mass.offeredMass);
-  EditReal(ui, Cp(" Введите фактическую  "), 16, 47, 5, kPromptAttr, kFieldAttr, 1, range.lowest, range.highest,
-           escaped, actual);
-  if (escaped) return LandingResultsEnd::kStartOver;
+  const FieldOutcome asked =
+      EditReal(ui,
+               {.prompt = Cp(" Введите фактическую  "), .row = 16, .column = 47, .width = 5, .decimals = 1,
+                .lowest = range.lowest, .highest = range.highest, .promptAttr = kPromptAttr, .fieldAttr = kFieldAttr},
+               actual);
+  if (asked.end != FieldEnd::kAccepted) return LandingResultsEnd::kStartOver;
   r.actualLandingMass = actual;
 
   // After a successful maximum mass the speeds' charts cover the

@@ -23,8 +23,10 @@ void ShowMainMenu(Shell& shell) {
   WriteCentred(ui, Cp("5 - конец работы             "), 18, kPromptAttr);
   // Esc keeps the previous choice, and that item runs.
   long choice = shell.menuChoice;
-  bool escaped = false;
-  EditInteger(ui, Cp(" Ваш выбор: "), 20, 30, 1, kPromptAttr, kFieldAttr, 1, 6, escaped, choice);
+  (void)EditInteger(ui,
+                    {.prompt = Cp(" Ваш выбор: "), .row = 20, .column = 30, .width = 1, .lowest = 1, .highest = 6,
+                     .promptAttr = kPromptAttr, .fieldAttr = kFieldAttr},
+                    choice);
   shell.menuChoice = static_cast<int>(choice);
 }
 

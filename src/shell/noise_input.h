@@ -7,7 +7,7 @@
 
 enum class NoiseInputEnd {
   kMenu,       // Esc in the first field
-  kStartOver,  // Esc in a later field, or a message
+  kStartOver,  // Esc in a later field, a message, or F2 or F3 having filled values
   kCalculate,  // every field accepted
 };
 

@@ -1,6 +1,5 @@
 #include "shell/noise_results.h"
 
-#include "noise/noise.h"
 #include "platform/text/cp866.h"
 #include "shell/calc_error_message.h"
 #include "shell/screen_colours.h"

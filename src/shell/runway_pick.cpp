@@ -58,10 +58,12 @@ bool RunRunwayPick(Shell& shell) {
   std::string prefix = shell.chosenRunway ? shell.chosenRunway->icao : "";
   const Runway* chosen = nullptr;
   for (;;) {
-    bool escaped = false;
-    EditString(ui, Cp(" Код аэродрома (ИКАО): "), kBoxTop + 1, kBoxLeft + 1, 4, kPromptAttr, kFieldAttr, escaped,
-               prefix);
-    if (escaped) break;
+    const FieldOutcome code = EditString(ui,
+                                         {.prompt = Cp(" Код аэродрома (ИКАО): "), .row = kBoxTop + 1,
+                                          .column = kBoxLeft + 1, .maxLength = 4, .promptAttr = kPromptAttr,
+                                          .fieldAttr = kFieldAttr},
+                                         prefix);
+    if (code.end != FieldEnd::kAccepted) break;
     const std::vector<const Runway*> runways = RunwaysWithCodePrefix(list, prefix);
     if (runways.empty()) {
       Beep(ui);
@@ -84,7 +86,7 @@ bool RunRunwayPick(Shell& shell) {
     window.header = Cp(" Аэродром  ВПП  Длина ");
     window.colours = kRunwayStatePickColours;
     const PickOutcome outcome = ShowPickList(ui, window, items, initial);
-    if (!outcome.escaped) chosen = runways[static_cast<std::size_t>(outcome.choice - 1)];
+    if (outcome.outcome.end == FieldEnd::kAccepted) chosen = runways[static_cast<std::size_t>(outcome.choice - 1)];
     break;
   }
   RestoreWindow(ui, saved);

@@ -1,14 +1,14 @@
 #include "shell/runway_state_pick.h"
 
+#include <string>
 #include <vector>
 
 #include "shell/screen_colours.h"
 #include "platform/text/cp866.h"
 #include "platform/screen/pick_list.h"
 #include "chains/runway_rules.h"
-#include "shell/source_keys.h"
 
-std::string PickRunwayState(TextUi& ui, int& runwayState) {
+FieldAnswer PickRunwayState(const InputScreen& screen, int& runwayState) {
   std::vector<std::string> names;
   for (int s = 1; s <= kRunwayStateCount; ++s) names.push_back(RunwayStateName(s));
   PickListWindow window;
@@ -18,8 +18,14 @@ std::string PickRunwayState(TextUi& ui, int& runwayState) {
   window.bottom = 18;
   window.header = Cp(" Состояние ВПП ");
   window.colours = kRunwayStatePickColours;
-  const PickOutcome outcome = ShowPickList(ui, window, names, runwayState);
-  ThrowIfLeftWithSourceKey(ui);
-  runwayState = outcome.choice;
-  return RunwayStateName(runwayState);
+  int choice = runwayState;
+  const FieldAnswer answer = AskWithSourceKeys(screen, [&](LeavingKeys keys) {
+    window.leavingKeys = keys;
+    const PickOutcome pick = ShowPickList(screen.shell.ui, window, names, runwayState);
+    choice = pick.choice;
+    // Esc takes the state highlighted, as Enter does.
+    return pick.outcome.end == FieldEnd::kEscaped ? FieldOutcome{} : pick.outcome;
+  });
+  if (answer == FieldAnswer::kAccepted) runwayState = choice;
+  return answer;
 }

@@ -1,9 +1,8 @@
 #pragma once
 // The runway-state pick list of the takeoff and landing screens.
-#include <string>
+#include "shell/field_ask.h"
 
-#include "platform/screen/text_ui.h"
-
-// Opens the list on the held state (on "Сухая" when it is not 1..7), stores
-// the state the list is left on (Enter or Esc alike) and returns its name.
-std::string PickRunwayState(TextUi& ui, int& runwayState);
+// Opens the list on the held state (on "Сухая" when it is not 1..7) and
+// stores the state the list is left on (Enter or Esc alike: kAccepted);
+// kFilled when F2 or F3 filled the held conditions instead.
+FieldAnswer PickRunwayState(const InputScreen& screen, int& runwayState);

@@ -1,9 +1,11 @@
 #include "shell/source_dialogues.h"
 
 #include "shell/runway_pick.h"
+#include "shell/source_keys.h"
 #include "shell/weather_entry.h"
 
-void RunSourceDialogue(Shell& shell, KeyCode key) {
-  if (key == kKeyRunwayList) RunRunwayPick(shell);
-  if (key == kKeyWeatherReport) RunWeatherEntry(shell);
+bool RunSourceDialogue(Shell& shell, KeyCode key) {
+  if (key == kKeyRunwayList) return RunRunwayPick(shell);
+  if (key == kKeyWeatherReport) return RunWeatherEntry(shell);
+  return false;
 }

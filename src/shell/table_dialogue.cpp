@@ -51,11 +51,13 @@ bool AskFileName(TextUi& ui, NameAsked asked, std::string& fileName) {
   Line(ui, "");
   if (asked == NameAsked::kAgain)
     WriteAt(ui, Cp("   В этот файл записать нельзя: исправьте имя (Esc - выход без записи)"), 10, 1, kMessageAttr);
-  bool escaped = false;
-  EditString(ui, Cp(" Введите имя файла: "), 6, 1, 12, kPromptAttr, kFieldAttr, escaped, fileName);
+  const FieldOutcome name = EditString(ui,
+                                       {.prompt = Cp(" Введите имя файла: "), .row = 6, .column = 1, .maxLength = 12,
+                                        .promptAttr = kPromptAttr, .fieldAttr = kFieldAttr},
+                                       fileName);
   // Blanks around a name are not part of it (the field shows none).
   fileName = std::string(TrimBlanks(fileName));
-  return asked == NameAsked::kFirst || !escaped;
+  return asked == NameAsked::kFirst || name.end == FieldEnd::kAccepted;
 }
 
 // The name until one can be written; false when the user gave up. The
@@ -82,8 +84,9 @@ bool AskFileAndTitle(TextUi& ui, TableRequest& request) {
   MoveCursor(ui, 7, 1);
   Line(ui, "   Введите  обозначение таблицы ( будет указано в заголовке):");
   request.tableTitle.clear();
-  bool escaped = false;
-  EditString(ui, "", 8, 44, 20, kPromptAttr, kFieldAttr, escaped, request.tableTitle);
+  // Esc keeps the title empty, as it was cleared: the table goes on either way.
+  (void)EditString(ui, {.row = 8, .column = 44, .maxLength = 20, .promptAttr = kPromptAttr, .fieldAttr = kFieldAttr},
+                   request.tableTitle);
   return true;
 }
 
@@ -131,9 +134,10 @@ constexpr ParameterSteps kSteps[3] = {
 std::string EditHere(TextUi& ui, int width, std::string text = {}) {
   const int row = ui.screen.cursorRow;
   const int column = ui.screen.cursorColumn;
-  bool escaped = false;
-  EditString(ui, "", row, column, std::min(width, kScreenColumns - column + 1), kPromptAttr, kFieldAttr, escaped,
-             text);
+  (void)EditString(ui,
+                   {.row = row, .column = column, .maxLength = std::min(width, kScreenColumns - column + 1),
+                    .promptAttr = kPromptAttr, .fieldAttr = kFieldAttr},
+                   text);
   return text;
 }
 

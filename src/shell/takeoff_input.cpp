@@ -33,10 +33,17 @@ void ApplyRunwayPresets(HeldConditions& c) {
 
 constexpr const char* kRunwayStateForbids = " При таком состоянии ВПП взлет запрещен (РЛЭ, Прил.2, п.2.2.1) ";
 
-// Where each way of ending the wind fields leads: Esc starts the screen
-// over; a tail or cross wind beyond the limits sends the user to the menu.
+// Where each way of ending the wind fields leads: Esc and a fill start the
+// screen over; a tail or cross wind beyond the limits sends the user to the
+// menu.
 TakeoffInputEnd WindEnd(WindAnswer answer) {
-  return answer == WindAnswer::kEscaped ? TakeoffInputEnd::kStartOver : TakeoffInputEnd::kMenu;
+  const bool again = answer == WindAnswer::kEscaped || answer == WindAnswer::kFilled;
+  return again ? TakeoffInputEnd::kStartOver : TakeoffInputEnd::kMenu;
+}
+
+// A first field not accepted: Esc goes back to the menu, a fill starts over.
+TakeoffInputEnd FirstFieldEnd(FieldAnswer answer) {
+  return answer == FieldAnswer::kEscaped ? TakeoffInputEnd::kMenu : TakeoffInputEnd::kStartOver;
 }
 
 }  // namespace
@@ -44,6 +51,7 @@ TakeoffInputEnd WindEnd(WindAnswer answer) {
 TakeoffInputEnd RunTakeoffInput(Shell& shell) {
   TextUi& ui = shell.ui;
   HeldConditions& c = shell.held;
+  const InputScreen screen{shell, SourceKeys::kRunwayAndReport};
   const bool byDirection = shell.setup.windEntry == WindEntry::kHeadingAndSpeed;
   constexpr auto kMenu = TakeoffInputEnd::kMenu;
   constexpr auto kStartOver = TakeoffInputEnd::kStartOver;
@@ -52,32 +60,40 @@ TakeoffInputEnd RunTakeoffInput(Shell& shell) {
   DrawFramedBox(ui, 1, 1, 80, 25, kFrameAttr, kFrameAttr, Cp(" Взлетные характеристики Ил-86 "));
   DrawChosenRunway(shell);
 
-  // Esc in the first field goes back to the menu, in any later one starts over.
+  // Esc in the first field goes back to the menu, in any later one starts
+  // over; so does a fill by F2 or F3 in any field.
   if (byDirection) {
-    if (AskReal(shell, " Курс взлета, град.               ", 2, 4, 0, kDirectionRange, c.runwayHeading)) return kMenu;
+    if (const FieldAnswer heading =
+            AskReal(screen, " Курс взлета, град.               ", 2, 4, 0, kDirectionRange, c.runwayHeading);
+        !Accepted(heading))
+      return FirstFieldEnd(heading);
     if (!HeadingIsChosenRunways(shell)) ApplyRunwayPresets(c);
   }
-  if (AskReal(shell, " Длина ВПП,м                      ", 3, 4, 0, kRunwayLengthRange, c.runwayLength))
-    return byDirection ? kStartOver : kMenu;
-  if (AskReal(shell, " Длина КПБ,м                      ", 4, 4, 0, kStopwayLengthRange, c.stopwayLength)) return kStartOver;
+  if (const FieldAnswer length =
+          AskReal(screen, " Длина ВПП,м                      ", 3, 4, 0, kRunwayLengthRange, c.runwayLength);
+      !Accepted(length))
+    return byDirection ? kStartOver : FirstFieldEnd(length);
+  if (!Accepted(AskReal(screen, " Длина КПБ,м                      ", 4, 4, 0, kStopwayLengthRange, c.stopwayLength)))
+    return kStartOver;
   WriteNote(shell, 44, 5, "(включая КПБ)");
-  if (AskReal(shell, " Длина свободной зоны,м           ", 5, 4, 0,
-              ClearwayRange(c.runwayLength, c.stopwayLength), c.clearwayLength))
+  if (!Accepted(AskReal(screen, " Длина свободной зоны,м           ", 5, 4, 0,
+                        ClearwayRange(c.runwayLength, c.stopwayLength), c.clearwayLength)))
     return kStartOver;
 
-  const PressureAnswer pressure = AskAirfieldPressure(shell, 6);
-  if (pressure == PressureAnswer::kEscaped) return kStartOver;
+  const PressureAnswer pressure = AskAirfieldPressure(screen, 6);
+  if (pressure == PressureAnswer::kEscaped || pressure == PressureAnswer::kFilled) return kStartOver;
   if (pressure == PressureAnswer::kAltitudeTooHigh) return byDirection ? kMenu : kStartOver;
-  if (AskAirTemperature(shell, 7, kTakeoffTemperatureBase)) return kStartOver;
+  if (!Accepted(AskAirTemperature(screen, 7, kTakeoffTemperatureBase))) return kStartOver;
 
   if (byDirection) {
-    const WindAnswer wind = AskWindByDirection(shell, 8);
+    const WindAnswer wind = AskWindByDirection(screen, 8);
     if (wind != WindAnswer::kAccepted) return WindEnd(wind);
-  } else if (AskWindComponents(shell, 8, kTakeoffHeadWindRange)) {
+  } else if (!Accepted(AskWindComponents(screen, 8, kTakeoffHeadWindRange))) {
     return kStartOver;
   }
 
-  const std::string stateName = PickRunwayState(ui, c.runwayState);
+  if (!Accepted(PickRunwayState(screen, c.runwayState))) return kStartOver;
+  const std::string stateName = RunwayStateName(c.runwayState);
   MoveCursor(ui, 10, 44);
   const unsigned char textAttr = ui.textAttr;
   ui.textAttr = kRunwayStateAttr;
@@ -92,7 +108,8 @@ TakeoffInputEnd RunTakeoffInput(Shell& shell) {
   const bool depthAsked = DepthAskedFor(c.runwayState);
   if (depthAsked) {
     depth = c.precipitationDepth;
-    if (AskReal(shell, " Толщина слоя осадков,мм          ", 10, 2, 0, kPrecipitationDepthRange, depth)) return kStartOver;
+    if (!Accepted(AskReal(screen, " Толщина слоя осадков,мм          ", 10, 2, 0, kPrecipitationDepthRange, depth)))
+      return kStartOver;
     c.precipitationDepth = static_cast<std::uint8_t>(std::trunc(depth));
   }
   c.runwayCategory = DeriveRunwayCategory(c.runwayState, depth);
@@ -102,31 +119,34 @@ TakeoffInputEnd RunTakeoffInput(Shell& shell) {
   }
 
   if (FrictionAskedOn(c.runwayCategory) &&
-      AskReal(shell, " Коэффициент сцепления            ", 11, 4, 1, kFrictionRange, c.frictionCoefficient))
+      !Accepted(AskReal(screen, " Коэффициент сцепления            ", 11, 4, 1, kFrictionRange, c.frictionCoefficient)))
     return kStartOver;
   if (CrossWindBeyondLimit(shell, 12)) return kStartOver;
 
   WriteNote(shell, 44, 12, " ( 1 - включена, 0 - выключена ) ");
   long airConditioning = c.airConditioningOn;
-  if (AskInteger(shell, " СКВ включена или выключена       ", 12, 4, kFlagRange, airConditioning)) return kStartOver;
+  if (!Accepted(AskInteger(screen, " СКВ включена или выключена       ", 12, 4, kFlagRange, airConditioning)))
+    return kStartOver;
   c.airConditioningOn = static_cast<int>(airConditioning);
   // At most 99 mm plus 100: always a byte.
   c.depthCode = static_cast<std::uint8_t>(DepthCodeOf(c.runwayState, depth, c.airConditioningOn > 0));
 
   WriteNote(shell, 46, 13, " ( при уклоне вниз - знак минус ) ");
-  if (AskReal(shell, " Уклон ВПП, %                     ", 13, 4, 1, kRunwaySlopeRange, c.runwaySlope)) return kStartOver;
+  if (!Accepted(AskReal(screen, " Уклон ВПП, %                     ", 13, 4, 1, kRunwaySlopeRange, c.runwaySlope)))
+    return kStartOver;
 
-  if (AskTakeoffFlapAngle(shell, 48, 14) != FlapAnswer::kAccepted) return kStartOver;
+  if (AskTakeoffFlapAngle(screen, 48, 14) != FlapAnswer::kAccepted) return kStartOver;
 
   WriteNote(shell, 48, 15, " ( 0 - нет, 1 - есть )");
   long obstacle = c.obstaclePresent;
-  if (AskInteger(shell, " Наличие препятствий              ", 15, 4, kFlagRange, obstacle)) return kStartOver;
+  if (!Accepted(AskInteger(screen, " Наличие препятствий              ", 15, 4, kFlagRange, obstacle))) return kStartOver;
   c.obstaclePresent = static_cast<int>(obstacle);
   if (c.obstaclePresent == 1) {
-    if (AskReal(shell, " Высота препятствия,м             ", 16, 4, 0, kObstacleHeightRange, c.obstacleHeight))
+    if (!Accepted(AskReal(screen, " Высота препятствия,м             ", 16, 4, 0, kObstacleHeightRange, c.obstacleHeight)))
       return kStartOver;
     double distance = c.obstacleDistance;
-    if (AskReal(shell, " Удаление   от точки старта,м     ", 17, 5, 0, kObstacleDistanceRange, distance)) return kStartOver;
+    if (!Accepted(AskReal(screen, " Удаление   от точки старта,м     ", 17, 5, 0, kObstacleDistanceRange, distance)))
+      return kStartOver;
     shell.calcError = kCalcOk;
     // An obstacle this close to the start point is beyond the nomograms; the
     // distance is not kept, so the last accepted one is offered again.

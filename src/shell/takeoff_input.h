@@ -7,7 +7,7 @@
 
 enum class TakeoffInputEnd {
   kMenu,       // Esc in the first field, or a message that leads to the menu
-  kStartOver,  // Esc in a later field, or a message that starts the screen over
+  kStartOver,  // Esc in a later field, a message that starts the screen over, or F2 or F3 having filled values
   kCalculate,  // every field accepted
   kKeyPrompt,  // the obstacle is too close: code 12 is shown, the key prompt follows
 };

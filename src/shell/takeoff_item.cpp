@@ -6,17 +6,12 @@
 #include "shell/table_and_chart.h"
 #include "shell/takeoff_input.h"
 #include "shell/takeoff_results.h"
-#include "shell/source_dialogues.h"
 
 void RunTakeoffItem(Shell& shell) {
   for (;;) {
     shell.ui.textAttr = kNormalAttr;
     ClearScreen(shell.ui);
-    // F2 and F3 fill the held conditions and start the screen over.
-    const std::optional<TakeoffInputEnd> sourced =
-        RunWithSourceKeys(shell, SourceKeys::kRunwayAndReport, [&] { return RunTakeoffInput(shell); });
-    if (!sourced) continue;
-    const TakeoffInputEnd input = *sourced;
+    const TakeoffInputEnd input = RunTakeoffInput(shell);
     if (input == TakeoffInputEnd::kMenu) return;
     if (input == TakeoffInputEnd::kStartOver) continue;
     if (input == TakeoffInputEnd::kCalculate && RunTakeoffResults(shell) == TakeoffResultsEnd::kStartOver) continue;

@@ -100,11 +100,13 @@ TakeoffResultsEnd RunTakeoffResults(Shell& shell) {
 
   const double m10 = mass.offeredMass;
   double actual = m10;
-  bool escaped = false;
   const FieldRange range = ActualTakeoffMassRange(m10);
-  EditReal(ui, Cp(" Фактическая: "), 19, 57, 5, kPromptAttr, kFieldAttr, 1, range.lowest, range.highest, escaped,
-           actual);
-  if (escaped) return TakeoffResultsEnd::kStartOver;
+  const FieldOutcome asked =
+      EditReal(ui,
+               {.prompt = Cp(" Фактическая: "), .row = 19, .column = 57, .width = 5, .decimals = 1,
+                .lowest = range.lowest, .highest = range.highest, .promptAttr = kPromptAttr, .fieldAttr = kFieldAttr},
+               actual);
+  if (asked.end != FieldEnd::kAccepted) return TakeoffResultsEnd::kStartOver;
   t.actualTakeoffMass = actual;
 
   const TakeoffSpeedsResult speeds = RunTakeoffSpeedsChain(c, mass, t.actualTakeoffMass, data, shell.protocol, calc);

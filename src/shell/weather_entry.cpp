@@ -160,10 +160,12 @@ bool RunWeatherEntry(Shell& shell) {
   bool taken = false;
   for (bool done = false; !done;) {
     DrawBox(shell);
-    bool escaped = false;
-    EditLongText(ui, "", kEditorRow, kTextColumn, kEditorWidth, static_cast<int>(kWeatherReportMaxLength), kPromptAttr,
-                 kFieldAttr, goOn, escaped, text);
-    if (escaped || text.find_first_not_of(' ') == std::string::npos) break;
+    const FieldOutcome typed = EditLongText(ui,
+                                            {.row = kEditorRow, .column = kTextColumn, .width = kEditorWidth,
+                                             .maxLength = static_cast<int>(kWeatherReportMaxLength), .goOn = goOn,
+                                             .promptAttr = kPromptAttr, .fieldAttr = kFieldAttr},
+                                            text);
+    if (typed.end != FieldEnd::kAccepted || text.find_first_not_of(' ') == std::string::npos) break;
     const DecodedReport report = DecodeWeatherReport(text, ReportContextOf(runway));
     const FilledConditions filled = ConditionsFromReport(report, runway);
     DrawResults(ui, DecodedReportLines(report, filled, runway, components));

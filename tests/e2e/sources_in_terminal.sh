@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # F2 and F3 in a real terminal (tmux at 80 x 25): the runway list from
-# runways.toml in the current directory, a weather report pasted as tmux
-# pastes it (a line break inside), the values offered on the screen started
-# over and reaching the protocol of the calculation.
+# runways.toml in the current directory, Esc there back at the field, a
+# weather report pasted as tmux pastes it (a line break inside), the values
+# offered on the screen started over and reaching the protocol of the
+# calculation.
 #
 # Usage: sources_in_terminal.sh <perfcalc> <bundled kf86v.dat> <runways.example.toml>
 set -uo pipefail
@@ -21,6 +22,17 @@ start "$dir" "$perfcalc" LANG=C.UTF-8 "XDG_CONFIG_HOME=$work/config"
 wait_for "Ваш выбор:"
 send 1 Enter
 wait_for "Курс взлета, град."
+# Esc in the runway list returns to the field where F2 was pressed: the
+# heading accepted stays, the runway length takes the next keys.
+send 90 Enter
+wait_for "Длина ВПП,м"
+send F2
+wait_for "Код аэродрома (ИКАО):"
+send Escape
+send 3100 Enter
+wait_for "Длина ВПП,м                      3100"
+expect_on_screen "Курс взлета, град.               90"
+expect_on_screen "Длина КПБ,м"
 send F2
 wait_for "Код аэродрома (ИКАО):"
 send zz Enter

@@ -2,6 +2,8 @@
 // refused with a beep, and what the field looks like.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
 #include <vector>
 
 #include "platform/text/cp866.h"
@@ -9,6 +11,12 @@
 #include "platform/screen/scripted_keys.h"
 
 namespace {
+
+// True when the field was left with Esc, the value unchanged.
+bool Left(FieldOutcome outcome) {
+  EXPECT_NE(outcome.end, FieldEnd::kLeavingKey) << "no leaving keys were given";
+  return outcome.end == FieldEnd::kEscaped;
+}
 
 struct RealCase {
   const char* what;
@@ -51,8 +59,10 @@ TEST_P(RunwayLengthField, GivesTheExpectedValue) {
   TextUi ui{keys};
   for (KeyCode k : c.keys) keys.Press(k);
   double value = c.offered;
-  bool escaped = !c.escaped;
-  EditReal(ui, Cp(" Длина ВПП,м                      "), 3, 4, 4, 0x1F, 0x70, 0, 1300, 4000, escaped, value);
+  const bool escaped = Left(EditReal(ui,
+                         {.prompt = Cp(" Длина ВПП,м                      "), .row = 3, .column = 4, .width = 4,
+                          .lowest = 1300, .highest = 4000},
+                         value));
   EXPECT_EQ(value, c.expected);
   EXPECT_EQ(escaped, c.escaped);
   EXPECT_EQ(keys.Beeps(), c.beeps);
@@ -69,7 +79,10 @@ TEST(LineEditor, PromptAndFieldAreDrawnWithTheCursorOnTheFirstCharacter) {
   const std::string prompt = Cp(" Коэффициент сцепления            ");
   double value = 0.7;
   bool escaped = true;
-  EditReal(ui, prompt, 11, 4, 4, 0x1F, 0x70, 1, 0.3, 1.0, escaped, value);
+  escaped = Left(EditReal(ui,
+                         {.prompt = prompt, .row = 11, .column = 4, .width = 4, .decimals = 1, .lowest = 0.3,
+                          .highest = 1.0},
+                         value));
   const TextScreen& shown = keys.screenAtKey.at(0);
   const int fieldColumn = 4 + static_cast<int>(prompt.size());
   EXPECT_EQ(TextAt(shown, 11, 4, static_cast<int>(prompt.size())), prompt);
@@ -92,14 +105,15 @@ TEST(LineEditor, RealsAreReadAsTypedAndShownWithTheirDecimals) {
   double heading = 0;
   double slope = 0.5;
   double zero = -0.0;
-  bool escaped = true;
-  EditReal(ui, "", 2, 4, 4, 0x1F, 0x70, 0, 0, 360, escaped, heading);
+  EXPECT_FALSE(Left(EditReal(ui, {.row = 2, .column = 4, .width = 4, .lowest = 0, .highest = 360}, heading)));
   EXPECT_DOUBLE_EQ(heading, 81.6);  // not rounded to the shown decimals
   EXPECT_EQ(TextAt(ui.screen, 2, 4, 4), "81.6");
-  EditReal(ui, "", 13, 4, 4, 0x1F, 0x70, 1, -2, 2, escaped, slope);
+  EXPECT_FALSE(
+      Left(EditReal(ui, {.row = 13, .column = 4, .width = 4, .decimals = 1, .lowest = -2, .highest = 2}, slope)));
   EXPECT_EQ(slope, -2.0);
   EXPECT_EQ(TextAt(keys.screenAtKey.at(5), 13, 4, 4), "0.5 ");
-  EditReal(ui, "", 14, 4, 4, 0x1F, 0x70, 1, -2, 2, escaped, zero);
+  EXPECT_FALSE(
+      Left(EditReal(ui, {.row = 14, .column = 4, .width = 4, .decimals = 1, .lowest = -2, .highest = 2}, zero)));
   EXPECT_EQ(TextAt(keys.screenAtKey.at(8), 14, 4, 4), "0.0 ");  // no "-0.0"
 }
 
@@ -108,8 +122,7 @@ TEST(LineEditor, AnOfferedValueShownRoundedIsReadAsShown) {
   TextUi ui{keys};
   keys.Type("\r");
   double temperature = 33.4;
-  bool escaped = true;
-  EditReal(ui, "", 7, 4, 4, 0x1F, 0x70, 0, -45, 40, escaped, temperature);
+  EXPECT_FALSE(Left(EditReal(ui, {.row = 7, .column = 4, .width = 4, .lowest = -45, .highest = 40}, temperature)));
   EXPECT_EQ(temperature, 33.0);
 }
 
@@ -119,7 +132,7 @@ TEST(LineEditor, EscShowsTheOfferedValueAgain) {
   keys.Type("99\x1b");
   double value = 1250;
   bool escaped = false;
-  EditReal(ui, "", 5, 4, 4, 0x1F, 0x70, 0, 200, 1250, escaped, value);
+  escaped = Left(EditReal(ui, {.row = 5, .column = 4, .width = 4, .lowest = 200, .highest = 1250}, value));
   EXPECT_TRUE(escaped);
   EXPECT_EQ(TextAt(ui.screen, 5, 4, 4), "1250");
 }
@@ -140,7 +153,7 @@ TEST(LineEditor, IntegersRefuseFractionsAndTakeSigns) {
     keys.Type(c.typed);
     long value = 1;
     bool escaped = true;
-    EditInteger(ui, "", 15, 4, 4, 0x1F, 0x70, 0, 6, escaped, value);
+    escaped = Left(EditInteger(ui, {.row = 15, .column = 4, .width = 4, .lowest = 0, .highest = 6}, value));
     EXPECT_EQ(value, c.expected) << c.typed;
     EXPECT_EQ(keys.Beeps(), c.beeps) << c.typed;
     EXPECT_FALSE(escaped) << c.typed;
@@ -152,8 +165,9 @@ TEST(LineEditor, MenuFieldOfOneCharacterRefusesAndTakesTheNextTry) {
   TextUi ui{keys};
   keys.Type("0\r7\r3\r");
   long choice = 1;
-  bool escaped = true;
-  EditInteger(ui, Cp(" Ваш выбор: "), 20, 30, 1, 0x1F, 0x70, 1, 6, escaped, choice);
+  EXPECT_FALSE(Left(EditInteger(ui,
+                         {.prompt = Cp(" Ваш выбор: "), .row = 20, .column = 30, .width = 1, .lowest = 1, .highest = 6},
+                         choice)));
   EXPECT_EQ(choice, 3);
   ASSERT_EQ(keys.Beeps(), 2u);
   EXPECT_EQ(keys.beepsAfterKeys[0], 2u);  // at the first Enter
@@ -183,8 +197,7 @@ TEST(LineEditor, StringEditorEditsText) {
     TextUi ui{keys};
     for (KeyCode k : c.keys) keys.Press(k);
     std::string text = "tab86";
-    bool escaped = !c.escaped;
-    EditString(ui, "", 6, 21, 12, 0x1F, 0x70, escaped, text);
+    const bool escaped = Left(EditString(ui, {.row = 6, .column = 21, .maxLength = 12}, text));
     EXPECT_EQ(text, c.expected);
     EXPECT_EQ(escaped, c.escaped);
     EXPECT_EQ(keys.Beeps(), c.beeps);
@@ -219,7 +232,10 @@ TEST(LineEditor, AValueOutsideTheRangeIsOfferedAsHeldAndRefusedOnEnter) {
     keys.Type("\x1b\r\x1b");
     double value = c.value;
     bool escaped = false;
-    EditReal(ui, "", 5, 4, 4, 0x1F, 0x70, c.decimals, c.lowest, c.highest, escaped, value);
+    escaped = Left(EditReal(ui,
+                           {.row = 5, .column = 4, .width = 4, .decimals = c.decimals, .lowest = c.lowest,
+                            .highest = c.highest},
+                           value));
     const TextScreen& opened = keys.screenAtKey.at(0);
     EXPECT_EQ(TextAt(opened, 5, 4, 4), c.offered) << c.what;
     const std::string range = c.range;
@@ -231,7 +247,10 @@ TEST(LineEditor, AValueOutsideTheRangeIsOfferedAsHeldAndRefusedOnEnter) {
     }
     EXPECT_TRUE(escaped);
     EXPECT_EQ(value, c.value) << c.what;  // Esc: unchanged
-    EditReal(ui, "", 5, 4, 4, 0x1F, 0x70, c.decimals, c.lowest, c.highest, escaped, value);
+    escaped = Left(EditReal(ui,
+                           {.row = 5, .column = 4, .width = 4, .decimals = c.decimals, .lowest = c.lowest,
+                            .highest = c.highest},
+                           value));
     if (range.empty()) {
       EXPECT_EQ(keys.Beeps(), 0u) << c.what;  // Enter takes what is offered
       EXPECT_FALSE(escaped);
@@ -249,7 +268,7 @@ TEST(LineEditor, AValueOutsideTheRangeIsOfferedAsHeldAndRefusedOnEnter) {
   keys.Type("\r\x1b");
   long choice = 7;
   bool escaped = false;
-  EditInteger(ui, "", 20, 30, 1, 0x1F, 0x70, 1, 6, escaped, choice);
+  escaped = Left(EditInteger(ui, {.row = 20, .column = 30, .width = 1, .lowest = 1, .highest = 6}, choice));
   EXPECT_EQ(TextAt(keys.screenAtKey.at(0), 20, 30, 1), "7");
   EXPECT_EQ(keys.Beeps(), 1u);
   EXPECT_TRUE(escaped);
@@ -275,8 +294,10 @@ TEST(LineEditor, ARefusalShowsTheRangeInTheBottomLineUntilTheNextKey) {
     const std::string bottom = TextAt(ui.screen, 25, 1, 80);
     keys.Type(c.typed).Type("\r").Press(kKeyEnd).Type("\x1b");
     double value = c.lowest;
-    bool escaped = false;
-    EditReal(ui, "", 3, 4, 4, 0x1F, 0x70, c.decimals, c.lowest, c.highest, escaped, value);
+    EXPECT_TRUE(Left(EditReal(ui,
+                           {.row = 3, .column = 4, .width = 4, .decimals = c.decimals, .lowest = c.lowest,
+                            .highest = c.highest},
+                           value)));
     const TextScreen& refused = keys.screenAtKey.at(std::string(c.typed).size() + 1);  // at the key after Enter
     const int width = static_cast<int>(std::string(c.range).size());
     EXPECT_EQ(TextAt(refused, 25, 80 - width, width), c.range);
@@ -290,34 +311,47 @@ TEST(LineEditor, ARefusalShowsTheRangeInTheBottomLineUntilTheNextKey) {
 
 }  // namespace
 
-// A key the screen handles itself leaves a field as Esc does, the value
-// unchanged, and says which key it was; other keys are the field's.
-TEST(LineEditor, AFieldLeavingKeyEndsTheFieldAsEscAndIsKept) {
+// A key the caller gives as leaving leaves any editor as Esc does, the
+// value unchanged, and the outcome says which key it was; other keys, and
+// the same key where the caller gives none, are the field's.
+TEST(LineEditor, ALeavingKeyEndsTheFieldAsEscAndIsNamed) {
   constexpr KeyCode kF2 = ExtendedKey(kScanF1 + 1);
+  constexpr KeyCode kF3 = ExtendedKey(kScanF1 + 2);
+  constexpr std::array<KeyCode, 2> kLeaving{kF2, kF3};
+  const FieldOutcome leftWithF3{FieldEnd::kLeavingKey, kF3};
   ScriptedKeys keys;
   TextUi ui{keys};
-  ui.fieldLeavingKeys = {kF2};
-  keys.Type("31").Press(kF2).Type("2\r");
-  double value = 2500;
-  bool escaped = false;
-  EditReal(ui, "", 3, 4, 4, 0x1F, 0x70, 0, 1300, 4000, escaped, value);
-  EXPECT_TRUE(escaped);
-  EXPECT_EQ(value, 2500);
-  EXPECT_EQ(ui.fieldLeftWith, kF2);
-  // The next field ending with Enter forgets it.
-  long integer = 0;
-  EditInteger(ui, "", 4, 4, 1, 0x1F, 0x70, 0, 9, escaped, integer);
-  EXPECT_FALSE(escaped);
+  keys.Type("31").Press(kF3).Type("4").Press(kF3).Type("x").Press(kF3).Type("y").Press(kF3).Type("2\r");
+  double real = 2500;
+  EXPECT_EQ(EditReal(ui, {.row = 3, .column = 4, .width = 4, .lowest = 1300, .highest = 4000, .leavingKeys = kLeaving},
+                     real),
+            leftWithF3);
+  EXPECT_EQ(real, 2500);
+  EXPECT_EQ(TextAt(ui.screen, 3, 4, 4), "2500");  // the typed text gone, the value shown again
+  long integer = 1;
+  EXPECT_EQ(EditInteger(ui, {.row = 4, .column = 4, .width = 1, .lowest = 0, .highest = 9, .leavingKeys = kLeaving},
+                        integer),
+            leftWithF3);
+  EXPECT_EQ(integer, 1);
+  std::string text = "tab86";
+  EXPECT_EQ(EditString(ui, {.row = 5, .column = 4, .maxLength = 12, .leavingKeys = kLeaving}, text), leftWithF3);
+  EXPECT_EQ(text, "tab86");
+  std::string report = "METAR";
+  EXPECT_EQ(EditLongText(ui, {.row = 6, .column = 4, .width = 20, .maxLength = 256, .leavingKeys = kLeaving}, report),
+            leftWithF3);
+  EXPECT_EQ(report, "METAR");
+  EXPECT_EQ(EditInteger(ui, {.row = 4, .column = 4, .width = 1, .lowest = 0, .highest = 9, .leavingKeys = kLeaving},
+                        integer),
+            FieldOutcome{});
   EXPECT_EQ(integer, 2);
-  EXPECT_EQ(ui.fieldLeftWith, 0);
 
-  // Without it in the list, F2 is no key of a field.
+  // Where the caller gives no leaving keys, F2 is no key of a field.
   ScriptedKeys plainKeys;
   TextUi plain{plainKeys};
   plainKeys.Press(kF2).Type("\r");
-  EditReal(plain, "", 3, 4, 4, 0x1F, 0x70, 0, 1300, 4000, escaped, value);
-  EXPECT_FALSE(escaped);
-  EXPECT_EQ(plain.fieldLeftWith, 0);
+  EXPECT_EQ(EditReal(plain, {.row = 3, .column = 4, .width = 4, .lowest = 1300, .highest = 4000}, real),
+            FieldOutcome{});
+  EXPECT_EQ(real, 2500);
 }
 
 // A report is longer than the screen is wide: it scrolls within its field,
@@ -328,7 +362,7 @@ TEST(LineEditor, LongTextScrollsWithinItsField) {
   keys.Type("METAR ZZZZ\t24008MPS 9999 M05/M08 Q1013\r");
   std::string text = "old report";
   bool escaped = true;
-  EditLongText(ui, "", 5, 3, 20, 256, 0x1F, 0x70, false, escaped, text);
+  escaped = Left(EditLongText(ui, {.row = 5, .column = 3, .width = 20, .maxLength = 256}, text));
   EXPECT_FALSE(escaped);
   EXPECT_EQ(text, "METAR ZZZZ 24008MPS 9999 M05/M08 Q1013");  // the first character replaced the old text
   // At the last key the field showed the end of the text, the cursor after it.
@@ -341,7 +375,7 @@ TEST(LineEditor, LongTextScrollsWithinItsField) {
   TextUi ui2{more};
   more.Type("12345\r");
   std::string part = "Q1013 R24/";
-  EditLongText(ui2, "", 5, 3, 20, 12, 0x1F, 0x70, true, escaped, part);
+  escaped = Left(EditLongText(ui2, {.row = 5, .column = 3, .width = 20, .maxLength = 12, .goOn = true}, part));
   EXPECT_EQ(part, "Q1013 R24/12");
   EXPECT_EQ(more.Beeps(), 3u);
 }

@@ -2,6 +2,8 @@
 // returns, and the screen it leaves behind.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "platform/text/cp866.h"
 #include "platform/screen/pick_list.h"
 #include "platform/screen/scripted_keys.h"
@@ -72,7 +74,7 @@ TEST_F(PickListTest, KeysMoveTheHighlight) {
     for (KeyCode k : c.keys) script.Press(k);
     const PickOutcome outcome = ShowPickList(pickUi, StateWindow(), kStates, c.initial);
     EXPECT_EQ(outcome.choice, c.expected) << "from " << c.initial;
-    EXPECT_EQ(outcome.escaped, c.escaped) << "from " << c.initial;
+    EXPECT_EQ(outcome.outcome.end == FieldEnd::kEscaped, c.escaped) << "from " << c.initial;
     EXPECT_TRUE(script.keys.empty());
   }
 }
@@ -107,14 +109,20 @@ TEST_F(PickListTest, ALongListScrollsInItsWindow) {
 
 }  // namespace
 
-// A key the screen handles itself leaves the list as Esc does, and is kept.
-TEST(PickList, AFieldLeavingKeyLeavesAsEsc) {
+// A key the caller gives as leaving leaves the list as Esc does, and the
+// outcome names it; Esc and Enter say which they were.
+TEST(PickList, ALeavingKeyLeavesAsEscAndIsNamed) {
   constexpr KeyCode kF3 = ExtendedKey(kScanF1 + 2);
+  constexpr std::array<KeyCode, 1> kLeaving{kF3};
   ScriptedKeys keys;
   TextUi ui{keys};
-  ui.fieldLeavingKeys = {kF3};
-  keys.Press(kKeyDown).Press(kF3);
-  const PickOutcome outcome = ShowPickList(ui, PickListWindow{}, {"a", "b", "c"}, 1);
-  EXPECT_TRUE(outcome.escaped);
-  EXPECT_EQ(ui.fieldLeftWith, kF3);
+  keys.Press(kKeyDown).Press(kF3).Press(kKeyEsc).Press(kF3).Press(kKeyEnter);
+  PickListWindow window;
+  window.leavingKeys = kLeaving;
+  const PickOutcome left = ShowPickList(ui, window, {"a", "b", "c"}, 1);
+  EXPECT_EQ(left.choice, 2);
+  EXPECT_EQ(left.outcome, (FieldOutcome{FieldEnd::kLeavingKey, kF3}));
+  EXPECT_EQ(ShowPickList(ui, window, {"a", "b", "c"}, 1).outcome, (FieldOutcome{FieldEnd::kEscaped, 0}));
+  // Where the caller gives none, F3 is no key of the list.
+  EXPECT_EQ(ShowPickList(ui, PickListWindow{}, {"a", "b", "c"}, 1).outcome, FieldOutcome{});
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/calc_error_message.h"
+#include "chains/runway_rules.h"
 #include "shell/runway_state_pick.h"
 #include "shell_harness.h"
 
@@ -56,7 +57,7 @@ TEST(CalcErrorMessage, EachCodeOnItsRowInItsColour) {
   }
 }
 
-TEST(RunwayStatePick, OpensOnTheHeldStateAndReturnsTheName) {
+TEST(RunwayStatePick, OpensOnTheHeldStateAndStoresTheStateLeftOn) {
   struct Case {
     int held;
     int moves;
@@ -66,13 +67,14 @@ TEST(RunwayStatePick, OpensOnTheHeldStateAndReturnsTheName) {
   const Case cases[] = {{1, 0, 1, "Сухая"}, {0, 0, 1, "Сухая"}, {9, 1, 2, "Влажная"}, {6, 0, 6, "Слякоть,мокрый снег"},
                         {3, 4, 7, "Сухой снег"}};
   for (const Case& c : cases) {
-    ScriptedKeys keys;
-    TextUi ui{keys};
+    ShellOnScreen s;
+    ScriptedKeys& keys = s.h.keys;
     for (int i = 0; i < c.moves; ++i) keys.Press(kKeyDown);
     keys.Press(kKeyEsc);  // Esc takes the item as Enter would
     int state = c.held;
-    EXPECT_EQ(PickRunwayState(ui, state), Cp(c.name));
+    EXPECT_EQ(PickRunwayState({s.shell, SourceKeys::kRunwayAndReport}, state), FieldAnswer::kAccepted);
     EXPECT_EQ(state, c.expected);
+    EXPECT_EQ(RunwayStateName(state), Cp(c.name));
     const TextScreen& shown = keys.screenAtKey.at(0);
     const int highlighted = (c.held >= 1 && c.held <= 7 ? c.held : 1);
     EXPECT_EQ(AttrAt(shown, 10 + highlighted, 5), 0x4F);

@@ -140,6 +140,22 @@ std::string Summary(const HeldConditions& c) {
          std::to_string(c.obstaclePresent);
 }
 
+// Esc at each step of the two dialogues.
+struct EscCase {
+  const char* what;
+  KeyCode key;  // that opens the dialogue
+  std::function<void(ScriptedKeys&)> keys;
+};
+const EscCase kEscCases[] = {
+    {"Esc at the airfield code", kKeyRunwayList, [](ScriptedKeys& k) { k.Press(kKeyRunwayList).Type("\x1b"); }},
+    {"Esc in the pick list", kKeyRunwayList,
+     [](ScriptedKeys& k) { k.Press(kKeyRunwayList).Type("\r").Press(kKeyDown).Type("\x1b"); }},
+    {"Esc in the report editor", kKeyWeatherReport,
+     [](ScriptedKeys& k) { k.Press(kKeyWeatherReport).Type(kReport).Type("\x1b"); }},
+    {"Esc in the decoded box", kKeyWeatherReport,
+     [](ScriptedKeys& k) { k.Press(kKeyWeatherReport).Type(kReport).Type("\r\x1b"); }},
+};
+
 }  // namespace
 
 TEST(SourceKeys, F2FillsTheRunwayAndTheScreenStartsOverOfferingIt) {
@@ -279,18 +295,10 @@ TEST(SourceKeys, F3OnTheNoiseScreenAndAReportPastedInTwoLines) {
   EXPECT_EQ(TextAt(r.keys.shown, 3, kTakeoffFieldColumn, 3), "744");  // the noise screen's pressure, offered
 }
 
-TEST(SourceKeys, EscChangesNothing) {
-  struct Case {
-    const char* what;
-    std::function<void(ScriptedKeys&)> keys;
-  };
-  const Case cases[] = {
-      {"Esc at the airfield code", [](ScriptedKeys& k) { k.Press(kKeyRunwayList).Type("\x1b"); }},
-      {"Esc in the pick list", [](ScriptedKeys& k) { k.Press(kKeyRunwayList).Type("\r").Press(kKeyDown).Type("\x1b"); }},
-      {"Esc in the report editor", [](ScriptedKeys& k) { k.Press(kKeyWeatherReport).Type(kReport).Type("\x1b"); }},
-      {"Esc in the decoded box", [](ScriptedKeys& k) { k.Press(kKeyWeatherReport).Type(kReport).Type("\r\x1b"); }},
-  };
-  for (const Case& c : cases) {
+// Esc at each step of the two dialogues: nothing held changes, and the
+// field where the key was pressed is open again, the screen as it was.
+TEST(SourceKeys, EscChangesNothingAndReturnsToTheField) {
+  for (const EscCase& c : kEscCases) {
     for (Item item : {Item::kTakeoff, Item::kLanding}) {
       SCOPED_TRACE(c.what);
       ItemRun r(WindEntry::kHeadingAndSpeed);
@@ -300,16 +308,92 @@ TEST(SourceKeys, EscChangesNothing) {
         h.runwayHeading = 90;
         return Summary(h);
       }();
+      const std::size_t atKey = r.keys.keys.size();
       c.keys(r.keys);
       r.Until(item);
       EXPECT_EQ(Summary(r.held), before);
       EXPECT_FALSE(r.s.shell.chosenRunway);
       EXPECT_TRUE(r.s.shell.weatherReport.empty());
-      // The screen started over, as it was: the heading offered, no runway on the frame.
+      // Back at the runway length, the heading kept, no runway on the frame.
+      EXPECT_EQ(r.keys.shown, r.keys.screenAtKey.at(atKey));
+      EXPECT_EQ(r.keys.shown.cursorRow, 3);
       EXPECT_EQ(TextAt(r.keys.shown, 2, kTakeoffFieldColumn, 3), "90 ");
       EXPECT_EQ(ShownRow(r.keys.shown, 25).find("ZZZZ"), std::string::npos);
     }
   }
+}
+
+// From a field in the middle of each screen (the pressure of the takeoff and
+// the landing, the head wind of a noise screen), in both programs: after
+// Esc in the list or the box the same field takes the next keys, and the
+// fields before it keep what was accepted.
+TEST(SourceKeys, EscInTheListOrTheBoxReturnsToTheFieldInTheMiddleOfTheScreen) {
+  struct Screen {
+    Item item;
+    const char* name;
+    int row;  // of the field where the key is pressed
+  };
+  const Screen screens[] = {
+      {Item::kTakeoff, "takeoff", 6}, {Item::kLanding, "landing", 4}, {Item::kNoise, "noise", 5}};
+  for (WindEntry wind : {WindEntry::kHeadingAndSpeed, WindEntry::kComponents}) {
+    const bool byDirection = wind == WindEntry::kHeadingAndSpeed;
+    for (const Screen& screen : screens) {
+      for (const EscCase& c : kEscCases) {
+        if (screen.item == Item::kNoise && c.key == kKeyRunwayList) continue;  // F3 only there
+        SCOPED_TRACE(std::string(byDirection ? "perfcalc " : "perfcalc_wc ") + screen.name + ": " + c.what);
+        ItemRun r(wind);
+        if (screen.item == Item::kNoise) {
+          r.keys.Type("745\r12\r");  // the pressure and the temperature
+        } else {
+          if (byDirection) r.keys.Type("90\r");
+          r.keys.Type("3000\r");
+          if (screen.item == Item::kTakeoff) r.keys.Type("100\r200\r");
+        }
+        const std::size_t atKey = r.keys.keys.size();
+        c.keys(r.keys);
+        const std::size_t back = r.keys.keys.size();
+        r.keys.Type(screen.item == Item::kNoise ? "3\r" : "745\r");  // into the field the key was pressed in
+        r.Until(screen.item);
+
+        const TextScreen& returned = r.keys.screenAtKey.at(back);
+        EXPECT_EQ(returned, r.keys.screenAtKey.at(atKey)) << Dump(returned);
+        EXPECT_EQ(returned.cursorRow, screen.row);
+        EXPECT_EQ(returned.cursorColumn, kTakeoffFieldColumn);
+        EXPECT_EQ(r.keys.shown.cursorRow, screen.row + 1) << "the next field is asked";
+        if (screen.item == Item::kNoise) {
+          EXPECT_EQ(r.held.airfieldPressure, 745);
+          EXPECT_EQ(r.held.airTemperature, 12);
+          EXPECT_EQ(r.held.headWind, 3);
+        } else {
+          if (byDirection) {
+            EXPECT_EQ(r.held.runwayHeading, 90);
+          }
+          EXPECT_EQ(r.held.runwayLength, 3000);
+          if (screen.item == Item::kTakeoff) {
+            EXPECT_EQ(r.held.clearwayLength, 200);
+          }
+          EXPECT_EQ(r.held.airfieldPressure, 745);
+        }
+        EXPECT_EQ(r.keys.Beeps(), 0u);
+      }
+    }
+  }
+}
+
+// In the runway-state list too: after Esc in the box the list opens again
+// on the state held, as it first opened, and takes the state chosen then.
+TEST(SourceKeys, EscInTheBoxReturnsToTheRunwayStateList) {
+  ItemRun r(WindEntry::kHeadingAndSpeed);
+  r.keys.Type("\r\r\r200\r\r\r\r\r");  // the fields up to the list as offered, the clearway in its range
+  const std::size_t opened = r.keys.keys.size();
+  r.keys.Press(kKeyDown).Press(kKeyWeatherReport).Type(kReport).Type("\r\x1b");
+  const std::size_t back = r.keys.keys.size();
+  r.keys.Press(kKeyDown).Press(kKeyDown).Type("\r");
+  r.Until(Item::kTakeoff);
+  EXPECT_EQ(r.keys.screenAtKey.at(back), r.keys.screenAtKey.at(opened)) << Dump(r.keys.screenAtKey.at(back));
+  EXPECT_TRUE(Shows(r.keys.screenAtKey.at(opened), "Состояние ВПП"));
+  EXPECT_EQ(r.held.runwayState, 3);
+  EXPECT_TRUE(Shows(r.keys.shown, "ВПП: Мокрая")) << Dump(r.keys.shown);
 }
 
 TEST(SourceKeys, WithoutAListF2SaysWhereItWasLookedForOrWhatIsWrong) {

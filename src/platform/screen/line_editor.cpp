@@ -104,24 +104,34 @@ SavedWindow ShowRangeHint(TextUi& ui, const std::string& range, unsigned char at
   return saved;
 }
 
-// Runs one field until Enter with an accepted text or Esc. Returns true
-// for Esc; on Enter the accepted text is left in field.text. A refusal
-// beeps and shows range (when it is not empty) until the next key.
-bool RunField(TextUi& ui, std::string_view prompt, int row, int column, unsigned char kPromptAttr, EditField& field,
-              const std::string& range, const std::function<bool(const std::string&)>& accepts,
-              bool rangeAtOnce = false) {
+// Where a field stands and what ends it, for RunField.
+struct FieldFrame {
+  std::string_view prompt;
+  int row = 1;
+  int column = 1;
+  unsigned char promptAttr = kEditorPromptAttr;
+  LeavingKeys leavingKeys{};
+  std::string range{};       // shown on a refusal; empty for a text field
+  bool rangeAtOnce = false;  // the value offered is outside it
+};
+
+// Runs one field until Enter with an accepted text, Esc or a leaving key.
+// On Enter the accepted text is left in field.text; otherwise the text
+// offered. A refusal beeps and shows the range (when it is not empty)
+// until the next key.
+FieldOutcome RunField(TextUi& ui, const FieldFrame& frame, EditField& field,
+                      const std::function<bool(const std::string&)>& accepts) {
   const CursorShape shapeBefore = ui.screen.cursorShape;
   const bool visibleBefore = ui.screen.cursorVisible;
-  WriteAt(ui, prompt, row, column, kPromptAttr);
-  field.row = row;
-  field.column = column + static_cast<int>(prompt.size());
+  WriteAt(ui, frame.prompt, frame.row, frame.column, frame.promptAttr);
+  field.row = frame.row;
+  field.column = frame.column + static_cast<int>(frame.prompt.size());
   if (!field.scrolls) field.maxLength = std::max(static_cast<std::size_t>(field.width), field.text.size());
-  ui.fieldLeftWith = 0;
   const std::string offered = field.text;
   ShowCursor(ui);
-  bool escaped = false;
+  FieldOutcome outcome;
   std::optional<SavedWindow> hidden;  // the bottom line under a range hint
-  if (rangeAtOnce && !range.empty()) hidden = ShowRangeHint(ui, range, kPromptAttr);
+  if (frame.rangeAtOnce && !frame.range.empty()) hidden = ShowRangeHint(ui, frame.range, frame.promptAttr);
   for (;;) {
     DrawField(ui, field);
     const KeyCode key = ReadKeyPress(ui);
@@ -129,31 +139,31 @@ bool RunField(TextUi& ui, std::string_view prompt, int row, int column, unsigned
       RestoreWindow(ui, *hidden);
       hidden.reset();
     }
-    if (LeavesField(ui, key)) {
-      escaped = true;
+    if (IsLeavingKey(frame.leavingKeys, key)) {
+      outcome = {FieldEnd::kLeavingKey, key};
       break;
     }
     const EditStep step = ApplyKey(ui, field, key);
     if (step == EditStep::kEsc) {
-      escaped = true;
+      outcome = {FieldEnd::kEscaped, 0};
       break;
     }
     if (step == EditStep::kEnter) {
       if (accepts(field.text)) break;
       Beep(ui);
-      if (!range.empty()) hidden = ShowRangeHint(ui, range, kPromptAttr);
+      if (!frame.range.empty()) hidden = ShowRangeHint(ui, frame.range, frame.promptAttr);
       // Retyping is the usual answer to a refusal: the next character
       // replaces the refused text, an editing key corrects it.
       field.untouched = true;
     }
   }
-  if (escaped) field.text = offered;
+  if (outcome.end != FieldEnd::kAccepted) field.text = offered;
   field.cursor = 0;
   field.firstShown = 0;
   DrawField(ui, field);
   ui.screen.cursorShape = shapeBefore;
   ui.screen.cursorVisible = visibleBefore;
-  return escaped;
+  return outcome;
 }
 
 // The text a field offers for a value. A value outside the range (one held
@@ -195,51 +205,64 @@ EditField FieldOf(int width, unsigned char kFieldAttr, std::string text) {
   return field;
 }
 
+// A text field takes any text: on Enter the field's text becomes the text.
+FieldOutcome RunTextField(TextUi& ui, const FieldFrame& frame, EditField& field, std::string& text) {
+  const FieldOutcome outcome = RunField(ui, frame, field, [](const std::string&) { return true; });
+  if (outcome.end == FieldEnd::kAccepted) text = field.text;
+  return outcome;
+}
+
 }  // namespace
 
-void EditInteger(TextUi& ui, std::string_view prompt, int row, int column, int width, unsigned char kPromptAttr,
-                 unsigned char kFieldAttr, long lowest, long highest, bool& escaped, long& value) {
-  EditField field = FieldOf(width, kFieldAttr, std::to_string(value));
+FieldOutcome EditInteger(TextUi& ui, const IntegerFieldOptions& o, long& value) {
+  EditField field = FieldOf(o.width, o.fieldAttr, std::to_string(value));
   long accepted = value;
-  const std::string range = std::to_string(lowest) + ".." + std::to_string(highest);
-  escaped = RunField(ui, prompt, row, column, kPromptAttr, field, range, [&](const std::string& text) {
+  const FieldFrame frame{.prompt = o.prompt, .row = o.row, .column = o.column, .promptAttr = o.promptAttr,
+                         .leavingKeys = o.leavingKeys,
+                         .range = std::to_string(o.lowest) + ".." + std::to_string(o.highest),
+                         .rangeAtOnce = value < o.lowest || value > o.highest};
+  const FieldOutcome outcome = RunField(ui, frame, field, [&](const std::string& text) {
     const auto number = ParseIntegerText(text);
-    if (!number || *number < lowest || *number > highest) return false;
+    if (!number || *number < o.lowest || *number > o.highest) return false;
     accepted = *number;
     return true;
-  }, value < lowest || value > highest);
-  if (!escaped) value = accepted;
+  });
+  if (outcome.end == FieldEnd::kAccepted) value = accepted;
+  return outcome;
 }
 
-void EditReal(TextUi& ui, std::string_view prompt, int row, int column, int width, unsigned char kPromptAttr,
-              unsigned char kFieldAttr, int decimals, double lowest, double highest, bool& escaped, double& value) {
-  EditField field = FieldOf(width, kFieldAttr, OfferedText(value, decimals, lowest, highest));
+FieldOutcome EditReal(TextUi& ui, const RealFieldOptions& o, double& value) {
+  EditField field = FieldOf(o.width, o.fieldAttr, OfferedText(value, o.decimals, o.lowest, o.highest));
   double accepted = value;
-  const std::string range = BoundText(lowest, decimals) + ".." + BoundText(highest, decimals);
-  escaped = RunField(ui, prompt, row, column, kPromptAttr, field, range, [&](const std::string& text) {
+  const FieldFrame frame{.prompt = o.prompt, .row = o.row, .column = o.column, .promptAttr = o.promptAttr,
+                         .leavingKeys = o.leavingKeys,
+                         .range = BoundText(o.lowest, o.decimals) + ".." + BoundText(o.highest, o.decimals),
+                         .rangeAtOnce = !(value >= o.lowest && value <= o.highest)};
+  const FieldOutcome outcome = RunField(ui, frame, field, [&](const std::string& text) {
     const auto number = ParseRealText(text);
-    if (!number || *number < lowest || *number > highest) return false;
+    if (!number || *number < o.lowest || *number > o.highest) return false;
     accepted = *number;
     return true;
-  }, !(value >= lowest && value <= highest));
-  if (!escaped) value = accepted;
+  });
+  if (outcome.end == FieldEnd::kAccepted) value = accepted;
+  return outcome;
 }
 
-void EditString(TextUi& ui, std::string_view prompt, int row, int column, int maxLength, unsigned char kPromptAttr,
-                unsigned char kFieldAttr, bool& escaped, std::string& text) {
-  EditField field = FieldOf(maxLength, kFieldAttr, text);
-  escaped = RunField(ui, prompt, row, column, kPromptAttr, field, "", [](const std::string&) { return true; });
-  if (!escaped) text = field.text;
+FieldOutcome EditString(TextUi& ui, const StringFieldOptions& o, std::string& text) {
+  EditField field = FieldOf(o.maxLength, o.fieldAttr, text);
+  return RunTextField(ui, {.prompt = o.prompt, .row = o.row, .column = o.column, .promptAttr = o.promptAttr,
+                           .leavingKeys = o.leavingKeys},
+                      field, text);
 }
 
-void EditLongText(TextUi& ui, std::string_view prompt, int row, int column, int width, int maxLength,
-                  unsigned char kPromptAttr, unsigned char kFieldAttr, bool goOn, bool& escaped, std::string& text) {
-  EditField field = FieldOf(width, kFieldAttr, text.substr(0, static_cast<std::size_t>(std::max(maxLength, 0))));
+FieldOutcome EditLongText(TextUi& ui, const LongTextFieldOptions& o, std::string& text) {
+  EditField field = FieldOf(o.width, o.fieldAttr, text.substr(0, static_cast<std::size_t>(std::max(o.maxLength, 0))));
   field.scrolls = true;
   field.tabIsBlank = true;
-  field.maxLength = static_cast<std::size_t>(std::max(maxLength, 1));
+  field.maxLength = static_cast<std::size_t>(std::max(o.maxLength, 1));
   field.cursor = field.text.size();
-  field.untouched = !goOn;
-  escaped = RunField(ui, prompt, row, column, kPromptAttr, field, "", [](const std::string&) { return true; });
-  if (!escaped) text = field.text;
+  field.untouched = !o.goOn;
+  return RunTextField(ui, {.prompt = o.prompt, .row = o.row, .column = o.column, .promptAttr = o.promptAttr,
+                           .leavingKeys = o.leavingKeys},
+                      field, text);
 }

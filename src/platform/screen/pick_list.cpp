@@ -25,7 +25,6 @@ PickOutcome ShowPickList(TextUi& ui, const PickListWindow& window, const std::ve
   const int rows = std::max(window.bottom - window.top - 1, 1);
   PickOutcome outcome;
   outcome.choice = initialChoice >= 1 && initialChoice <= count ? initialChoice : 1;
-  ui.fieldLeftWith = 0;
   if (count == 0) return outcome;
 
   const SavedWindow saved = SaveWindow(ui, window.left, window.top, window.right, window.bottom);
@@ -42,8 +41,12 @@ PickOutcome ShowPickList(TextUi& ui, const PickListWindow& window, const std::ve
     DrawItems(ui, window, items, firstShown, outcome.choice);
     const KeyCode key = ReadKeyPress(ui);
     if (key == kKeyEnter) break;
-    if (key == kKeyEsc || LeavesField(ui, key)) {
-      outcome.escaped = true;
+    if (key == kKeyEsc) {
+      outcome.outcome = {FieldEnd::kEscaped, 0};
+      break;
+    }
+    if (IsLeavingKey(window.leavingKeys, key)) {
+      outcome.outcome = {FieldEnd::kLeavingKey, key};
       break;
     }
     if (key == kKeyUp) outcome.choice = std::max(outcome.choice - 1, 1);

@@ -5,12 +5,13 @@
 //
 // Keys: Up and Down move by one item, PgUp and PgDn by a window's height,
 // Home and End go to the first and the last item; Enter and Esc leave, and
-// so does any of ui.fieldLeavingKeys (as Esc, the key in ui.fieldLeftWith).
-// A list longer than the window scrolls.
+// so does any of the window's leavingKeys (as Esc does, the outcome naming
+// the key). A list longer than the window scrolls.
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/screen/field_outcome.h"
 #include "platform/screen/text_ui.h"
 
 struct PickListColours {
@@ -26,11 +27,12 @@ struct PickListWindow {
   int left = 1, top = 1, right = 20, bottom = 10;  // the frame included
   std::string header;                              // CP866, centred in the top border
   PickListColours colours;
+  LeavingKeys leavingKeys{};  // keys that leave the list as Esc does
 };
 
 struct PickOutcome {
   int choice = 1;  // 1-based: the item highlighted when the list was left
-  bool escaped = false;
+  FieldOutcome outcome;  // kAccepted for Enter
 };
 
 // Opens on item initialChoice (the first item when it is out of range).

@@ -160,13 +160,3 @@ bool KeyPressed(TextUi& ui) {
   UpdateScreen(ui);
   return ui.keys->KeyWaiting();
 }
-
-bool LeavesField(TextUi& ui, KeyCode key) {
-  for (KeyCode leaving : ui.fieldLeavingKeys) {
-    if (key == leaving) {
-      ui.fieldLeftWith = key;
-      return true;
-    }
-  }
-  return false;
-}

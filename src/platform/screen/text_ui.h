@@ -28,11 +28,6 @@ struct TextUi {
   unsigned char textAttr = 0x07;  // the attribute of ClearScreen and of writes at the cursor
   FrameCharacters frame = kDoubleFrame;
   int pendingScanCode = -1;  // the second code of an extended key that WaitKey owes
-  // Keys that leave any field or pick list as Esc does, the value
-  // unchanged, the key kept in fieldLeftWith (0 when the field ended
-  // otherwise): the keys a screen handles itself around its fields.
-  std::vector<KeyCode> fieldLeavingKeys;
-  KeyCode fieldLeftWith = 0;
 };
 
 // Screen.
@@ -82,6 +77,3 @@ unsigned char WaitKey(TextUi& ui);
 bool KeyPressed(TextUi& ui);
 // Waits for one key and returns it whole (extended keys as ExtendedKey).
 KeyCode ReadKeyPress(TextUi& ui);
-// True, the key kept in ui.fieldLeftWith, when the key is one of
-// ui.fieldLeavingKeys.
-bool LeavesField(TextUi& ui, KeyCode key);
