@@ -85,6 +85,10 @@ bool ObstacleTooClose(double obstacleHeight, double obstacleDistance);
 enum class EnvelopeTask : std::uint8_t { kTakeoff, kLanding, kNoise, kNoiseLimit };
 constexpr EnvelopeTask EnvelopeTaskOf(TakeoffOrLanding task) { return static_cast<EnvelopeTask>(task); }
 static_assert(EnvelopeTaskOf(TakeoffOrLanding::kLanding) == EnvelopeTask::kLanding);
+// The noise tasks are takeoffs.
+constexpr TakeoffOrLanding TakeoffOrLandingOf(EnvelopeTask task) {
+  return task == EnvelopeTask::kLanding ? TakeoffOrLanding::kLanding : TakeoffOrLanding::kTakeoff;
+}
 
 // The range of a field for a task with the conditions held: the
 // catalogue's fixed range, or its rule's range from the other fields.
