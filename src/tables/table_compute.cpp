@@ -2,13 +2,13 @@
 
 #include <optional>
 
-#include "nomogram/atmosphere.h"
 #include "chains/chains.h"
+#include "chains/derived_conditions.h"
 #include "chains/envelope.h"
 
 namespace {
 
-void SetCondition(HeldConditions& c, TableParameterKind kind, double& value) {
+void SetCondition(HeldConditions& c, TakeoffOrLanding task, TableParameterKind kind, double& value) {
   switch (kind) {
     case TableParameterKind::kTemperature: c.airTemperature = value; return;
     case TableParameterKind::kFriction:
@@ -20,7 +20,7 @@ void SetCondition(HeldConditions& c, TableParameterKind kind, double& value) {
       // The obstacle-limited mass takes the altitude, so it follows each
       // pressure of the table rather than the one last entered.
       c.airfieldPressure = value;
-      c.pressureAltitude = PressureAltitude(value);
+      c.pressureAltitude = DeriveConditions(c, task, c.precipitationDepth).pressureAltitude;
       return;
   }
 }
@@ -114,11 +114,11 @@ TableResults ComputeTable(TableRequest& request, const HeldConditions& condition
   results.columns = static_cast<int>(column.values.size());
   results.cells.resize(static_cast<std::size_t>(results.paragraphs) * results.rows * results.columns);
   for (int k = 0; k < results.paragraphs; ++k) {
-    SetCondition(c, paragraph.kind, paragraph.values[k]);
+    SetCondition(c, kind, paragraph.kind, paragraph.values[k]);
     for (int j = 0; j < results.rows; ++j) {
-      SetCondition(c, row.kind, row.values[j]);
+      SetCondition(c, kind, row.kind, row.values[j]);
       for (int i = 0; i < results.columns; ++i) {
-        SetCondition(c, column.kind, column.values[i]);
+        SetCondition(c, kind, column.kind, column.values[i]);
         if (progress) progress(request, c, k, j, i);
         results.At(k, j, i) = kind == TakeoffOrLanding::kTakeoff
                                   ? ComputeTakeoffCell(c, data, protocol, calc)
