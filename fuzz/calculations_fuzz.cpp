@@ -31,8 +31,9 @@ HeldConditions FuzzedConditions(FuzzedDataProvider& in) {
   c.airTemperature = condition(-60, 50);
   c.headWind = condition(-10, 30);
   c.crossWind = condition(-20, 20);
-  c.runwayState = in.ConsumeIntegralInRange<int>(0, 3) != 3 ? in.ConsumeIntegralInRange<int>(1, 7)
-                                                             : in.ConsumeIntegral<int>();
+  c.runwayState = static_cast<RunwayState>(in.ConsumeIntegralInRange<int>(0, 3) != 3
+                                               ? in.ConsumeIntegralInRange<int>(1, 7)
+                                               : in.ConsumeIntegral<int>());
   c.precipitationDepth = in.ConsumeIntegral<std::uint8_t>();
   c.runwayCategory = static_cast<RunwayCategory>(in.ConsumeIntegralInRange<int>(0, 3) != 3
                                                      ? in.ConsumeIntegralInRange<std::uint8_t>(0, 11)

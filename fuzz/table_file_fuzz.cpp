@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   HeldConditions conditions;
   conditions.runwayLength = in.ConsumeFloatingPoint<double>();
   conditions.airTemperature = in.ConsumeFloatingPoint<double>();
-  conditions.runwayState = in.ConsumeIntegralInRange<int>(1, 7);
+  conditions.runwayState = static_cast<RunwayState>(in.ConsumeIntegralInRange<int>(1, 7));
   conditions.crossWind = in.ConsumeFloatingPoint<double>();
   const bool alternateAirfield = in.ConsumeBool();
   const TakeoffOrLanding kind = in.ConsumeBool() ? TakeoffOrLanding::kTakeoff : TakeoffOrLanding::kLanding;

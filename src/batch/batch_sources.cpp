@@ -1,6 +1,7 @@
 #include "batch/batch_sources.h"
 
 #include "batch/json_text.h"
+#include "chains/derived_conditions.h"
 #include "chains/runway_rules.h"
 #include "sources/conditions_fill.h"
 #include "weather/runway_wind.h"
@@ -161,13 +162,15 @@ std::string LeftToTheCrew(const DecodedReport& report, const FilledConditions& f
   const ReportRunwayState& s = *report.runwayState;
   if (!filled.runwayState && !given("runwayState"))
     return "the runway state group " + Quoted(s.group) + " gives no runway state 1..7: give runwayState";
-  const int state = given("runwayState") ? request.runwayState : filled.runwayState.value_or(request.runwayState);
+  HeldConditions sourced = request;
+  if (!given("runwayState") && filled.runwayState) sourced.runwayState = static_cast<RunwayState>(*filled.runwayState);
   const bool depthKnown = given("precipitationDepth") || filled.precipitationDepth;
-  if (DepthAskedFor(state) && !depthKnown)
+  if (DepthAskedFor(sourced.runwayState) && !depthKnown)
     return "the runway state group " + Quoted(s.group) + " gives no depth the depth field takes: give "
            "precipitationDepth";
   const double depth = given("precipitationDepth") ? requestDepth : filled.precipitationDepth.value_or(requestDepth);
-  if (FrictionAskedOn(DeriveRunwayCategory(state, depth)) && !filled.frictionCoefficient &&
+  if (FrictionAskedOn(DeriveConditions(sourced, TakeoffOrLanding::kTakeoff, depth).runwayCategory) &&
+      !filled.frictionCoefficient &&
       !given("frictionCoefficient"))
     return "the runway state group " + Quoted(s.group) + " gives no friction coefficient: give frictionCoefficient";
   return {};

@@ -130,7 +130,7 @@ std::string ListOf(int last, bool (*test)(int)) {
   return text;
 }
 std::string DescribeTakeoffState(const EnvelopeCheck&) {
-  return "not " + ListOf(kRunwayStateCount, TakeoffStateForbidden);
+  return "not " + ListOf(kRunwayStateCount, [](int n) { return TakeoffStateForbidden(static_cast<RunwayState>(n)); });
 }
 std::string DescribeTakeoffCategory(const EnvelopeCheck&) {
   return "its category not " +
@@ -318,9 +318,8 @@ FieldRange ActualLandingMassRange(double offeredMass) { return {kLowestActualLan
 
 bool AirfieldTooHigh(double pressureAltitude) { return pressureAltitude > kHighestAirfieldAltitude; }
 
-bool TakeoffStateForbidden(int runwayState) {
-  const auto state = static_cast<RunwayState>(runwayState);
-  return state == RunwayState::kWaterPatches || state == RunwayState::kFlooded;
+bool TakeoffStateForbidden(RunwayState runwayState) {
+  return runwayState == RunwayState::kWaterPatches || runwayState == RunwayState::kFlooded;
 }
 
 bool CrossWindBeyond(const HeldConditions& c) {

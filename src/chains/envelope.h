@@ -75,7 +75,7 @@ FieldRange ActualLandingMassRange(double offeredMass);
 // Checks of combinations.
 bool AirfieldTooHigh(double pressureAltitude);
 // States 4 and 5 forbid a takeoff before any depth is asked.
-bool TakeoffStateForbidden(int runwayState);
+bool TakeoffStateForbidden(RunwayState runwayState);
 bool CrossWindBeyond(const HeldConditions& conditions);  // against CrossWindLimit of the category and friction
 // An obstacle this close to the start point is beyond the nomograms: code 12.
 bool ObstacleTooClose(double obstacleHeight, double obstacleDistance);

@@ -23,7 +23,7 @@ struct HeldConditions {
   double windSpeed = InitialOf<double>(F::kWindSpeed);          // m/s (perfcalc only)
   double headWind = InitialOf<double>(F::kHeadWind);            // m/s, tail wind negative
   double crossWind = InitialOf<double>(F::kCrossWind);          // m/s; signed as entered in perfcalc_wc
-  int runwayState = InitialOf<int>(F::kRunwayState);  // RunwayState's number, 1..7
+  RunwayState runwayState = InitialOf<RunwayState>(F::kRunwayState);
   std::uint8_t precipitationDepth = InitialOf<std::uint8_t>(F::kPrecipitationDepth);  // mm
   RunwayCategory runwayCategory = kCategoryDry;  // derived from the state and the depth
   double frictionCoefficient = InitialOf<double>(F::kFrictionCoefficient);

@@ -4,27 +4,27 @@
 
 #include "platform/text/cp866.h"
 
-const char* RunwayStateNameUtf8(int s) {
+const char* RunwayStateNameUtf8(RunwayState s) {
   static const char* const kNames[kRunwayStateCount] = {
       "Сухая", "Влажная", "Мокрая", "Участки воды", "Залита водой", "Слякоть,мокрый снег", "Сухой снег",
   };
-  return s >= 1 && s <= kRunwayStateCount ? kNames[s - 1] : "";
+  const int n = NumberOf(s);
+  return n >= 1 && n <= kRunwayStateCount ? kNames[n - 1] : "";
 }
 
-std::string RunwayStateName(int s) { return Cp866FromUtf8(RunwayStateNameUtf8(s)); }
+std::string RunwayStateName(RunwayState s) { return Cp866FromUtf8(RunwayStateNameUtf8(s)); }
 
-bool DepthAskedFor(int s) {
-  const auto state = static_cast<RunwayState>(s);
-  return state == RunwayState::kFlooded || state == RunwayState::kSlushOrWetSnow || state == RunwayState::kDrySnow;
+bool DepthAskedFor(RunwayState s) {
+  return s == RunwayState::kFlooded || s == RunwayState::kSlushOrWetSnow || s == RunwayState::kDrySnow;
 }
 
-double DepthCodeOf(int s, double d, bool airConditioningOn) {
+double DepthCodeOf(RunwayState s, double d, bool airConditioningOn) {
   const double code = DepthAskedFor(s) ? std::trunc(d) : 0.0;
   return airConditioningOn ? code + 100 : code;
 }
 
-RunwayCategory DeriveRunwayCategory(int s, double d) {
-  switch (static_cast<RunwayState>(s)) {
+RunwayCategory DeriveRunwayCategory(RunwayState s, double d) {
+  switch (s) {
     case RunwayState::kDamp: return kCategoryDamp;
     case RunwayState::kWet: return kCategoryWet;
     case RunwayState::kWaterPatches: return kCategoryWaterPatches;

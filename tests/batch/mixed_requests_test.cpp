@@ -134,7 +134,7 @@ Json DirectTakeoff(const Request& r, const NomogramSource& data) {
   const RunwayLimitedResult m = RunwayLimitedTakeoffMass(
       data, p, r["runwayLength"], r["stopwayLength"], r["clearwayLength"], r["runwaySlope"], r["airTemperature"],
       r["headWind"], r["crossWind"], r["airfieldPressure"], r["frictionCoefficient"],
-      DeriveRunwayCategory(state, r["precipitationDepth"]), depthCode, flaps);
+      DeriveRunwayCategory(static_cast<RunwayState>(state), r["precipitationDepth"]), depthCode, flaps);
   PutCode(a, m.calcError);
   if (m.calcError == 0) {
     a["maxMass"] = m.maxMass;
@@ -182,7 +182,7 @@ Json DirectLanding(const Request& r, const NomogramSource& data) {
   const auto depthCode = static_cast<std::uint8_t>(state >= 5 ? static_cast<int>(r["precipitationDepth"]) : 0);
   const MaxLandingMassResult m = MaxLandingMass(
       data, p, r["runwayLength"], r["runwaySlope"], r["airTemperature"], r["headWind"], r["crossWind"],
-      r["airfieldPressure"], r["frictionCoefficient"], DeriveRunwayCategory(state, r["precipitationDepth"]),
+      r["airfieldPressure"], r["frictionCoefficient"], DeriveRunwayCategory(static_cast<RunwayState>(state), r["precipitationDepth"]),
       r["alternateAirfield"] == 1, depthCode);
   PutCode(a, m.calcError);
   if (m.calcError == 0) {

@@ -75,7 +75,7 @@ TEST(DerivedConditions, AltitudeCategoryAndDepthCodeFromTheHeldConditions) {
     SCOPED_TRACE(c.what);
     HeldConditions held;
     held.airfieldPressure = c.pressure;
-    held.runwayState = c.state;
+    held.runwayState = static_cast<RunwayState>(c.state);
     held.airConditioningOn = c.airConditioningOn;
     const DerivedConditions derived = DeriveConditions(held, c.task, c.depth);
     EXPECT_EQ(derived.pressureAltitude, PressureAltitude(c.pressure));

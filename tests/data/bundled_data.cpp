@@ -21,8 +21,8 @@ const NomogramSource& BundledData() {
 }
 
 RunwayLimitedResult RunTakeoff(const TakeoffCase& c) {
-  const RunwayCategory category = DeriveRunwayCategory(c.runwayState, c.precipitationDepth);
-  const double depthCode = DepthCodeOf(c.runwayState, c.precipitationDepth, c.airConditioningOn);
+  const RunwayCategory category = DeriveRunwayCategory(static_cast<RunwayState>(c.runwayState), c.precipitationDepth);
+  const double depthCode = DepthCodeOf(static_cast<RunwayState>(c.runwayState), c.precipitationDepth, c.airConditioningOn);
   NullProtocol protocol;
   return RunwayLimitedTakeoffMass(BundledData(), protocol, c.runwayLength, c.stopwayLength, c.clearwayLength,
                                   c.runwaySlope, c.airTemperature, c.headWind, 0.0, c.airfieldPressure,
@@ -41,8 +41,8 @@ ObstacleResult RunObstacle(const TakeoffCase& c, double obstacleHeight, double o
 }
 
 MaxLandingMassResult RunLanding(const LandingCase& c) {
-  const RunwayCategory category = DeriveRunwayCategory(c.runwayState, c.precipitationDepth);
-  const double depthCode = DepthCodeOf(c.runwayState, c.precipitationDepth, false);
+  const RunwayCategory category = DeriveRunwayCategory(static_cast<RunwayState>(c.runwayState), c.precipitationDepth);
+  const double depthCode = DepthCodeOf(static_cast<RunwayState>(c.runwayState), c.precipitationDepth, false);
   NullProtocol protocol;
   return MaxLandingMass(BundledData(), protocol, c.runwayLength, c.runwaySlope, c.airTemperature, c.headWind, 0.0,
                         c.airfieldPressure, c.frictionCoefficient, category, c.alternateAirfield,

@@ -159,9 +159,9 @@ TEST(TakeoffMessages, EachMessageItsRowAndWhereItLeads) {
       {"high airfield", typed("\r\r\r200\r673\rx"), " Большая высота аэродрома. Нажмите любую клавишу ", 7,
        TakeoffInputEnd::kMenu, [](const HeldConditions& c) { EXPECT_EQ(c.airfieldPressure, 673); }},
       {"water patches", then(typed(upToTheState, down3), "\rx"), forbidden, 12, TakeoffInputEnd::kStartOver,
-       [](const HeldConditions& c) { EXPECT_EQ(c.runwayState, 4); }, noDepthAsked},
+       [](const HeldConditions& c) { EXPECT_EQ(c.runwayState, RunwayState::kWaterPatches); }, noDepthAsked},
       {"flooded, before its depth", then(typed(upToTheState, down4), "\rx"), forbidden, 12,
-       TakeoffInputEnd::kStartOver, [](const HeldConditions& c) { EXPECT_EQ(c.runwayState, 5); }, noDepthAsked},
+       TakeoffInputEnd::kStartOver, [](const HeldConditions& c) { EXPECT_EQ(c.runwayState, RunwayState::kFlooded); }, noDepthAsked},
       {"slush deeper than 12 mm", then(typed(upToTheState, down5), "\r13\rx"), forbidden, 11,
        TakeoffInputEnd::kStartOver,
        [](const HeldConditions& c) {

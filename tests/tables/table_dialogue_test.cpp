@@ -393,7 +393,7 @@ TEST_F(DialogueTest, ALandingTableIsHeadedAsOne) {
 // (held in its depth code; the held depth is the takeoff's), the alternate
 // airfield and the cross wind.
 TEST_F(DialogueTest, ALandingTableShowsTheLandingsDepthAirfieldAndCrossWind) {
-  held.runwayState = 6;
+  held.runwayState = RunwayState::kSlushOrWetSnow;
   held.precipitationDepth = 0;  // the takeoff's
   held.depthCode = 2;           // the landing's 2 mm
   held.runwayCategory = kCategorySlushThin;

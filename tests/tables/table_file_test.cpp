@@ -120,9 +120,9 @@ TEST(TableFileHeader, EndsLineThreeWithTheConditionThatIsNotVaried) {
   for (const FixedConditionCase& k : cases) {
     SCOPED_TRACE(k.what);
     HeldConditions c = TakeoffHeld();
-    c.runwayState = k.runwayState;
+    c.runwayState = static_cast<RunwayState>(k.runwayState);
     c.precipitationDepth = static_cast<std::uint8_t>(k.depth);
-    c.runwayCategory = DeriveRunwayCategory(k.runwayState, k.depth);
+    c.runwayCategory = DeriveRunwayCategory(c.runwayState, k.depth);
     c.headWind = k.headWind;
     TableRequest r;
     r.columnParameter = Of(k.column, {1, 2, 3, 4, 5});
