@@ -120,40 +120,43 @@ bool FindThrottleHeight(NoiseChartValues& v) {
 
 }  // namespace
 
-NoiseLimitedResult NoiseLimitedTakeoff(const NomogramSource& data, double noiseTakeoffMass, double airfieldPressure,
-                                       double airTemperature, double headWind, double receiverDistance,
-                                       double receiverOffset, std::uint8_t flapAngle, double setNoiseLevel) {
+NoiseLimitedResult NoiseLimitedTakeoff(const NomogramSource& data, const NoiseTakeoffInputs& in, double setNoiseLevel) {
   NoiseLimitedResult result;
   result.noiseLevel = setNoiseLevel;
   result.noiseEnsured = true;
   const NomogramFile file = OpenNomogramFile(data);
-  NoiseChartValues v{file, result, headWind, receiverDistance, receiverOffset, static_cast<double>(flapAngle),
-                     setNoiseLevel};
+  NoiseChartValues v{.file = file,
+                     .result = result,
+                     .headWind = in.headWind,
+                     .receiverDistance = in.receiverDistance,
+                     .receiverOffset = in.receiverOffset,
+                     .flapAngle = static_cast<double>(in.flapAngle),
+                     .setNoiseLevel = setNoiseLevel};
   auto fail = [&result](CalcError code) {
     result.calcError = code;
     return result;
   };
 
-  v.altitude = NoiseChartAltitude(airfieldPressure);
+  v.altitude = NoiseChartAltitude(in.airfieldPressure);
   if (v.altitude > kHighestAirfieldAltitude) return fail(kCalcAltitudeOutOfRange);
-  v.isaDeviation = airTemperature - StandardTemperature(v.altitude);
+  v.isaDeviation = in.airTemperature - StandardTemperature(v.altitude);
   if (v.isaDeviation > kNoiseLimitIsaBand.highest || v.isaDeviation < kNoiseLimitIsaBand.lowest)
     return fail(kCalcOutsideNomogram);
-  if (receiverDistance < kNoiseLimitReceiverBand.lowest || receiverDistance > kNoiseLimitReceiverBand.highest)
+  if (in.receiverDistance < kNoiseLimitReceiverBand.lowest || in.receiverDistance > kNoiseLimitReceiverBand.highest)
     return fail(kCalcOutsideNomogram);
 
   v.parameterX = TemperatureAltitudeParameter(file, v.isaDeviation, v.altitude);
-  v.reducedMass = ReducedMass(file, v.parameterX, noiseTakeoffMass);
+  v.reducedMass = ReducedMass(file, v.parameterX, in.noiseTakeoffMass);
   if (v.reducedMass > 220.0 || v.reducedMass < 135.0) return fail(kCalcOutsideNomogram);
-  v.reducedMass = WindCorrectedReducedMass(file, v.reducedMass, headWind);
+  v.reducedMass = WindCorrectedReducedMass(file, v.reducedMass, in.headWind);
 
   v.engineParameter = GridQuadratic(file, v.isaDeviation, v.altitude, -10, 0, 5, 500, kEngineParameterRecords, 9, 3);
   v.engineParameter =
       GridQuadratic(file, v.engineParameter, v.flapAngle, 32.5, 30, 2.5, -5, kEngineParameterFlapRecords, 14, 4);
   if (v.engineParameter > 69.0 || v.engineParameter < 25.0) return fail(kCalcOutsideNomogram);
-  SetEngineMode(v, noiseTakeoffMass);
+  SetEngineMode(v, in.noiseTakeoffMass);
 
-  v.distanceParameter = Polynomial(file, receiverDistance, 1, kDistanceParameterRecords);
+  v.distanceParameter = Polynomial(file, in.receiverDistance, 1, kDistanceParameterRecords);
   if (v.distanceParameter > 64.0 || v.distanceParameter < 15.0) return fail(kCalcOutsideNomogram);
   v.distanceParameter =
       GridQuadratic(file, v.distanceParameter, v.flapAngle, 15, 30, 5, -5, kDistanceParameterFlapRecords, 10, 4);
@@ -177,10 +180,10 @@ NoiseLimitedResult NoiseLimitedTakeoff(const NomogramSource& data, double noiseT
   // the maximum mass. Not met: the maximum mass first, and the throttle
   // height of the reduced mass the mass search ended with.
   if (setNoiseLevel >= result.noiseLevel) {
-    if (FindThrottleHeight(v)) FindMaxNoiseMass(v, noiseTakeoffMass);
+    if (FindThrottleHeight(v)) FindMaxNoiseMass(v, in.noiseTakeoffMass);
   } else {
     result.noiseEnsured = false;
-    if (FindMaxNoiseMass(v, noiseTakeoffMass)) FindThrottleHeight(v);
+    if (FindMaxNoiseMass(v, in.noiseTakeoffMass)) FindThrottleHeight(v);
   }
   return result;
 }

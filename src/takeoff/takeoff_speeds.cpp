@@ -68,13 +68,12 @@ RatioReading ReadRatio(const NomogramFile& file, ProtocolSink& protocol, const R
 
 }  // namespace
 
-TakeoffSpeedsResult TakeoffSpeeds(const NomogramSource& data, ProtocolSink& protocol, double actualTakeoffMass,
-                                  double correctedAsda, double packedX, std::uint8_t flapAngle) {
+TakeoffSpeedsResult TakeoffSpeeds(const NomogramSource& data, ProtocolSink& protocol, const TakeoffSpeedsInputs& in) {
   TakeoffSpeedsResult result;
   const NomogramFile file = OpenNomogramFile(data);
-  const double mass = actualTakeoffMass;
-  const double asda = correctedAsda;
-  const double flaps = flapAngle;
+  const double mass = in.actualTakeoffMass;
+  const double asda = in.correctedAsda;
+  const double flaps = in.flapAngle;
   if (mass < kLowestMass) {
     result.calcError = kCalcOutsideNomogram;
     return result;
@@ -83,7 +82,7 @@ TakeoffSpeedsResult TakeoffSpeeds(const NomogramSource& data, ProtocolSink& prot
   WriteProtocol(protocol, "СКОРОСТИ НА ВЗЛЕТЕ");
   WriteProtocol(protocol, "Фактическая масса   ", {mass, 4, 1});
 
-  const ChartX x = UnpackChartX(packedX);
+  const ChartX x = UnpackChartX(in.packedX);
   WriteProtocol(protocol, "xd , xp      ", {x.xd, 5, 1}, {x.xr, 5, 1});
 
   // Ratio V1/VR by D over the takeoff distance, then by R over the run; the
