@@ -72,7 +72,9 @@ MaxLandingMassResult MaxLandingMass(const NomogramSource& data, ProtocolSink& pr
   const double tyreParameter = Polynomial(file, airTemperature, 1, kLandingTyreParameterRecords);
   double tyreMass = SemiCubic2D(file, altitude, tyreParameter, kLandingTyreMassRecords);
   if (headWind < 0.0)
-    tyreMass = GridBilinear(file, tyreMass, std::fabs(headWind), 140, 0, 10, 5, kLandingTyreTailWindRecords, 7, 2);
+    tyreMass = GridBilinear(
+        file, tyreMass, std::fabs(headWind),
+        {.firstRecord = kLandingTyreTailWindRecords, .columns = 7, .rows = 2, .x0 = 140, .hx = 10, .y0 = 0, .hy = 5});
   WriteProtocol(protocol, "М по пневматикам   ", {tyreMass, 5, 1});
 
   // Deviation from the standard atmosphere: too warm is refused, very cold
@@ -85,7 +87,9 @@ MaxLandingMassResult MaxLandingMass(const NomogramSource& data, ProtocolSink& pr
     isaDeviation = -30.0;
   }
 
-  const double x1 = GridBilinear(file, isaDeviation, altitude, -30, 0, 10, 500, kLandingChartX1Records, 7, 7);
+  const double x1 = GridBilinear(
+      file, isaDeviation, altitude,
+      {.firstRecord = kLandingChartX1Records, .columns = 7, .rows = 7, .x0 = -30, .hx = 10, .y0 = 0, .hy = 500});
   WriteProtocol(protocol, "Х1   ", {x1, 5, 1});
 
   double distance = in.runwayLength;

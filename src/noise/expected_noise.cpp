@@ -66,6 +66,8 @@ ExpectedNoiseResult ExpectedTakeoffNoise(const NomogramSource& data, const Noise
   result.flyoverHeight = LinearInterp(reducedMass, lowerMass, upperMass, lowerHeight, upperHeight);
 
   const double noiseUnderPath = Polynomial(file, result.flyoverHeight, 3, kNoiseUnderPathRecords);
-  result.noiseLevel = GridQuadratic(file, noiseUnderPath, in.receiverOffset, 100, 0, -4, 200, kNoiseAtOffsetRecords, 4, 6);
+  result.noiseLevel = GridQuadratic(
+      file, noiseUnderPath, in.receiverOffset,
+      {.firstRecord = kNoiseAtOffsetRecords, .columns = 4, .rows = 6, .x0 = 100, .hx = -4, .y0 = 0, .hy = 200});
   return result;
 }

@@ -42,14 +42,17 @@ double OutsideTheChart(NoiseChartValues& v) {
 
 // Engine setting (fraction of nominal) for a takeoff mass, and its rotor speed.
 void SetEngineMode(NoiseChartValues& v, double takeoffMass) {
-  v.result.engineMode =
-      GridBilinear(v.file, v.engineParameter, takeoffMass, 25, 220, 5, -30, kEngineSettingRecords, 9, 3);
+  v.result.engineMode = GridBilinear(
+      v.file, v.engineParameter, takeoffMass,
+      {.firstRecord = kEngineSettingRecords, .columns = 9, .rows = 3, .x0 = 25, .hx = 5, .y0 = 220, .hy = -30});
   v.result.rotorSpeed = Polynomial(v.file, v.result.engineMode, 3, kRotorSpeedRecords);
 }
 
 // The noise at the receiver's lateral offset from the noise under the path.
 double NoiseAtOffset(const NoiseChartValues& v, double noiseUnderPath) {
-  return GridQuadratic(v.file, noiseUnderPath, v.receiverOffset, 104, 0, -4, 250, kSetNoiseAtOffsetRecords, 6, 5);
+  return GridQuadratic(
+      v.file, noiseUnderPath, v.receiverOffset,
+      {.firstRecord = kSetNoiseAtOffsetRecords, .columns = 6, .rows = 5, .x0 = 104, .hx = -4, .y0 = 0, .hy = 250});
 }
 
 // The takeoff mass whose reduced mass gives the set level at the receiver
@@ -113,7 +116,9 @@ bool FindThrottleHeight(NoiseChartValues& v) {
     OutsideTheChart(v);
     return false;
   }
-  height = GridQuadratic(v.file, height, v.flapAngle, 100, 30, 50, -5, kThrottleHeightFlapRecords, 11, 4);
+  height = GridQuadratic(
+      v.file, height, v.flapAngle,
+      {.firstRecord = kThrottleHeightFlapRecords, .columns = 11, .rows = 4, .x0 = 100, .hx = 50, .y0 = 30, .hy = -5});
   v.result.throttleHeight = SemiCubic2D(v.file, height, v.reducedMass, kThrottleHeightMassRecords);
   return true;
 }
@@ -150,16 +155,25 @@ NoiseLimitedResult NoiseLimitedTakeoff(const NomogramSource& data, const NoiseTa
   if (v.reducedMass > 220.0 || v.reducedMass < 135.0) return fail(kCalcOutsideNomogram);
   v.reducedMass = WindCorrectedReducedMass(file, v.reducedMass, in.headWind);
 
-  v.engineParameter = GridQuadratic(file, v.isaDeviation, v.altitude, -10, 0, 5, 500, kEngineParameterRecords, 9, 3);
-  v.engineParameter =
-      GridQuadratic(file, v.engineParameter, v.flapAngle, 32.5, 30, 2.5, -5, kEngineParameterFlapRecords, 14, 4);
+  v.engineParameter = GridQuadratic(
+      file, v.isaDeviation, v.altitude,
+      {.firstRecord = kEngineParameterRecords, .columns = 9, .rows = 3, .x0 = -10, .hx = 5, .y0 = 0, .hy = 500});
+  v.engineParameter = GridQuadratic(file, v.engineParameter, v.flapAngle,
+                                    {.firstRecord = kEngineParameterFlapRecords,
+                                     .columns = 14,
+                                     .rows = 4,
+                                     .x0 = 32.5,
+                                     .hx = 2.5,
+                                     .y0 = 30,
+                                     .hy = -5});
   if (v.engineParameter > 69.0 || v.engineParameter < 25.0) return fail(kCalcOutsideNomogram);
   SetEngineMode(v, in.noiseTakeoffMass);
 
   v.distanceParameter = Polynomial(file, in.receiverDistance, 1, kDistanceParameterRecords);
   if (v.distanceParameter > 64.0 || v.distanceParameter < 15.0) return fail(kCalcOutsideNomogram);
-  v.distanceParameter =
-      GridQuadratic(file, v.distanceParameter, v.flapAngle, 15, 30, 5, -5, kDistanceParameterFlapRecords, 10, 4);
+  v.distanceParameter = GridQuadratic(
+      file, v.distanceParameter, v.flapAngle,
+      {.firstRecord = kDistanceParameterFlapRecords, .columns = 10, .rows = 4, .x0 = 15, .hx = 5, .y0 = 30, .hy = -5});
 
   // The noise chain forwards: the noise parameter of the reduced mass, the
   // noise under the path for the engine setting, the level at the receiver.

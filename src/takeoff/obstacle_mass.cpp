@@ -60,8 +60,22 @@ double ParameterP(const NomogramFile& file, double temperature, double altitude)
 // the tail-wind grid.
 double WindCorrectedMass(const NomogramFile& file, double reducedMass, double headWind) {
   if (headWind > 0)
-    return GridBilinear(file, reducedMass, headWind, 170.0, 0.0, 20.0, 20.0, kObstacleHeadWindRecords, 4, 2);
-  return GridBilinear(file, reducedMass, std::fabs(headWind), 180.0, 0.0, 20.0, 5.0, kObstacleTailWindRecords, 3, 2);
+    return GridBilinear(file, reducedMass, headWind,
+                        {.firstRecord = kObstacleHeadWindRecords,
+                         .columns = 4,
+                         .rows = 2,
+                         .x0 = 170.0,
+                         .hx = 20.0,
+                         .y0 = 0.0,
+                         .hy = 20.0});
+  return GridBilinear(file, reducedMass, std::fabs(headWind),
+                      {.firstRecord = kObstacleTailWindRecords,
+                       .columns = 3,
+                       .rows = 2,
+                       .x0 = 180.0,
+                       .hx = 20.0,
+                       .y0 = 0.0,
+                       .hy = 5.0});
 }
 
 }  // namespace

@@ -15,12 +15,16 @@ inline constexpr double kLowestMass = 130.0;
 // The flap correction of VR and V2: columns speed 220 to 300 step 20; rows
 // flaps 30, 22.5, 15.
 double FlapCorrectedVrV2(const NomogramFile& file, double speed, double flaps) {
-  return GridQuadratic(file, speed, flaps, 220, 30, 20, -7.5, kFlapCorrectionVrV2Records, 5, 3);
+  return GridQuadratic(
+      file, speed, flaps,
+      {.firstRecord = kFlapCorrectionVrV2Records, .columns = 5, .rows = 3, .x0 = 220, .hx = 20, .y0 = 30, .hy = -7.5});
 }
 
 // The flap correction of V1: columns speed 220 to 270 step 10.
 double FlapCorrectedV1(const NomogramFile& file, double speed, double flaps) {
-  return GridQuadratic(file, speed, flaps, 220, 30, 10, -7.5, kFlapCorrectionV1Records, 6, 3);
+  return GridQuadratic(
+      file, speed, flaps,
+      {.firstRecord = kFlapCorrectionV1Records, .columns = 6, .rows = 3, .x0 = 220, .hx = 10, .y0 = 30, .hy = -7.5});
 }
 
 // One of the two distance nomograms read back for the mass: D over the

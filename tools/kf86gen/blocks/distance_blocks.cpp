@@ -293,11 +293,37 @@ void BuildCharts(RecordTable& table) {
   const NomogramFile file = AsNomogramFile(table);
   for (double x = 20; x <= 80; x += 1) {
     for (double m = 100; m <= 240; m += 1) {
-      Check(GridBilinear(file, m + 1, x, 130, 25, 20, 5, kParameterDOfMassRecords, 5, 11) >
-                GridBilinear(file, m, x, 130, 25, 20, 5, kParameterDOfMassRecords, 5, 11),
+      Check(GridBilinear(file, m + 1, x,
+                         {.firstRecord = kParameterDOfMassRecords,
+                          .columns = 5,
+                          .rows = 11,
+                          .x0 = 130,
+                          .hx = 20,
+                          .y0 = 25,
+                          .hy = 5}) > GridBilinear(file, m, x,
+                                                   {.firstRecord = kParameterDOfMassRecords,
+                                                    .columns = 5,
+                                                    .rows = 11,
+                                                    .x0 = 130,
+                                                    .hx = 20,
+                                                    .y0 = 25,
+                                                    .hy = 5}),
             "D chart does not grow with the mass");
-      Check(GridBilinear(file, m + 1, x, 140, 20, 10, 5, kParameterROfMassRecords, 8, 9) >
-                GridBilinear(file, m, x, 140, 20, 10, 5, kParameterROfMassRecords, 8, 9),
+      Check(GridBilinear(file, m + 1, x,
+                         {.firstRecord = kParameterROfMassRecords,
+                          .columns = 8,
+                          .rows = 9,
+                          .x0 = 140,
+                          .hx = 10,
+                          .y0 = 20,
+                          .hy = 5}) > GridBilinear(file, m, x,
+                                                   {.firstRecord = kParameterROfMassRecords,
+                                                    .columns = 8,
+                                                    .rows = 9,
+                                                    .x0 = 140,
+                                                    .hx = 10,
+                                                    .y0 = 20,
+                                                    .hy = 5}),
             "R chart does not grow with the mass");
     }
   }
