@@ -123,9 +123,15 @@ RunwayLimitedResult RunwayLimitedTakeoffMass(const NomogramSource& data, Protoco
   WriteProtocol(protocol, "   РДВ  ", {corrected.toda, 4, 0});
   WriteProtocol(protocol, "   РДПВ ", {corrected.asda, 4, 0});
 
-  const double climbMass = MassByClimbGradient(file, airTemperature, start.rawAltitude, in.flapAngle, airConditioning);
+  const LimitConditions limits{.temperature = airTemperature,
+                               .rawAltitude = start.rawAltitude,
+                               .altitude = start.altitude,
+                               .flapAngle = in.flapAngle,
+                               .airConditioning = airConditioning,
+                               .headWind = start.headWind};
+  const double climbMass = MassByClimbGradient(file, limits);
   WriteProtocol(protocol, "МАКС. МАССА ПО СКОРОПОДЪЕМНОСТИ ", {climbMass, 4, 1});
-  const double tyreMass = MassByTyreSpeed(file, airTemperature, start.altitude, in.flapAngle, start.headWind);
+  const double tyreMass = MassByTyreSpeed(file, limits);
   WriteProtocol(protocol, "МАКС. МАССА ПО ПУТЕВОЙ ПНЕВМАТИКОВ ", {tyreMass, 4, 1});
 
   DistanceConditions conditions;
@@ -145,7 +151,12 @@ RunwayLimitedResult RunwayLimitedTakeoffMass(const NomogramSource& data, Protoco
     return result;
   }
 
-  const LimitSelection selection = SelectLimit(dr.massD, dr.speedRatioD, dr.massR, dr.speedRatioR, climbMass, tyreMass);
+  const LimitSelection selection = SelectLimit({.massD = dr.massD,
+                                                .speedRatioD = dr.speedRatioD,
+                                                .massR = dr.massR,
+                                                .speedRatioR = dr.speedRatioR,
+                                                .climbMass = climbMass,
+                                                .tyreMass = tyreMass});
   result.maxMass = selection.mass;
   result.massLimitReason = selection.reason;
   WriteProtocol(protocol, "Окончательная масса    ", {selection.mass, 4, 1});
