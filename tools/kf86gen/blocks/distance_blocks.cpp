@@ -291,39 +291,15 @@ void BuildCharts(RecordTable& table) {
   // The masses MD and MR are found by searching these charts along the mass:
   // each must grow with it (and with X), so that a parameter has one mass.
   const NomogramFile file = AsNomogramFile(table);
+  constexpr NomogramGrid kDOfMass{
+      .firstRecord = kParameterDOfMassRecords, .columns = 5, .rows = 11, .x0 = 130, .hx = 20, .y0 = 25, .hy = 5};
+  constexpr NomogramGrid kROfMass{
+      .firstRecord = kParameterROfMassRecords, .columns = 8, .rows = 9, .x0 = 140, .hx = 10, .y0 = 20, .hy = 5};
   for (double x = 20; x <= 80; x += 1) {
     for (double m = 100; m <= 240; m += 1) {
-      Check(GridBilinear(file, m + 1, x,
-                         {.firstRecord = kParameterDOfMassRecords,
-                          .columns = 5,
-                          .rows = 11,
-                          .x0 = 130,
-                          .hx = 20,
-                          .y0 = 25,
-                          .hy = 5}) > GridBilinear(file, m, x,
-                                                   {.firstRecord = kParameterDOfMassRecords,
-                                                    .columns = 5,
-                                                    .rows = 11,
-                                                    .x0 = 130,
-                                                    .hx = 20,
-                                                    .y0 = 25,
-                                                    .hy = 5}),
+      Check(GridBilinear(file, m + 1, x, kDOfMass) > GridBilinear(file, m, x, kDOfMass),
             "D chart does not grow with the mass");
-      Check(GridBilinear(file, m + 1, x,
-                         {.firstRecord = kParameterROfMassRecords,
-                          .columns = 8,
-                          .rows = 9,
-                          .x0 = 140,
-                          .hx = 10,
-                          .y0 = 20,
-                          .hy = 5}) > GridBilinear(file, m, x,
-                                                   {.firstRecord = kParameterROfMassRecords,
-                                                    .columns = 8,
-                                                    .rows = 9,
-                                                    .x0 = 140,
-                                                    .hx = 10,
-                                                    .y0 = 20,
-                                                    .hy = 5}),
+      Check(GridBilinear(file, m + 1, x, kROfMass) > GridBilinear(file, m, x, kROfMass),
             "R chart does not grow with the mass");
     }
   }
