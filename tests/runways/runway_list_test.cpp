@@ -150,8 +150,10 @@ TEST(RunwayList, AKeyTooDeepForTheLibraryIsRefusedWithItsLine) {
   const auto nested = [](int n, char open, char close) {
     return std::string(static_cast<std::size_t>(n), open) + std::string(static_cast<std::size_t>(n), close);
   };
-  std::string inlineTables = "x = 1";
-  for (int i = 0; i < 70; ++i) inlineTables = "a = { " + inlineTables + " }";
+  std::string inlineTables;
+  for (int i = 0; i < 70; ++i) inlineTables += "a = { ";
+  inlineTables += "x = 1";
+  for (int i = 0; i < 70; ++i) inlineTables += " }";
   std::string floats = "x = [0.5";
   for (int i = 0; i < 100; ++i) floats += ", 1.5";
   struct Case {
