@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # cmake --install into a temporary DESTDIR: exactly the programs, the data
-# file, the documents and the manual pages, nothing the tests or benchmarks
-# need; the installed programs run from there, the manual pages render.
+# file, the documents (the package's copyright and changelog among them) and
+# the manual pages, nothing the tests or benchmarks need; the installed
+# programs run from there, the manual pages render.
 set -u
 build=$1 source=$2 prefix=$3
 fail() { echo "FAIL: $*"; exit 1; }
@@ -15,7 +16,9 @@ bin/perfcalc_batch
 bin/perfcalc_wc
 share/doc/perfcalc/README.md
 share/doc/perfcalc/batch.md
+share/doc/perfcalc/changelog.gz
 share/doc/perfcalc/chart-display.md
+share/doc/perfcalc/copyright
 share/man/man1/perfcalc.1.gz
 share/man/man1/perfcalc_batch.1.gz
 share/man/man1/perfcalc_wc.1.gz
