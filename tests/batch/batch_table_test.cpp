@@ -90,15 +90,14 @@ TEST(BatchTableRequest, RefusesWhatTheDialogueWouldRefuse) {
 
 TEST(BatchTableAnswer, FailedCellsAreNullWithTheirCodes) {
   Calculations calc;
-  calc.runwayLimitedTakeoffMass = [](const NomogramSource&, ProtocolSink&, double, double, double, double,
-                                     double airTemperature, double headWind, double, double, double, RunwayCategory,
-                                     std::uint8_t, std::uint8_t) {
+  calc.runwayLimitedTakeoffMass = [](const NomogramSource&, ProtocolSink&, const RunwayLimitedInputs& in) {
     RunwayLimitedResult r;
-    r.calcError = airTemperature == 50 ? kCalcTemperatureTooHigh : kCalcOk;
-    r.maxMass = 200 - airTemperature + headWind;
+    r.calcError = in.airTemperature == 50 ? kCalcTemperatureTooHigh : kCalcOk;
+    r.maxMass = 200 - in.airTemperature + in.headWind;
     return r;
   };
-  calc.takeoffSpeeds = [](const NomogramSource&, ProtocolSink&, double mass, double, double, std::uint8_t) {
+  calc.takeoffSpeeds = [](const NomogramSource&, ProtocolSink&, const TakeoffSpeedsInputs& in) {
+    const double mass = in.actualTakeoffMass;
     TakeoffSpeedsResult s;
     s.calcError = mass == 170 ? kCalcOutsideNomogram : kCalcOk;  // 30 degrees, calm
     s.speedV1 = mass + 100;

@@ -70,9 +70,9 @@ struct ChartFixture {
 
   // Runway mass 180 + wind - temperature/2, failing above 40 degrees.
   ChartFixture() {
-    calc.runwayLimitedTakeoffMass = [this](const NomogramSource&, ProtocolSink& p, double, double, double, double,
-                                           double temperature, double wind, double, double, double, RunwayCategory,
-                                           std::uint8_t, std::uint8_t) {
+    calc.runwayLimitedTakeoffMass = [this](const NomogramSource&, ProtocolSink& p, const RunwayLimitedInputs& in) {
+      const double temperature = in.airTemperature;
+      const double wind = in.headWind;
       runwayTemperatures.push_back(temperature);
       runwayWinds.push_back(wind);
       p.Line("point");
@@ -81,13 +81,13 @@ struct ChartFixture {
       if (temperature > 40) r.calcError = kCalcTemperatureTooHigh;
       return r;
     };
-    calc.obstacleLimitedMass = [this](const NomogramSource&, ProtocolSink&, std::uint8_t, double, double, double,
-                                      double, double) {
+    calc.obstacleLimitedMass = [this](const NomogramSource&, ProtocolSink&, const ObstacleInputs&) {
       ++obstacleCalls;
       return ObstacleResult{ObstacleOutcome::kOk, 170.0};
     };
-    calc.maxLandingMass = [this](const NomogramSource&, ProtocolSink&, double, double, double temperature,
-                                 double wind, double, double, double, RunwayCategory, bool, std::uint8_t) {
+    calc.maxLandingMass = [this](const NomogramSource&, ProtocolSink&, const MaxLandingMassInputs& in) {
+      const double temperature = in.airTemperature;
+      const double wind = in.headWind;
       ++landingCalls;
       landingTemperatures.push_back(temperature);
       landingWinds.push_back(wind);

@@ -40,6 +40,7 @@ struct LandingRun {
   std::vector<std::string> lines;  // the protocol, converted to UTF-8
 };
 
+MaxLandingMassInputs AsInputs(const LandingInput& in);
 LandingRun RunMaxLandingMass(const NomogramSource& data, const LandingInput& in);
 
 // The protocol line that starts with label, "" when there is none.

@@ -112,18 +112,15 @@ TEST_F(ComputeTest, AMassThatIsNotFiniteMarksItsCellFailed) {
   held.obstaclePresent = 1;
   Calculations calc = fakes.Make();
   const auto runway = calc.runwayLimitedTakeoffMass;
-  calc.runwayLimitedTakeoffMass = [runway](const NomogramSource& d, ProtocolSink& p, double l, double s, double cw,
-                                           double sl, double t, double w, double x, double pr, double f,
-                                           RunwayCategory rc, std::uint8_t dc, std::uint8_t fl) {
-    RunwayLimitedResult r = runway(d, p, l, s, cw, sl, t, w, x, pr, f, rc, dc, fl);
-    if (t == 20) r.maxMass = std::numeric_limits<double>::quiet_NaN();
+  calc.runwayLimitedTakeoffMass = [runway](const NomogramSource& d, ProtocolSink& p, const RunwayLimitedInputs& in) {
+    RunwayLimitedResult r = runway(d, p, in);
+    if (in.airTemperature == 20) r.maxMass = std::numeric_limits<double>::quiet_NaN();
     return r;
   };
   const auto obstacle = calc.obstacleLimitedMass;
-  calc.obstacleLimitedMass = [obstacle](const NomogramSource& d, ProtocolSink& p, std::uint8_t fl, double t,
-                                        double h, double w, double oh, double od) {
-    ObstacleResult r = obstacle(d, p, fl, t, h, w, oh, od);
-    if (t == 30) r.obstacleLimitedMass = std::numeric_limits<double>::infinity();
+  calc.obstacleLimitedMass = [obstacle](const NomogramSource& d, ProtocolSink& p, const ObstacleInputs& in) {
+    ObstacleResult r = obstacle(d, p, in);
+    if (in.airTemperature == 30) r.obstacleLimitedMass = std::numeric_limits<double>::infinity();
     return r;
   };
   TableRequest r = TemperatureByWindByPressure({10, 20, 30, 40, 50}, {0}, {760});
