@@ -20,7 +20,7 @@ double DensityFactor(double airTemperature, double altitude) {
 LandingSpeedsResult LandingSpeeds(const NomogramSource& data, ProtocolSink& protocol, const LandingSpeedsInputs& in) {
   const NomogramFile file = OpenNomogramFile(data);
   LandingSpeedsResult result;
-  result.approachSpeed = Polynomial(file, in.actualLandingMass, 2, kApproachSpeedRecords);
+  result.approachSpeed = Polynomial(file, in.actualLandingMass, {.firstRecord = kApproachSpeedRecords, .degree = 2});
   WriteProtocol(protocol, "Фактическая посад. масса     ", {in.actualLandingMass, 5, 1});
   WriteProtocol(protocol, "Скорость  захода на посадку  ", {result.approachSpeed, 3, 0});
 

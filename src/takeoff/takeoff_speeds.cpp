@@ -57,7 +57,7 @@ RatioReading ReadRatio(const NomogramFile& file, ProtocolSink& protocol, const R
   const double parameter = n.parameterOfMass(file, mass, x);
   if (parameter > n.highest || parameter < n.lowest) return {false, parameter, 0};
   const SecantResult length =
-      SecantSolve([&](double l) { return n.parameter(file, l, asda) - parameter; }, 2500.0, 10.0);
+      SecantSolve([&](double l) { return n.parameter(file, l, asda) - parameter; }, {.start = 2500.0, .step = 10.0});
   if (!length.ok) return {false, parameter, 0};
   double ratio = n.speedRatio(file, length.value, asda);
   if (ratio > 1.0) ratio = 1.0;
@@ -101,14 +101,17 @@ TakeoffSpeedsResult TakeoffSpeeds(const NomogramSource& data, ProtocolSink& prot
   WriteProtocol(protocol, "d , p      ", {byD.parameter, 5, 0}, {byR.parameter, 7, 0});
   WriteProtocol(protocol, "dvr       ", {dvr, 5, 3});
 
-  result.speedV4 = Polynomial(file, mass, 2, kSpeedRetractedRecords);
+  result.speedV4 = Polynomial(file, mass, {.firstRecord = kSpeedRetractedRecords, .degree = 2});
   // Below the polynomials' masses the reference speeds are constants; the
   // three thresholds differ, and only V1's includes its threshold.
-  const double v2Reference = mass > 145.0 ? Polynomial(file, mass, 2, kSpeedV2Records) : 245.0;
+  const double v2Reference =
+      mass > 145.0 ? Polynomial(file, mass, {.firstRecord = kSpeedV2Records, .degree = 2}) : 245.0;
   result.speedV2 = FlapCorrectedVrV2(file, v2Reference, flaps);
-  const double vrReference = mass > 152.0 ? Polynomial(file, mass, 2, kSpeedVRRecords) : 232.0;
+  const double vrReference =
+      mass > 152.0 ? Polynomial(file, mass, {.firstRecord = kSpeedVRRecords, .degree = 2}) : 232.0;
   result.speedVR = FlapCorrectedVrV2(file, vrReference, flaps);
-  double v1Reference = mass >= 152.5 ? Quadratic2D(file, mass, dvr, kSpeedV1Records) : 250.0 * dvr - 18.0;
+  double v1Reference =
+      mass >= 152.5 ? Quadratic2D(file, mass, dvr, {.firstRecord = kSpeedV1Records}) : 250.0 * dvr - 18.0;
   if (v1Reference < 220.0) {
     result.calcError = kCalcOutsideNomogram;
     return result;
