@@ -294,7 +294,7 @@ bool AirfieldTooHigh(double pressureAltitude) { return pressureAltitude > kHighe
 bool TakeoffStateForbidden(int runwayState) { return runwayState == 4 || runwayState == 5; }
 
 bool CrossWindBeyond(const HeldConditions& c) {
-  return std::fabs(c.crossWind) > CrossWindLimit(c.runwayCategory, c.frictionCoefficient);
+  return std::fabs(c.crossWind) > CrossWindLimit({.category = c.runwayCategory, .friction = c.frictionCoefficient});
 }
 
 bool ObstacleTooClose(double obstacleHeight, double obstacleDistance) {

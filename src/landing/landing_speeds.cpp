@@ -35,8 +35,9 @@ LandingSpeedsResult LandingSpeeds(const NomogramSource& data, ProtocolSink& prot
   // speed by the density factor, less the fitted correction and a margin.
   const double groundSpeed = PermissibleBrakingGroundSpeed(in.airTemperature);
   const double density = DensityFactor(in.airTemperature, altitude);
-  result.maxBrakingSpeed =
-      ((groundSpeed + 3.6 * in.headWind) / density - BrakingSpeedCorrection(groundSpeed, altitude)) - 3.5;
+  result.maxBrakingSpeed = ((groundSpeed + 3.6 * in.headWind) / density -
+                            BrakingSpeedCorrection({.groundSpeed = groundSpeed, .altitude = altitude})) -
+                           3.5;
   WriteProtocol(protocol, "Скор.торм. с учетом ветра ", {result.maxBrakingSpeed, 5, 0});
   return result;
 }

@@ -11,9 +11,9 @@ namespace {
 
 // Water patches and a runway flooded up to 3 mm join the 5 m/s group for
 // landing; every other category has the common cross-wind limit.
-double LandingCrossWindLimit(RunwayCategory category, double friction) {
-  if (category == 3 || category == 4) return 5.0;
-  return CrossWindLimit(category, friction);
+double LandingCrossWindLimit(const RunwayCondition& runway) {
+  if (runway.category == 3 || runway.category == 4) return 5.0;
+  return CrossWindLimit(runway);
 }
 
 }  // namespace
@@ -39,7 +39,8 @@ MaxLandingMassResult MaxLandingMass(const NomogramSource& data, ProtocolSink& pr
   // calculation before any protocol line. The friction coefficient enters
   // the cross-wind limit as entered, before its cap.
   if (LandingProhibitedOn(in.runwayCategory)) return fail(kCalcBadRunwayState);
-  if (std::fabs(in.crossWind) > LandingCrossWindLimit(in.runwayCategory, frictionCoefficient)) return fail(kCalcCrossWind);
+  if (std::fabs(in.crossWind) > LandingCrossWindLimit({.category = in.runwayCategory, .friction = frictionCoefficient}))
+    return fail(kCalcCrossWind);
   if (headWind > kHighestHeadWind || headWind < kLowestHeadWind) return fail(kCalcWindOutOfRange);
   if (headWind > 20.0) headWind = 20.0;  // the charts end at 20 m/s of head wind
   if (std::fabs(in.runwaySlope) > 2.0) return fail(kCalcBadSlope);
@@ -100,10 +101,10 @@ MaxLandingMassResult MaxLandingMass(const NomogramSource& data, ProtocolSink& pr
   WriteProtocol(protocol, "Дист. после ЗА       ", {distance, 5, 0});
 
   const double stateFriction = frictionCoefficient > 0.6 ? 0.6 : frictionCoefficient;  // the grid ends at 0.6
-  distance = RunwayStateCorrectedDistance(file, distance, in.runwayCategory, stateFriction);
+  distance = RunwayStateCorrectedDistance(file, distance, {.category = in.runwayCategory, .friction = stateFriction});
   WriteProtocol(protocol, "Дист.после коррекции   ", {distance, 5, 0});
 
-  distance = WindAndSlopeCorrectedDistance(distance, headWind, in.runwaySlope);
+  distance = WindAndSlopeCorrectedDistance(distance, {.headWind = headWind, .runwaySlope = in.runwaySlope});
   WriteProtocol(protocol, "Дист.после ветра,уклона ", {distance, 5, 0});
 
   // X2 and the braking ground speed by the temperature: the warmest step

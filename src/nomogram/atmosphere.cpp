@@ -14,7 +14,9 @@ double MaxAirTemperature(double h, double base) {
   return base - 0.001 * h - 0.000006 * h * h;
 }
 
-double CrossWindLimit(std::uint8_t category, double mu) {
+double CrossWindLimit(const RunwayCondition& runway) {
+  const RunwayCategory category = runway.category;
+  const double mu = runway.friction;
   if (category == 0) return 15.0;
   if (category == 7 || category == 10) return 5.0;
   const double f = 24.7945 * mu - 3.4772 + 11.25 * mu * mu;

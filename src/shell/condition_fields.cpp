@@ -115,7 +115,7 @@ FieldAnswer AskWindComponents(const InputScreen& screen, int row, const FieldRan
 
 bool CrossWindBeyondLimit(Shell& shell, int messageRow) {
   HeldConditions& c = shell.held;
-  c.crossWindLimit = CrossWindLimit(c.runwayCategory, c.frictionCoefficient);
+  c.crossWindLimit = CrossWindLimit({.category = c.runwayCategory, .friction = c.frictionCoefficient});
   if (!CrossWindBeyond(c)) return false;
   ShowScreenMessage(shell.ui, " Недопустимый боковой ветер ", messageRow);
   return true;

@@ -69,7 +69,8 @@ void FillWind(const ReportWind& wind, const Runway* runway, FilledConditions& fi
     return;
   }
   const double heading = RoundToDecimals(runway->heading, kWholeDecimals);
-  const RunwayWind onRunway = RunwayWindFromReport(wind, heading, runway->variation);
+  const RunwayWind onRunway =
+      RunwayWindFromReport(wind, {.headingMagnetic = heading, .variationEast = runway->variation});
   if (wind.calm) {
     filled.headWind = 0;
     filled.crossWind = 0;

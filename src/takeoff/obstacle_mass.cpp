@@ -35,9 +35,17 @@ constexpr NomogramPolynomial kParameterPNodes[] = {{kThrustParameter0mRecords, 4
                                                    {kThrustParameter2000mRecords, 5}, {kThrustParameter2500mRecords, 5},
                                                    {kThrustParameter3000mRecords, 5}};
 
+// Where P is read: the air temperature (degrees C) and the altitude (m).
+struct ParameterPPoint {
+  double temperature;
+  double altitude;
+};
+
 // P at an altitude of at least 0: linear between the nodes of the 500 m band
 // that holds it (a node ends its band); above 3000 m the last band extends.
-double ParameterP(const NomogramFile& file, double temperature, double altitude) {
+double ParameterP(const NomogramFile& file, const ParameterPPoint& point) {
+  const double temperature = point.temperature;
+  const double altitude = point.altitude;
   double lowAltitude = 0;
   double highAltitude = 500;
   double lowP = Polynomial(file, temperature, kParameterPNodes[0]);
@@ -105,7 +113,7 @@ ObstacleResult ObstacleLimitedMass(const NomogramSource& data, ProtocolSink& pro
   if (temperature - standardTemperature < -30.0) temperature = standardTemperature - 30.0;
   const double altitude = in.pressureAltitude < 0 ? 0 : in.pressureAltitude;
 
-  const double p = ParameterP(file, temperature, altitude);
+  const double p = ParameterP(file, {.temperature = temperature, .altitude = altitude});
   const double w = WindCorrectedMass(file, reducedMass, in.headWind);
   result.obstacleLimitedMass = Cubic2D(file, p, w, {.firstRecord = kObstacleActualMassRecords});
   WriteProtocol(protocol, "Масса по препятствию ", {result.obstacleLimitedMass, 5, 1});

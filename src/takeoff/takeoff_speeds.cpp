@@ -49,11 +49,22 @@ struct RatioReading {
   double ratio = 0;      // V1/VR
 };
 
+// What the ratio is read for: the actual mass (t), the nomogram's chart
+// parameter x and the ASDA (m).
+struct RatioArguments {
+  double mass;
+  double x;
+  double asda;
+};
+
 // The ratio V1/VR: at the length for which the nomogram gives the parameter
 // this mass reaches, capped at 1, or on the left edge (not capped) when that
 // length lies beyond it.
-RatioReading ReadRatio(const NomogramFile& file, ProtocolSink& protocol, const RatioNomogram& n, double mass,
-                       double x, double asda) {
+RatioReading ReadRatio(const NomogramFile& file, ProtocolSink& protocol, const RatioNomogram& n,
+                       const RatioArguments& at) {
+  const double mass = at.mass;
+  const double x = at.x;
+  const double asda = at.asda;
   const double parameter = n.parameterOfMass(file, mass, x);
   if (parameter > n.highest || parameter < n.lowest) return {false, parameter, 0};
   const SecantResult length =
@@ -91,8 +102,9 @@ TakeoffSpeedsResult TakeoffSpeeds(const NomogramSource& data, ProtocolSink& prot
 
   // Ratio V1/VR by D over the takeoff distance, then by R over the run; the
   // smaller one holds.
-  const RatioReading byD = ReadRatio(file, protocol, kByParameterD, mass, x.xd, asda);
-  const RatioReading byR = byD.ok ? ReadRatio(file, protocol, kByParameterR, mass, x.xr, asda) : RatioReading{};
+  const RatioReading byD = ReadRatio(file, protocol, kByParameterD, {.mass = mass, .x = x.xd, .asda = asda});
+  const RatioReading byR =
+      byD.ok ? ReadRatio(file, protocol, kByParameterR, {.mass = mass, .x = x.xr, .asda = asda}) : RatioReading{};
   if (!byR.ok) {
     result.calcError = kCalcOutsideNomogram;
     return result;

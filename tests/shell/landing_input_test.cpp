@@ -188,7 +188,7 @@ TEST_F(LandingInputTest, FrictionHeldFromTheTakeoffIsCheckedBeforeTheFrictionFie
   k.friction = "0.3";
   TypeLanding(keys, k);
   EXPECT_EQ(Run().end, LandingInputEnd::kCalculate);
-  EXPECT_DOUBLE_EQ(held.crossWindLimit, CrossWindLimit(2, 0.5));
+  EXPECT_DOUBLE_EQ(held.crossWindLimit, CrossWindLimit({.category = 2, .friction = 0.5}));
   EXPECT_EQ(held.frictionCoefficient, 0.3);
   EXPECT_EQ(Text(Screen(), 10, 4, " Коэффициент сцепления            "), " Коэффициент сцепления            ");
 }

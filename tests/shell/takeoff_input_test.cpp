@@ -179,7 +179,7 @@ TEST(TakeoffMessages, EachMessageItsRowAndWhereItLeads) {
        " Такой угол отклонения закрылков не предусмотрен РЛЭ ", 15, TakeoffInputEnd::kStartOver,
        [](const HeldConditions& c) { EXPECT_EQ(c.flapAngle, 17); }},  // offered again when the screen starts over
   };
-  ASSERT_LT(CrossWindLimit(2, 0.3), 6.0);
+  ASSERT_LT(CrossWindLimit({.category = 2, .friction = 0.3}), 6.0);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ShellOnScreen screen;
@@ -264,7 +264,7 @@ TEST_F(TakeoffInput, ShallowSlushNeedsNoFrictionAndGivesTheDepthCode) {
   EXPECT_TRUE(keys.keys.empty());
   EXPECT_EQ(held.runwayCategory, 7);
   EXPECT_EQ(held.depthCode, 105);
-  EXPECT_EQ(held.crossWindLimit, CrossWindLimit(7, 0.7));
+  EXPECT_EQ(held.crossWindLimit, CrossWindLimit({.category = 7, .friction = 0.7}));
   EXPECT_EQ(TextAt(Screen(), 11, 4, 30), std::string(30, ' '));
   EXPECT_EQ(Text(Screen(), 10, 4, " Толщина слоя осадков,мм          "), " Толщина слоя осадков,мм          ");
 }
