@@ -28,7 +28,7 @@ void CheckReport(std::string_view line, const DecodedReport& r) {
     if (w.calm) FUZZ_CHECK(w.speed == 0, text);
     if (w.gust) FUZZ_CHECK(std::isfinite(*w.gust) && *w.gust >= 0, text);
     if (!w.sectorGroup.empty()) CheckFromLine(line, w.sectorGroup);
-    const RunwayWind onRunway = RunwayWindFromReport(w, 242, 9.5);
+    const RunwayWind onRunway = RunwayWindFromReport(w, {.headingMagnetic = 242, .variationEast = 9.5});
     if (onRunway.components)
       FUZZ_CHECK(std::isfinite(onRunway.components->headWind) && std::isfinite(onRunway.components->crossWind), text);
   }

@@ -133,6 +133,7 @@ void AddBool(JsonObjectText& object, std::string_view key, bool value) {
   object.text += value ? "true" : "false";
 }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a member's name, then its value, as JSON writes them
 void AddString(JsonObjectText& object, std::string_view key, std::string_view utf8) {
   AppendKey(object, key);
   AppendString(object.text, utf8);
@@ -148,6 +149,7 @@ void AddCp866Strings(JsonObjectText& object, std::string_view key, const std::ve
   object.text += ']';
 }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a member's name, then its value, as JSON writes them
 void AddJsonText(JsonObjectText& object, std::string_view key, std::string_view json) {
   AppendKey(object, key);
   object.text += json;

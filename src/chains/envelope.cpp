@@ -323,7 +323,7 @@ bool TakeoffStateForbidden(RunwayState runwayState) {
 }
 
 bool CrossWindBeyond(const HeldConditions& c) {
-  return std::fabs(c.crossWind) > CrossWindLimit(c.runwayCategory, c.frictionCoefficient);
+  return std::fabs(c.crossWind) > CrossWindLimit({.category = c.runwayCategory, .friction = c.frictionCoefficient});
 }
 
 bool ObstacleTooClose(double obstacleHeight, double obstacleDistance) {

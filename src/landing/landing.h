@@ -53,6 +53,12 @@ struct LandingSpeedsInputs {
 
 LandingSpeedsResult LandingSpeeds(const NomogramSource& data, ProtocolSink& protocol, const LandingSpeedsInputs& in);
 
-// The fixed third-order correction of the braking speed (subtracted from it),
-// of ground speed V in km/h and altitude H in m.
-double BrakingSpeedCorrection(double groundSpeed, double altitude);
+// Where the braking speed is corrected: ground speed V in km/h and altitude
+// H in m, named at the call.
+struct BrakingPoint {
+  double groundSpeed;
+  double altitude;
+};
+
+// The fixed third-order correction of the braking speed (subtracted from it).
+double BrakingSpeedCorrection(const BrakingPoint& point);

@@ -4,16 +4,15 @@
 #include "nomogram/data_layout.h"
 #include "nomogram/evaluators.h"
 
-double RunwayStateCorrectedDistance(const NomogramFile& file, double distance, RunwayCategory category,
-                                    double friction) {
-  switch (category) {
+double RunwayStateCorrectedDistance(const NomogramFile& file, double distance, const RunwayCondition& runway) {
+  switch (runway.category) {
     case 1: return (distance - 1800.0) * 0.91667 + 1700.0;  // damp
     case 2: return (distance - 1800.0) * 0.83333 + 1500.0;  // wet
     case 3: return (distance - 1450.0) * 0.76 + 1100.0;     // water patches
     case 4: return (distance - 1660.0) * 0.67241 + 1100.0;  // flooded up to 3 mm
     case 6:                                                 // slush or wet snow up to 3 mm
     case 9:                                                 // dry snow up to 3 mm
-      return GridBilinear(file, friction, distance,
+      return GridBilinear(file, runway.friction, distance,
                           {.firstRecord = kLandingRunwayStateRecords,
                            .columns = 7,
                            .rows = 2,
@@ -28,7 +27,9 @@ double RunwayStateCorrectedDistance(const NomogramFile& file, double distance, R
   }
 }
 
-double WindAndSlopeCorrectedDistance(double distance, double headWind, double runwaySlope) {
+double WindAndSlopeCorrectedDistance(double distance, const WindAndSlope& along) {
+  const double headWind = along.headWind;
+  const double runwaySlope = along.runwaySlope;
   const double windFactor = headWind > 0.0 ? -0.01 * headWind : 0.04 * std::fabs(headWind);
   const double slopeFactor = runwaySlope > 0.0 ? -0.015 * runwaySlope : 0.02 * std::fabs(runwaySlope);
   return distance / ((windFactor + 1.0) + slopeFactor);

@@ -37,9 +37,15 @@ void WriteLandingConditions(ProtocolSink& protocol, const LandingProtocolConditi
 
 // The landing distance corrected for the runway state (friction already
 // limited to 0.6 by the caller).
-double RunwayStateCorrectedDistance(const NomogramFile& file, double distance, RunwayCategory category,
-                                    double friction);
+double RunwayStateCorrectedDistance(const NomogramFile& file, double distance, const RunwayCondition& runway);
 
-// The landing distance corrected for the head or tail wind (head wind already
-// capped at 20 m/s) and the runway slope.
-double WindAndSlopeCorrectedDistance(double distance, double headWind, double runwaySlope);
+// The wind along the runway (m/s, head wind positive, already capped at
+// 20 m/s) and the runway slope (%), named at the call.
+struct WindAndSlope {
+  double headWind;
+  double runwaySlope;
+};
+
+// The landing distance corrected for the head or tail wind and the runway
+// slope.
+double WindAndSlopeCorrectedDistance(double distance, const WindAndSlope& along);

@@ -20,7 +20,7 @@ double DensityFactor(double airTemperature, double altitude) {
 LandingSpeedsResult LandingSpeeds(const NomogramSource& data, ProtocolSink& protocol, const LandingSpeedsInputs& in) {
   const NomogramFile file = OpenNomogramFile(data);
   LandingSpeedsResult result;
-  result.approachSpeed = Polynomial(file, in.actualLandingMass, 2, kApproachSpeedRecords);
+  result.approachSpeed = Polynomial(file, in.actualLandingMass, {.firstRecord = kApproachSpeedRecords, .degree = 2});
   WriteProtocol(protocol, "Фактическая посад. масса     ", {in.actualLandingMass, 5, 1});
   WriteProtocol(protocol, "Скорость  захода на посадку  ", {result.approachSpeed, 3, 0});
 
@@ -35,8 +35,9 @@ LandingSpeedsResult LandingSpeeds(const NomogramSource& data, ProtocolSink& prot
   // speed by the density factor, less the fitted correction and a margin.
   const double groundSpeed = PermissibleBrakingGroundSpeed(in.airTemperature);
   const double density = DensityFactor(in.airTemperature, altitude);
-  result.maxBrakingSpeed =
-      ((groundSpeed + 3.6 * in.headWind) / density - BrakingSpeedCorrection(groundSpeed, altitude)) - 3.5;
+  result.maxBrakingSpeed = ((groundSpeed + 3.6 * in.headWind) / density -
+                            BrakingSpeedCorrection({.groundSpeed = groundSpeed, .altitude = altitude})) -
+                           3.5;
   WriteProtocol(protocol, "Скор.торм. с учетом ветра ", {result.maxBrakingSpeed, 5, 0});
   return result;
 }

@@ -11,9 +11,9 @@ namespace {
 
 // Water patches and a runway flooded up to 3 mm join the 5 m/s group for
 // landing; every other category has the common cross-wind limit.
-double LandingCrossWindLimit(RunwayCategory category, double friction) {
-  if (category == kCategoryWaterPatches || category == kCategoryFloodedThin) return 5.0;
-  return CrossWindLimit(category, friction);
+double LandingCrossWindLimit(const RunwayCondition& runway) {
+  if (runway.category == kCategoryWaterPatches || runway.category == kCategoryFloodedThin) return 5.0;
+  return CrossWindLimit(runway);
 }
 
 }  // namespace
@@ -39,7 +39,8 @@ MaxLandingMassResult MaxLandingMass(const NomogramSource& data, ProtocolSink& pr
   // calculation before any protocol line. The friction coefficient enters
   // the cross-wind limit as entered, before its cap.
   if (LandingProhibitedOn(in.runwayCategory)) return fail(kCalcBadRunwayState);
-  if (std::fabs(in.crossWind) > LandingCrossWindLimit(in.runwayCategory, frictionCoefficient)) return fail(kCalcCrossWind);
+  if (std::fabs(in.crossWind) > LandingCrossWindLimit({.category = in.runwayCategory, .friction = frictionCoefficient}))
+    return fail(kCalcCrossWind);
   if (headWind > kHighestHeadWind || headWind < kLowestHeadWind) return fail(kCalcWindOutOfRange);
   if (headWind > 20.0) headWind = 20.0;  // the charts end at 20 m/s of head wind
   if (std::fabs(in.runwaySlope) > 2.0) return fail(kCalcBadSlope);
@@ -63,14 +64,16 @@ MaxLandingMassResult MaxLandingMass(const NomogramSource& data, ProtocolSink& pr
                                     .altitude = altitude});
 
   // Climb gradient: two altitude nodes, the line extended below 500 m.
-  const double climbMass500 = Polynomial(file, airTemperature, 1, kLandingClimb500mRecords);
-  const double climbMass1000 = Polynomial(file, airTemperature, 1, kLandingClimb1000mRecords);
+  const double climbMass500 = Polynomial(file, airTemperature, {.firstRecord = kLandingClimb500mRecords, .degree = 1});
+  const double climbMass1000 =
+      Polynomial(file, airTemperature, {.firstRecord = kLandingClimb1000mRecords, .degree = 1});
   const double climbMass = LinearInterp(altitude, 500, 1000, climbMass500, climbMass1000);
   WriteProtocol(protocol, "М по скороподъемности", {climbMass, 5, 1});
 
   // Tyre ground speed, lowered by a tail wind.
-  const double tyreParameter = Polynomial(file, airTemperature, 1, kLandingTyreParameterRecords);
-  double tyreMass = SemiCubic2D(file, altitude, tyreParameter, kLandingTyreMassRecords);
+  const double tyreParameter =
+      Polynomial(file, airTemperature, {.firstRecord = kLandingTyreParameterRecords, .degree = 1});
+  double tyreMass = SemiCubic2D(file, altitude, tyreParameter, {.firstRecord = kLandingTyreMassRecords});
   if (headWind < 0.0)
     tyreMass = GridBilinear(
         file, tyreMass, std::fabs(headWind),
@@ -93,30 +96,32 @@ MaxLandingMassResult MaxLandingMass(const NomogramSource& data, ProtocolSink& pr
   WriteProtocol(protocol, "Х1   ", {x1, 5, 1});
 
   double distance = in.runwayLength;
-  if (in.alternateAirfield) distance = Polynomial(file, distance, 1, kAlternateDistanceRecords);
+  if (in.alternateAirfield)
+    distance = Polynomial(file, distance, {.firstRecord = kAlternateDistanceRecords, .degree = 1});
   WriteProtocol(protocol, "Дист. после ЗА       ", {distance, 5, 0});
 
   const double stateFriction = frictionCoefficient > 0.6 ? 0.6 : frictionCoefficient;  // the grid ends at 0.6
-  distance = RunwayStateCorrectedDistance(file, distance, in.runwayCategory, stateFriction);
+  distance = RunwayStateCorrectedDistance(file, distance, {.category = in.runwayCategory, .friction = stateFriction});
   WriteProtocol(protocol, "Дист.после коррекции   ", {distance, 5, 0});
 
-  distance = WindAndSlopeCorrectedDistance(distance, headWind, in.runwaySlope);
+  distance = WindAndSlopeCorrectedDistance(distance, {.headWind = headWind, .runwaySlope = in.runwaySlope});
   WriteProtocol(protocol, "Дист.после ветра,уклона ", {distance, 5, 0});
 
   // X2 and the braking ground speed by the temperature: the warmest step
   // that applies wins.
-  double x2 = Polynomial(file, distance, 1, kChartX2Records);
-  if (airTemperature > 30.0) x2 = Polynomial(file, distance, 2, kChartX2Above30Records);
-  if (airTemperature > 35.0) x2 = Polynomial(file, distance, 4, kChartX2Above35Records);
-  if (airTemperature > 40.0) x2 = Polynomial(file, distance, 4, kChartX2Above40Records);
+  double x2 = Polynomial(file, distance, {.firstRecord = kChartX2Records, .degree = 1});
+  if (airTemperature > 30.0) x2 = Polynomial(file, distance, {.firstRecord = kChartX2Above30Records, .degree = 2});
+  if (airTemperature > 35.0) x2 = Polynomial(file, distance, {.firstRecord = kChartX2Above35Records, .degree = 4});
+  if (airTemperature > 40.0) x2 = Polynomial(file, distance, {.firstRecord = kChartX2Above40Records, .degree = 4});
   const double brakingGroundSpeed = PermissibleBrakingGroundSpeed(airTemperature);
   WriteProtocol(protocol, "X2                   ", {x2, 4, 1});
   WriteProtocol(protocol, "Путевая ск. тормож.  ", {brakingGroundSpeed, 4, 0});
 
   // Distance-limited mass: the mass at which the distance nomogram gives X2.
   const int distanceBlock = x1 <= 33.0 ? kLandingDistanceRecords : kLandingDistanceAbove33Records;
-  const SecantResult distanceMass = SecantSolve(
-      [&](double mass) { return Cubic2D(file, x1, mass, distanceBlock) - x2; }, 150.0, 0.2);
+  const SecantResult distanceMass =
+      SecantSolve([&](double mass) { return Cubic2D(file, x1, mass, {.firstRecord = distanceBlock}) - x2; },
+                  {.start = 150.0, .step = 0.2});
   if (!distanceMass.ok) return fail(kCalcOutsideNomogram);
   WriteProtocol(protocol, "Масса по дистанции   ", {distanceMass.value, 4, 1});
 

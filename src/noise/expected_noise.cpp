@@ -61,11 +61,12 @@ ExpectedNoiseResult ExpectedTakeoffNoise(const NomogramSource& data, const Noise
   const int k = static_cast<int>(interval);
   const double lowerMass = 160 + 10 * (k - 1);
   const double upperMass = lowerMass + 10;
-  const double lowerHeight = Polynomial(file, in.receiverDistance, 5, block + 6 * (k - 1));
-  const double upperHeight = Polynomial(file, in.receiverDistance, 5, block + 6 * k);
+  const double lowerHeight = Polynomial(file, in.receiverDistance, {.firstRecord = block + 6 * (k - 1), .degree = 5});
+  const double upperHeight = Polynomial(file, in.receiverDistance, {.firstRecord = block + 6 * k, .degree = 5});
   result.flyoverHeight = LinearInterp(reducedMass, lowerMass, upperMass, lowerHeight, upperHeight);
 
-  const double noiseUnderPath = Polynomial(file, result.flyoverHeight, 3, kNoiseUnderPathRecords);
+  const double noiseUnderPath =
+      Polynomial(file, result.flyoverHeight, {.firstRecord = kNoiseUnderPathRecords, .degree = 3});
   result.noiseLevel = GridQuadratic(
       file, noiseUnderPath, in.receiverOffset,
       {.firstRecord = kNoiseAtOffsetRecords, .columns = 4, .rows = 6, .x0 = 100, .hx = -4, .y0 = 0, .hy = 200});

@@ -45,7 +45,7 @@ void SetEngineMode(NoiseChartValues& v, double takeoffMass) {
   v.result.engineMode = GridBilinear(
       v.file, v.engineParameter, takeoffMass,
       {.firstRecord = kEngineSettingRecords, .columns = 9, .rows = 3, .x0 = 25, .hx = 5, .y0 = 220, .hy = -30});
-  v.result.rotorSpeed = Polynomial(v.file, v.result.engineMode, 3, kRotorSpeedRecords);
+  v.result.rotorSpeed = Polynomial(v.file, v.result.engineMode, {.firstRecord = kRotorSpeedRecords, .degree = 3});
 }
 
 // The noise at the receiver's lateral offset from the noise under the path.
@@ -69,12 +69,12 @@ double MassForSetNoise(NoiseChartValues& v, double trialMass) {
         if (noiseUnderPath < 84.0 || noiseUnderPath > 104.0) return OutsideTheChart(v);
         return NoiseAtOffset(v, noiseUnderPath) - v.setNoiseLevel;
       },
-      90.0, 0.1);
+      {.start = 90.0, .step = 0.1});
   if (Failed(v)) return kOutside;
   if (!noise.ok) return OutsideTheChart(v);
 
-  v.noiseParameter = Cubic2D(v.file, v.result.engineMode, noise.value, kNoiseParameterZRecords);
-  v.reducedMass = Cubic2D(v.file, v.distanceParameter, v.noiseParameter, kSetNoiseReducedMassRecords);
+  v.noiseParameter = Cubic2D(v.file, v.result.engineMode, noise.value, {.firstRecord = kNoiseParameterZRecords});
+  v.reducedMass = Cubic2D(v.file, v.distanceParameter, v.noiseParameter, {.firstRecord = kSetNoiseReducedMassRecords});
 
   const SecantResult mass = SecantSolve(
       [&v](double takeoffMass) {
@@ -83,7 +83,7 @@ double MassForSetNoise(NoiseChartValues& v, double trialMass) {
         if (reduced >= 225.0 || reduced < 135.0) return OutsideTheChart(v);
         return WindCorrectedReducedMass(v.file, reduced, v.headWind) - v.reducedMass;
       },
-      190.0, 0.1);
+      {.start = 190.0, .step = 0.1});
   if (Failed(v)) return kOutside;
   if (!mass.ok) return OutsideTheChart(v);
   return mass.value;
@@ -99,7 +99,7 @@ bool FindMaxNoiseMass(NoiseChartValues& v, double enteredMass) {
         if (Failed(v)) return kOutside;
         return mass - trialMass;
       },
-      enteredMass, 0.2);
+      {.start = enteredMass, .step = 0.2});
   if (Failed(v)) return false;
   if (!maxMass.ok) {
     OutsideTheChart(v);
@@ -111,7 +111,7 @@ bool FindMaxNoiseMass(NoiseChartValues& v, double enteredMass) {
 
 // The height at which throttling starts, for the reduced mass held now.
 bool FindThrottleHeight(NoiseChartValues& v) {
-  double height = Polynomial(v.file, v.receiverDistance, 1, kThrottleHeightRecords);
+  double height = Polynomial(v.file, v.receiverDistance, {.firstRecord = kThrottleHeightRecords, .degree = 1});
   if (height > 600.0 || height < 100.0) {
     OutsideTheChart(v);
     return false;
@@ -119,7 +119,7 @@ bool FindThrottleHeight(NoiseChartValues& v) {
   height = GridQuadratic(
       v.file, height, v.flapAngle,
       {.firstRecord = kThrottleHeightFlapRecords, .columns = 11, .rows = 4, .x0 = 100, .hx = 50, .y0 = 30, .hy = -5});
-  v.result.throttleHeight = SemiCubic2D(v.file, height, v.reducedMass, kThrottleHeightMassRecords);
+  v.result.throttleHeight = SemiCubic2D(v.file, height, v.reducedMass, {.firstRecord = kThrottleHeightMassRecords});
   return true;
 }
 
@@ -169,7 +169,7 @@ NoiseLimitedResult NoiseLimitedTakeoff(const NomogramSource& data, const NoiseTa
   if (v.engineParameter > 69.0 || v.engineParameter < 25.0) return fail(kCalcOutsideNomogram);
   SetEngineMode(v, in.noiseTakeoffMass);
 
-  v.distanceParameter = Polynomial(file, in.receiverDistance, 1, kDistanceParameterRecords);
+  v.distanceParameter = Polynomial(file, in.receiverDistance, {.firstRecord = kDistanceParameterRecords, .degree = 1});
   if (v.distanceParameter > 64.0 || v.distanceParameter < 15.0) return fail(kCalcOutsideNomogram);
   v.distanceParameter = GridQuadratic(
       file, v.distanceParameter, v.flapAngle,
@@ -178,13 +178,17 @@ NoiseLimitedResult NoiseLimitedTakeoff(const NomogramSource& data, const NoiseTa
   // The noise chain forwards: the noise parameter of the reduced mass, the
   // noise under the path for the engine setting, the level at the receiver.
   const SecantResult noiseParameter = SecantSolve(
-      [&](double z) { return Cubic2D(file, v.distanceParameter, z, kSetNoiseReducedMassRecords) - v.reducedMass; },
-      50.0, 0.1);
+      [&](double z) {
+        return Cubic2D(file, v.distanceParameter, z, {.firstRecord = kSetNoiseReducedMassRecords}) - v.reducedMass;
+      },
+      {.start = 50.0, .step = 0.1});
   if (!noiseParameter.ok) return fail(kCalcOutsideNomogram);
   v.noiseParameter = noiseParameter.value;
   const SecantResult noiseUnderPath = SecantSolve(
-      [&](double n) { return Cubic2D(file, result.engineMode, n, kNoiseParameterZRecords) - v.noiseParameter; }, 90.0,
-      0.05);
+      [&](double n) {
+        return Cubic2D(file, result.engineMode, n, {.firstRecord = kNoiseParameterZRecords}) - v.noiseParameter;
+      },
+      {.start = 90.0, .step = 0.05});
   if (!noiseUnderPath.ok) return fail(kCalcOutsideNomogram);
   result.noiseLevel = noiseUnderPath.value;
   if (result.noiseLevel > 104.0 || result.noiseLevel < 84.0) return fail(kCalcOutsideNomogram);

@@ -18,7 +18,7 @@ double TemperatureAltitudeParameter(const NomogramFile& file, double isaDeviatio
 }
 
 double ReducedMass(const NomogramFile& file, double parameterX, double takeoffMass) {
-  return Cubic2DMixedFirst(file, parameterX, takeoffMass, kNoiseReducedMassRecords);
+  return Cubic2DMixedFirst(file, parameterX, takeoffMass, {.firstRecord = kNoiseReducedMassRecords});
 }
 
 double WindCorrectedReducedMass(const NomogramFile& file, double reducedMass, double headWind) {

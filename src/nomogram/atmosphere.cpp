@@ -14,9 +14,11 @@ double MaxAirTemperature(double h, double base) {
   return base - 0.001 * h - 0.000006 * h * h;
 }
 
-double CrossWindLimit(std::uint8_t category, double mu) {
-  if (category == 0) return 15.0;
-  if (category == 7 || category == 10) return 5.0;
+double CrossWindLimit(const RunwayCondition& runway) {
+  const RunwayCategory category = runway.category;
+  const double mu = runway.friction;
+  if (category == kCategoryDry) return 15.0;
+  if (category == kCategorySlushMedium || category == kCategoryDrySnowMedium) return 5.0;
   const double f = 24.7945 * mu - 3.4772 + 11.25 * mu * mu;
   double limit = std::nearbyint(2.0 * f) / 2.0;
   // Points of the manual's table that the fitted curve misses.

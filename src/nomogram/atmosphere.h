@@ -5,6 +5,8 @@
 // left to right ((c*p)*p), so that every implementation agrees to the bit.
 #include <cstdint>
 
+#include "nomogram/calc_types.h"
+
 // The limits the flight manual sets for every takeoff and landing, shared by
 // the calculations' own checks and the input screens' envelope.
 inline constexpr double kLowestAirTemperature = -45;     // degrees C
@@ -27,4 +29,4 @@ double MaxAirTemperature(double altitude, double base);
 
 // Highest admitted cross wind, m/s, on a runway of the given condition
 // category (0..11) with the friction coefficient as entered.
-double CrossWindLimit(std::uint8_t category, double friction);
+double CrossWindLimit(const RunwayCondition& runway);

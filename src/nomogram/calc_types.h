@@ -39,6 +39,15 @@ enum RunwayCategory : std::uint8_t {
 };
 inline constexpr int kLastRunwayCategory = kCategoryDrySnowDeep;
 
+// A runway's condition as the cross-wind limit and the runway-state
+// corrections read it: its category and a friction coefficient. Named at the
+// call ({.category = ..., .friction = ...}): a category and a friction can
+// not change places.
+struct RunwayCondition {
+  RunwayCategory category;
+  double friction;
+};
+
 // Which limit set the runway-limited takeoff mass.
 enum MassLimitReason : std::uint8_t {
   kLimitStructural = 0,  // 215 t

@@ -30,9 +30,10 @@ Grid ReadGrid(const NomogramFile& file, int n, int nx, int ny) {
 
 }  // namespace
 
-double Polynomial(const NomogramFile& file, double x, std::uint8_t degree, int n) {
+double Polynomial(const NomogramFile& file, double x, const NomogramPolynomial& polynomial) {
+  const int n = polynomial.firstRecord;
   double r = 0.0;
-  for (int k = degree; k >= 1; --k) {
+  for (int k = polynomial.degree; k >= 1; --k) {
     const double c = ReadRecord(file, n + k);
     r = (r + c) * x;
   }
@@ -52,24 +53,24 @@ double QuadraticTerms(const double* c, double x, double y) {
 }
 }  // namespace
 
-double Quadratic2D(const NomogramFile& file, double x, double y, int n) {
+double Quadratic2D(const NomogramFile& file, double x, double y, NomogramForm form) {
   double c[6];
-  ReadRecords(file, n, 6, c);
+  ReadRecords(file, form.firstRecord, 6, c);
   return QuadraticTerms(c, x, y);
 }
 
-double SemiCubic2D(const NomogramFile& file, double x, double y, int n) {
+double SemiCubic2D(const NomogramFile& file, double x, double y, NomogramForm form) {
   double c[8];
-  ReadRecords(file, n, 8, c);
+  ReadRecords(file, form.firstRecord, 8, c);
   double r = QuadraticTerms(c, x, y);
   r = r + c[6] * x * x * x;
   r = r + c[7] * y * y * y;
   return r;
 }
 
-double Cubic2D(const NomogramFile& file, double x, double y, int n) {
+double Cubic2D(const NomogramFile& file, double x, double y, NomogramForm form) {
   double c[10];
-  ReadRecords(file, n, 10, c);
+  ReadRecords(file, form.firstRecord, 10, c);
   double r = QuadraticTerms(c, x, y);
   r = r + c[6] * x * x * x;
   r = r + c[7] * y * y * y;
@@ -78,9 +79,9 @@ double Cubic2D(const NomogramFile& file, double x, double y, int n) {
   return r;
 }
 
-double Cubic2DMixedFirst(const NomogramFile& file, double x, double y, int n) {
+double Cubic2DMixedFirst(const NomogramFile& file, double x, double y, NomogramForm form) {
   double c[10];
-  ReadRecords(file, n, 10, c);
+  ReadRecords(file, form.firstRecord, 10, c);
   double r = QuadraticTerms(c, x, y);
   r = r + c[8] * x * x * y;
   r = r + c[9] * x * y * y;

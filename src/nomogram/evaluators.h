@@ -9,25 +9,41 @@
 
 #include "nomogram/nomogram_file.h"
 
-// c0 + c1*x + ... + cd*x^d over records n..n+d, by Horner's scheme from the
-// highest coefficient down.
-double Polynomial(const NomogramFile& file, double x, std::uint8_t degree, int n);
+// Where a polynomial's coefficients lie: c0 at firstRecord, then c1 .. cd in
+// the records after it. Callers name both fields, so that the record number
+// and the degree cannot change places.
+struct NomogramPolynomial {
+  int firstRecord;
+  std::uint8_t degree;
+};
 
-// c0 + c1*x + c2*y + c3*x*x + c4*y*y + c5*x*y over records n..n+5, added left
-// to right, each product formed coefficient first.
-double Quadratic2D(const NomogramFile& file, double x, double y, int n);
+// c0 + c1*x + ... + cd*x^d, by Horner's scheme from the highest coefficient
+// down.
+double Polynomial(const NomogramFile& file, double x, const NomogramPolynomial& polynomial);
+
+// Where the coefficients of a form in two arguments begin. A struct of its
+// own (callers write {.firstRecord = ...}) so that the record number cannot
+// take the place of an argument at a call.
+struct NomogramForm {
+  int firstRecord;
+};
+
+// c0 + c1*x + c2*y + c3*x*x + c4*y*y + c5*x*y over records n..n+5 (n the
+// form's first record), added left to right, each product formed
+// coefficient first.
+double Quadratic2D(const NomogramFile& file, double x, double y, NomogramForm form);
 
 // Quadratic2D + c6*x^3 + c7*y^3 over records n..n+7.
-double SemiCubic2D(const NomogramFile& file, double x, double y, int n);
+double SemiCubic2D(const NomogramFile& file, double x, double y, NomogramForm form);
 
 // Quadratic2D + c6*x^3 + c7*y^3 + c8*x^2*y + c9*x*y^2 over records n..n+9,
 // the cubic terms added in this order.
-double Cubic2D(const NomogramFile& file, double x, double y, int n);
+double Cubic2D(const NomogramFile& file, double x, double y, NomogramForm form);
 
 // The same form with the mixed terms added first: Quadratic2D + c8*x^2*y +
 // c9*x*y^2 + c6*x^3 + c7*y^3 (the reduced-mass nomogram of the noise charts
 // is evaluated so).
-double Cubic2DMixedFirst(const NomogramFile& file, double x, double y, int n);
+double Cubic2DMixedFirst(const NomogramFile& file, double x, double y, NomogramForm form);
 
 // a when a <= b, else b: a tie returns the first argument.
 inline double MinOf(double a, double b) { return a <= b ? a : b; }

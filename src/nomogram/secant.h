@@ -2,9 +2,10 @@
 // The secant search with which the calculations invert a nomogram: the
 // argument s at which f(s) is close to zero.
 //
-// Each pass probes f at s and s + h, moves s by the secant correction
-// e = h*a/(b - a) (and back by h), and the search ends after the first pass
-// whose correction is no larger than h in magnitude. The flight manual's
+// Each pass probes f at s and s + h (s begins at the start, h is the step),
+// moves s by the secant correction e = h*a/(b - a) (and back by h), and the
+// search ends after the first pass whose correction is no larger than h in
+// magnitude. The flight manual's
 // procedure has no bound; here a search fails instead of running on when
 //   - a pass finds f(s + h) = f(s) (the correction would divide by zero),
 //   - a probe or the correction is not a finite number (a probe function
@@ -29,10 +30,18 @@ inline SecantObserver& SecantObserverHook() {
   return observer;
 }
 
+// Where a search begins and the step of its probes: distinct quantities, so
+// that callers name them ({.start = 150.0, .step = 0.2}).
+struct SecantStart {
+  double start;
+  double step;
+};
+
 template <class F>
-SecantResult SecantSolve(F&& f, double s0, double h) {
+SecantResult SecantSolve(F&& f, SecantStart from) {
   SecantResult r;
-  double s = s0;
+  const double h = from.step;
+  double s = from.start;
   double e = 1e10;
   while (h < std::fabs(e)) {
     if (r.passes == kSecantMaxPasses) break;

@@ -34,7 +34,9 @@ constexpr CodePlacement kCodePlacements[] = {
 
 }  // namespace
 
-void ShowCalcError(TextUi& ui, int menuChoice, CalcError calcError) {
+void ShowCalcError(TextUi& ui, const CalcFailure& failure) {
+  const int menuChoice = failure.menuChoice;
+  const CalcError calcError = failure.code;
   if (menuChoice == 1) WriteCentred(ui, Cp(" Взлет невозможен "), 20, kFailureAttr);
   if (menuChoice == 2) WriteCentred(ui, Cp(" Посадка невозможна "), 20, kFailureAttr);
   for (const CodePlacement& m : kCodePlacements)

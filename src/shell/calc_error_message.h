@@ -5,4 +5,11 @@
 #include "nomogram/calc_types.h"
 #include "platform/screen/text_ui.h"
 
-void ShowCalcError(TextUi& ui, int menuChoice, CalcError calcError);
+// The failure to show: the menu item of the calculation (its heading) and
+// the code, named at the call.
+struct CalcFailure {
+  int menuChoice;
+  CalcError code;
+};
+
+void ShowCalcError(TextUi& ui, const CalcFailure& failure);

@@ -64,9 +64,7 @@ struct TerminalShow final : ChartShow, KeySource {
 // terminal's size changes.
 struct TextCellShow final : ChartShow, ChartSurface, KeySource {
   TextCellShow(const ChartEnvironment& env, ChartColourDepth colours, KeySource& terminalKeys)
-      : screen(STDOUT_FILENO, env.codeset, colours),
-        repertoire(CellRepertoireOf(env.codeset, env.term)),
-        terminalKeys(terminalKeys) {}
+      : screen(STDOUT_FILENO, env.codeset, colours), repertoire(CellRepertoireOf(env)), terminalKeys(terminalKeys) {}
 
   ChartSurface& Surface() override { return *this; }
   void Close() override { screen.Close(); }

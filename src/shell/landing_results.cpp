@@ -11,7 +11,7 @@ namespace {
 
 LandingResultsEnd ShowFailure(Shell& shell, CalcError calcError) {
   shell.calcError = calcError;
-  ShowCalcError(shell.ui, shell.menuChoice, calcError);
+  ShowCalcError(shell.ui, {.menuChoice = shell.menuChoice, .code = calcError});
   return LandingResultsEnd::kKeyPrompt;
 }
 

@@ -13,7 +13,7 @@ constexpr double kLowestThrottleHeight = 210;
 
 void ShowFailure(Shell& shell, CalcError calcError) {
   shell.calcError = calcError;
-  ShowCalcError(shell.ui, shell.menuChoice, calcError);
+  ShowCalcError(shell.ui, {.menuChoice = shell.menuChoice, .code = calcError});
 }
 
 // The internal flap fault of the noise nomograms: said on a cleared screen,

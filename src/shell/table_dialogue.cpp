@@ -144,9 +144,19 @@ std::string EditHere(TextUi& ui, int width, std::string text = {}) {
 constexpr int kCountWidth = 3;
 constexpr int kValueWidth = 10;
 
+// Whose count is asked: the parameter's place (0 the first, 1 the second,
+// 2 the third) and how many values the row parameter was given (they bound
+// the third one's count to what a page holds).
+struct CountQuestion {
+  int index;
+  int rowCount;
+};
+
 // The count prompt of a parameter, asked again until the number is a whole
 // one within the bounds.
-int AskCount(TextUi& ui, int index, int rowCount) {
+int AskCount(TextUi& ui, const CountQuestion& question) {
+  const int index = question.index;
+  const int rowCount = question.rowCount;
   const ParameterSteps& steps = kSteps[index];
   if (index == 0) {
     Line(ui, "");
@@ -235,7 +245,7 @@ ParameterEnd EnterParameter(TextUi& ui, int index, const HeldConditions& conditi
       continue;
     }
 
-    const int count = AskCount(ui, index, static_cast<int>(request.rowParameter.values.size()));
+    const int count = AskCount(ui, {.index = index, .rowCount = static_cast<int>(request.rowParameter.values.size())});
     Line(ui, "Введите значения");
     parameter.values.clear();
     for (int v = 1; v <= count; ++v) {

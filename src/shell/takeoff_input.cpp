@@ -137,7 +137,7 @@ TakeoffInputEnd RunTakeoffInput(Shell& shell) {
     // distance is not kept, so the last accepted one is offered again.
     if (ObstacleTooClose(c.obstacleHeight, distance)) {
       shell.calcError = kCalcObstacle;
-      ShowCalcError(ui, shell.menuChoice, shell.calcError);
+      ShowCalcError(ui, {.menuChoice = shell.menuChoice, .code = shell.calcError});
       return TakeoffInputEnd::kKeyPrompt;
     }
     c.obstacleDistance = distance;

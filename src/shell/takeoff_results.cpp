@@ -32,7 +32,7 @@ void ClearWaitingText(TextUi& ui) {
 
 TakeoffResultsEnd ShowFailure(Shell& shell, CalcError calcError) {
   shell.calcError = calcError;
-  ShowCalcError(shell.ui, shell.menuChoice, calcError);
+  ShowCalcError(shell.ui, {.menuChoice = shell.menuChoice, .code = calcError});
   return TakeoffResultsEnd::kKeyPrompt;
 }
 

@@ -36,6 +36,7 @@ std::string Offered(double offered, double decoded) {
   return text;
 }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the row's own order, the group then what it says
 std::string Row(const std::string& group, const std::string& cp866) {
   std::string row = group;
   if (row.size() < kGroupWidth) row.resize(kGroupWidth, ' ');

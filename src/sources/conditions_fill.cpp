@@ -153,7 +153,8 @@ void FillWind(const ReportWind& wind, const Runway* runway, FilledConditions& fi
     return;
   }
   const double heading = ValueInField(F::kRunwayHeading, runway->heading);
-  const RunwayWind onRunway = RunwayWindFromReport(wind, heading, runway->variation);
+  const RunwayWind onRunway =
+      RunwayWindFromReport(wind, {.headingMagnetic = heading, .variationEast = runway->variation});
   if (wind.calm) {
     filled.headWind = 0;
     filled.crossWind = 0;

@@ -26,7 +26,9 @@ constexpr ClimbNode kClimbNodes[] = {
 };
 
 double ClimbMassAt(const NomogramFile& file, const ClimbNode& node, double temperature) {
-  return temperature < node.thresholdTemperature ? node.constantMass : Polynomial(file, temperature, 1, node.record);
+  return temperature < node.thresholdTemperature
+             ? node.constantMass
+             : Polynomial(file, temperature, {.firstRecord = node.record, .degree = 1});
 }
 
 }  // namespace
@@ -59,7 +61,7 @@ double MassByTyreSpeed(const NomogramFile& file, const LimitConditions& c) {
   const double y = GridQuadratic(
       file, c.temperature, c.flapAngle,
       {.firstRecord = kTyreParameterRecords, .columns = 5, .rows = 4, .x0 = -40, .hx = 20, .y0 = 15, .hy = 5});
-  double mass = Quadratic2D(file, c.altitude, y, kTyreMassRecords);
+  double mass = Quadratic2D(file, c.altitude, y, {.firstRecord = kTyreMassRecords});
   // Columns: mass 150 to 230 t step 20; rows: tail wind 0 and 5 m/s.
   if (headWind < 0)
     mass = GridBilinear(

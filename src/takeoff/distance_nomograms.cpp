@@ -129,7 +129,7 @@ ParameterBlock ReadParameterNomogram(const NomogramFile& file, ProtocolSink& pro
 
   // Above the grid: the point moves down onto the upper edge.
   if (p > n.upperEdge) {
-    run = Polynomial(file, asda3, 2, n.upperEdgeRecords);
+    run = Polynomial(file, asda3, {.firstRecord = n.upperEdgeRecords, .degree = 2});
     p = n.upperEdge;
     ratio = n.speedRatio(file, run, asda3);
     WriteProtocol(protocol, "  Выше сетки ");
@@ -142,7 +142,10 @@ ParameterBlock ReadParameterNomogram(const NomogramFile& file, ProtocolSink& pro
     WriteProtocol(protocol, "  Правее единицы ");
     const double runOnLine = run;
     const SecantResult s = SecantSolve(
-        [&](double asda) { return Polynomial(file, asda, 2, n.unityLineRecords) - runOnLine; }, 3000, 10);
+        [&](double asda) {
+          return Polynomial(file, asda, {.firstRecord = n.unityLineRecords, .degree = 2}) - runOnLine;
+        },
+        {.start = 3000, .step = 10});
     if (!s.ok) return Failed(kCalcOutsideNomogram);
     p = n.parameter(file, run, s.value);
     ratio = 1;
@@ -176,7 +179,8 @@ ParameterBlock ReadParameterNomogram(const NomogramFile& file, ProtocolSink& pro
                           .hy = 500});
   WriteProtocol(protocol, n.xLabel, {block.x, 3, 0});
   const double x = block.x;
-  const SecantResult m = SecantSolve([&](double mass) { return n.parameterOfMass(file, mass, x) - p; }, 170, 0.2);
+  const SecantResult m =
+      SecantSolve([&](double mass) { return n.parameterOfMass(file, mass, x) - p; }, {.start = 170, .step = 0.2});
   if (!m.ok) return Failed(kCalcOutsideNomogram);
   block.mass = m.value;
   WriteProtocol(protocol, n.massLabel, {block.mass, 4, 1});

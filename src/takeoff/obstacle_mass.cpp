@@ -30,28 +30,32 @@ int ObstacleCurveRecord(std::uint8_t flapAngle) {
 
 // P against temperature at the altitude nodes 0, 500, ..., 3000 m. The file
 // holds the first three nodes in the order 1000, 500, 0 m.
-struct ParameterPNode {
-  int record;
-  std::uint8_t degree;
+constexpr NomogramPolynomial kParameterPNodes[] = {{kThrustParameter0mRecords, 4},    {kThrustParameter500mRecords, 4},
+                                                   {kThrustParameter1000mRecords, 4}, {kThrustParameter1500mRecords, 4},
+                                                   {kThrustParameter2000mRecords, 5}, {kThrustParameter2500mRecords, 5},
+                                                   {kThrustParameter3000mRecords, 5}};
+
+// Where P is read: the air temperature (degrees C) and the altitude (m).
+struct ParameterPPoint {
+  double temperature;
+  double altitude;
 };
-constexpr ParameterPNode kParameterPNodes[] = {{kThrustParameter0mRecords, 4},    {kThrustParameter500mRecords, 4},
-                                               {kThrustParameter1000mRecords, 4}, {kThrustParameter1500mRecords, 4},
-                                               {kThrustParameter2000mRecords, 5}, {kThrustParameter2500mRecords, 5},
-                                               {kThrustParameter3000mRecords, 5}};
 
 // P at an altitude of at least 0: linear between the nodes of the 500 m band
 // that holds it (a node ends its band); above 3000 m the last band extends.
-double ParameterP(const NomogramFile& file, double temperature, double altitude) {
+double ParameterP(const NomogramFile& file, const ParameterPPoint& point) {
+  const double temperature = point.temperature;
+  const double altitude = point.altitude;
   double lowAltitude = 0;
   double highAltitude = 500;
-  double lowP = Polynomial(file, temperature, kParameterPNodes[0].degree, kParameterPNodes[0].record);
-  double highP = Polynomial(file, temperature, kParameterPNodes[1].degree, kParameterPNodes[1].record);
-  for (const ParameterPNode* node = kParameterPNodes + 2; node != std::end(kParameterPNodes) && highAltitude < altitude;
-       ++node) {
+  double lowP = Polynomial(file, temperature, kParameterPNodes[0]);
+  double highP = Polynomial(file, temperature, kParameterPNodes[1]);
+  for (const NomogramPolynomial* node = kParameterPNodes + 2;
+       node != std::end(kParameterPNodes) && highAltitude < altitude; ++node) {
     lowAltitude = highAltitude;
     lowP = highP;
     highAltitude = highAltitude + 500;
-    highP = Polynomial(file, temperature, node->degree, node->record);
+    highP = Polynomial(file, temperature, *node);
   }
   return LinearInterp(altitude, lowAltitude, highAltitude, lowP, highP);
 }
@@ -92,8 +96,9 @@ ObstacleResult ObstacleLimitedMass(const NomogramSource& data, ProtocolSink& pro
   }
 
   const double clearedHeight = in.obstacleHeight + 10.0;
-  const SecantResult reduced =
-      SecantSolve([&](double m) { return Cubic2D(file, in.obstacleDistance, m, curve) - clearedHeight; }, 200.0, 0.2);
+  const SecantResult reduced = SecantSolve(
+      [&](double m) { return Cubic2D(file, in.obstacleDistance, m, {.firstRecord = curve}) - clearedHeight; },
+      {.start = 200.0, .step = 0.2});
   if (!reduced.ok) {
     result.outcome = ObstacleOutcome::kSearchFailed;
     return result;
@@ -108,9 +113,9 @@ ObstacleResult ObstacleLimitedMass(const NomogramSource& data, ProtocolSink& pro
   if (temperature - standardTemperature < -30.0) temperature = standardTemperature - 30.0;
   const double altitude = in.pressureAltitude < 0 ? 0 : in.pressureAltitude;
 
-  const double p = ParameterP(file, temperature, altitude);
+  const double p = ParameterP(file, {.temperature = temperature, .altitude = altitude});
   const double w = WindCorrectedMass(file, reducedMass, in.headWind);
-  result.obstacleLimitedMass = Cubic2D(file, p, w, kObstacleActualMassRecords);
+  result.obstacleLimitedMass = Cubic2D(file, p, w, {.firstRecord = kObstacleActualMassRecords});
   WriteProtocol(protocol, "Масса по препятствию ", {result.obstacleLimitedMass, 5, 1});
   return result;
 }

@@ -4,16 +4,16 @@
 #include "nomogram/evaluators.h"
 
 double ParameterD(const NomogramFile& file, double toda, double asda) {
-  return Quadratic2D(file, toda, asda, kParameterDRecords);
+  return Quadratic2D(file, toda, asda, {.firstRecord = kParameterDRecords});
 }
 
 double SpeedRatioD(const NomogramFile& file, double toda, double asda) {
-  return SemiCubic2D(file, toda, asda, kSpeedRatioDRecords);
+  return SemiCubic2D(file, toda, asda, {.firstRecord = kSpeedRatioDRecords});
 }
 
 double LeftEdgeOfD(const NomogramFile& file, double asda) {
-  return MinOf(Polynomial(file, asda, 2, kLeftEdgeDV1FloorRecords),
-               Polynomial(file, asda, 1, kLeftEdgeDLowestRatioRecords));
+  return MinOf(Polynomial(file, asda, {.firstRecord = kLeftEdgeDV1FloorRecords, .degree = 2}),
+               Polynomial(file, asda, {.firstRecord = kLeftEdgeDLowestRatioRecords, .degree = 1}));
 }
 
 // Columns: mass 130 to 210 t step 20; rows: Xd 25 to 75 step 5.
@@ -24,16 +24,16 @@ double ParameterDOfMass(const NomogramFile& file, double mass, double xd) {
 }
 
 double ParameterR(const NomogramFile& file, double tora, double asda) {
-  return Quadratic2D(file, tora, asda, kParameterRRecords);
+  return Quadratic2D(file, tora, asda, {.firstRecord = kParameterRRecords});
 }
 
 double SpeedRatioR(const NomogramFile& file, double tora, double asda) {
-  return SemiCubic2D(file, tora, asda, kSpeedRatioRRecords);
+  return SemiCubic2D(file, tora, asda, {.firstRecord = kSpeedRatioRRecords});
 }
 
 double LeftEdgeOfR(const NomogramFile& file, double asda) {
-  return MinOf(Polynomial(file, asda, 1, kLeftEdgeRLowestRatioRecords),
-               Polynomial(file, asda, 1, kLeftEdgeRV1FloorRecords));
+  return MinOf(Polynomial(file, asda, {.firstRecord = kLeftEdgeRLowestRatioRecords, .degree = 1}),
+               Polynomial(file, asda, {.firstRecord = kLeftEdgeRV1FloorRecords, .degree = 1}));
 }
 
 // Columns: mass 140 to 210 t step 10; rows: Xr 20 to 60 step 5.

@@ -31,7 +31,8 @@ CalcError CheckStartConditions(const RunwayLimitedInputs& in, StartConditions& o
   if (!IsTakeoffFlapSetting(in.flapAngle)) return kCalcBadFlapAngle;
   if (TakeoffProhibitedOn(in.runwayCategory)) return kCalcBadRunwayState;
   // The cross-wind limit takes the friction coefficient as entered.
-  if (std::fabs(in.crossWind) > CrossWindLimit(in.runwayCategory, in.frictionCoefficient)) return kCalcCrossWind;
+  if (std::fabs(in.crossWind) > CrossWindLimit({.category = in.runwayCategory, .friction = in.frictionCoefficient}))
+    return kCalcCrossWind;
   if (in.headWind > kHighestHeadWind || in.headWind < kLowestHeadWind) return kCalcWindOutOfRange;
   out.headWind = in.headWind > 20 ? 20 : in.headWind;
   if (std::fabs(in.runwaySlope) > 2) return kCalcBadSlope;
@@ -113,7 +114,8 @@ RunwayLimitedResult RunwayLimitedTakeoffMass(const NomogramSource& data, Protoco
   WriteProtocol(protocol, "Темпер.СА  ", {standardTemperature, 3, 0});
   WriteProtocol(protocol, "Дельта ТСА ", {deviation, 3, 0});
 
-  const AvailableDistances corrected = CorrectForSurface(file, in.runwayCategory, available, start.friction, depth);
+  const AvailableDistances corrected =
+      CorrectForSurface(file, {.category = in.runwayCategory, .friction = start.friction}, available, depth);
   if (corrected.toda < 1300 || corrected.asda < 1300 || corrected.tora < 1300) {
     result.calcError = kCalcShortRunway;
     return result;

@@ -47,11 +47,12 @@ std::string_view RunwaySurfaceLine(RunwayCategory category) {
   }
 }
 
-AvailableDistances CorrectForSurface(const NomogramFile& file, RunwayCategory category,
-                                     const AvailableDistances& available, double friction, double depth) {
+AvailableDistances CorrectForSurface(const NomogramFile& file, const RunwayCondition& runway,
+                                     const AvailableDistances& available, double depth) {
   AvailableDistances corrected = available;
   const double asda = available.asda;
-  switch (category) {
+  const double friction = runway.friction;
+  switch (runway.category) {
     case 1:
       corrected.asda = asda / 1.1;
       break;  // damp

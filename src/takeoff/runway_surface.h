@@ -20,7 +20,7 @@ struct AvailableDistances {
   double asda = 0.0;
 };
 
-// TORA', TODA', ASDA' on a runway of a permitted category. friction is the
-// coefficient already limited to 1; depth the precipitation depth in mm.
-AvailableDistances CorrectForSurface(const NomogramFile& file, RunwayCategory category,
-                                     const AvailableDistances& available, double friction, double depth);
+// TORA', TODA', ASDA' on a runway of a permitted category, its friction
+// coefficient already limited to 1; depth is the precipitation depth in mm.
+AvailableDistances CorrectForSurface(const NomogramFile& file, const RunwayCondition& runway,
+                                     const AvailableDistances& available, double depth);

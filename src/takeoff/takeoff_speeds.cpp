@@ -49,15 +49,26 @@ struct RatioReading {
   double ratio = 0;      // V1/VR
 };
 
+// What the ratio is read for: the actual mass (t), the nomogram's chart
+// parameter x and the ASDA (m).
+struct RatioArguments {
+  double mass;
+  double x;
+  double asda;
+};
+
 // The ratio V1/VR: at the length for which the nomogram gives the parameter
 // this mass reaches, capped at 1, or on the left edge (not capped) when that
 // length lies beyond it.
-RatioReading ReadRatio(const NomogramFile& file, ProtocolSink& protocol, const RatioNomogram& n, double mass,
-                       double x, double asda) {
+RatioReading ReadRatio(const NomogramFile& file, ProtocolSink& protocol, const RatioNomogram& n,
+                       const RatioArguments& at) {
+  const double mass = at.mass;
+  const double x = at.x;
+  const double asda = at.asda;
   const double parameter = n.parameterOfMass(file, mass, x);
   if (parameter > n.highest || parameter < n.lowest) return {false, parameter, 0};
   const SecantResult length =
-      SecantSolve([&](double l) { return n.parameter(file, l, asda) - parameter; }, 2500.0, 10.0);
+      SecantSolve([&](double l) { return n.parameter(file, l, asda) - parameter; }, {.start = 2500.0, .step = 10.0});
   if (!length.ok) return {false, parameter, 0};
   double ratio = n.speedRatio(file, length.value, asda);
   if (ratio > 1.0) ratio = 1.0;
@@ -91,8 +102,9 @@ TakeoffSpeedsResult TakeoffSpeeds(const NomogramSource& data, ProtocolSink& prot
 
   // Ratio V1/VR by D over the takeoff distance, then by R over the run; the
   // smaller one holds.
-  const RatioReading byD = ReadRatio(file, protocol, kByParameterD, mass, x.xd, asda);
-  const RatioReading byR = byD.ok ? ReadRatio(file, protocol, kByParameterR, mass, x.xr, asda) : RatioReading{};
+  const RatioReading byD = ReadRatio(file, protocol, kByParameterD, {.mass = mass, .x = x.xd, .asda = asda});
+  const RatioReading byR =
+      byD.ok ? ReadRatio(file, protocol, kByParameterR, {.mass = mass, .x = x.xr, .asda = asda}) : RatioReading{};
   if (!byR.ok) {
     result.calcError = kCalcOutsideNomogram;
     return result;
@@ -101,14 +113,17 @@ TakeoffSpeedsResult TakeoffSpeeds(const NomogramSource& data, ProtocolSink& prot
   WriteProtocol(protocol, "d , p      ", {byD.parameter, 5, 0}, {byR.parameter, 7, 0});
   WriteProtocol(protocol, "dvr       ", {dvr, 5, 3});
 
-  result.speedV4 = Polynomial(file, mass, 2, kSpeedRetractedRecords);
+  result.speedV4 = Polynomial(file, mass, {.firstRecord = kSpeedRetractedRecords, .degree = 2});
   // Below the polynomials' masses the reference speeds are constants; the
   // three thresholds differ, and only V1's includes its threshold.
-  const double v2Reference = mass > 145.0 ? Polynomial(file, mass, 2, kSpeedV2Records) : 245.0;
+  const double v2Reference =
+      mass > 145.0 ? Polynomial(file, mass, {.firstRecord = kSpeedV2Records, .degree = 2}) : 245.0;
   result.speedV2 = FlapCorrectedVrV2(file, v2Reference, flaps);
-  const double vrReference = mass > 152.0 ? Polynomial(file, mass, 2, kSpeedVRRecords) : 232.0;
+  const double vrReference =
+      mass > 152.0 ? Polynomial(file, mass, {.firstRecord = kSpeedVRRecords, .degree = 2}) : 232.0;
   result.speedVR = FlapCorrectedVrV2(file, vrReference, flaps);
-  double v1Reference = mass >= 152.5 ? Quadratic2D(file, mass, dvr, kSpeedV1Records) : 250.0 * dvr - 18.0;
+  double v1Reference =
+      mass >= 152.5 ? Quadratic2D(file, mass, dvr, {.firstRecord = kSpeedV1Records}) : 250.0 * dvr - 18.0;
   if (v1Reference < 220.0) {
     result.calcError = kCalcOutsideNomogram;
     return result;

@@ -8,14 +8,14 @@ double MagneticDirection(double directionTrue, double variationEast) {
   return magnetic;
 }
 
-RunwayWind RunwayWindFromReport(const ReportWind& wind, double runwayHeadingMagnetic, double variationEast) {
+RunwayWind RunwayWindFromReport(const ReportWind& wind, const RunwayBearing& runway) {
   RunwayWind result;
   result.speed = wind.speed;
   if (wind.calm) {
     result.components = WindComponents{0.0, 0.0};
   } else if (wind.directionTrue) {
-    result.directionMagnetic = MagneticDirection(*wind.directionTrue, variationEast);
-    result.components = ResolveWind(runwayHeadingMagnetic, *result.directionMagnetic, wind.speed);
+    result.directionMagnetic = MagneticDirection(*wind.directionTrue, runway.variationEast);
+    result.components = ResolveWind(runway.headingMagnetic, *result.directionMagnetic, wind.speed);
   }
   return result;
 }

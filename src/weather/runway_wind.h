@@ -18,6 +18,13 @@ struct RunwayWind {
   std::optional<WindComponents> components; // unset when variable: left to the crew
 };
 
+// The runway the wind is taken onto: its heading from magnetic north and
+// the magnetic variation there (degrees, east positive), named at the call.
+struct RunwayBearing {
+  double headingMagnetic;
+  double variationEast;
+};
+
 // A calm has no direction but no components either: both are 0. A
 // variable wind's components are the crew's.
-RunwayWind RunwayWindFromReport(const ReportWind& wind, double runwayHeadingMagnetic, double variationEast);
+RunwayWind RunwayWindFromReport(const ReportWind& wind, const RunwayBearing& runway);

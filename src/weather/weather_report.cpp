@@ -135,7 +135,7 @@ void ChoosePressure(ReportDecoding& decoding, const ReportContext& context) {
   } else if (qnh) {
     if (context.elevation) {
       qnh->elevation = context.elevation;
-      qnh->mmHg = AirfieldPressureFromQnh(*qnh->qnhHpa, *context.elevation);
+      qnh->mmHg = AirfieldPressureFromQnh({.qnhHpa = *qnh->qnhHpa, .elevation = *context.elevation});
       report.pressure = std::move(qnh);
     } else {
       report.notes.push_back({qnh->group, ReportNoteKind::kQnhWithoutElevation});
@@ -145,7 +145,9 @@ void ChoosePressure(ReportDecoding& decoding, const ReportContext& context) {
 
 }  // namespace
 
-double AirfieldPressureFromQnh(double qnhHpa, double elevation) {
+double AirfieldPressureFromQnh(const QnhAtAirfield& qnh) {
+  const double qnhHpa = qnh.qnhHpa;
+  const double elevation = qnh.elevation;
   // A QNH is the airfield pressure carried down to sea level through the
   // standard atmosphere (15 degrees C, falling 0.0065 degrees per metre),
   // so the airfield pressure is the QNH carried back up by the elevation.

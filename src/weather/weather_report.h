@@ -135,9 +135,16 @@ const ReportNote* FirstUndecodedGroup(const DecodedReport& report);
 const char* ReportNoteReasonUtf8(ReportNoteKind kind);
 const char* ReportNoteReasonEnglish(ReportNoteKind kind);
 
-// The airfield pressure, mm Hg, of a QNH (hPa) at an airfield of the given
-// elevation (m), through the standard atmosphere.
-double AirfieldPressureFromQnh(double qnhHpa, double elevation);
+// A QNH (hPa) and the elevation (m) of the airfield it was reported for,
+// named at the call.
+struct QnhAtAirfield {
+  double qnhHpa;
+  double elevation;
+};
+
+// The airfield pressure, mm Hg, of a QNH at its airfield, through the
+// standard atmosphere.
+double AirfieldPressureFromQnh(const QnhAtAirfield& qnh);
 
 // The program's runway state 1..7 for a deposit code and the depth (mm,
 // unset when not reported) and extent (percent, unset when not reported);

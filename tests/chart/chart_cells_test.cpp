@@ -21,6 +21,14 @@
 
 namespace {
 
+// The environment of a terminal with the character set and TERM given.
+ChartEnvironment TerminalOf(const char* codeset, const char* term) {
+  ChartEnvironment env;
+  env.codeset = codeset;
+  env.term = term;
+  return env;
+}
+
 std::string Utf8(char32_t c) {
   std::string out;
   if (c < 0x80) {
@@ -74,7 +82,8 @@ TEST(ChartCells, PinnedRenderingsOfAKnownPlot) {
   };
   const ChartPlot plot = SamplePlot(ChartStage::kFinished);
   for (const auto& c : cases) {
-    const TextCellGrid grid = DrawChartInCells(plot, c.columns, c.rows, CellRepertoireOf(c.codeset, "xterm-256color"), kSavedNote);
+    const TextCellGrid grid = DrawChartInCells(plot, c.columns, c.rows,
+                                               CellRepertoireOf(TerminalOf(c.codeset, "xterm-256color")), kSavedNote);
     const std::string path = std::string(PERFCALC_PINNED_DIR) + "/" + c.file;
     if (std::getenv("PERFCALC_WRITE_PINNED") != nullptr) std::ofstream(path, std::ios::binary) << Dump(grid);
     EXPECT_EQ(Dump(grid), ReadAll(path)) << c.file;
@@ -197,7 +206,7 @@ TEST(TextCells, TheCharacterSetsDecideBrailleAndLineDrawing) {
       {"CP1251", "xterm", false, false},        {"ANSI_X3.4-1968", "xterm", false, false},
   };
   for (const auto& c : cases) {
-    const CellRepertoire repertoire = CellRepertoireOf(c.codeset, c.term);
+    const CellRepertoire repertoire = CellRepertoireOf(TerminalOf(c.codeset, c.term));
     EXPECT_EQ(repertoire.braille, c.braille) << c.codeset << " " << c.term;
     EXPECT_EQ(repertoire.lineDrawing, c.lineDrawing) << c.codeset << " " << c.term;
   }

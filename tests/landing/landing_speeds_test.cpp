@@ -75,9 +75,9 @@ TEST(LandingSpeeds, AirfieldAbove1000MetresStopsAfterTheApproachSpeed) {
 
 TEST(BrakingSpeedCorrection, ThreePartialSumsInTheirOrder) {
   // Worked out independently, sum by sum, left to right.
-  EXPECT_EQ(BrakingSpeedCorrection(255, 0), -0x1.043eaf8a940f0p-4);  // -0.0635
-  EXPECT_EQ(BrakingSpeedCorrection(240, 800), -0x1.53927621b5d58p-1);
-  EXPECT_EQ(BrakingSpeedCorrection(210, 1000), -0x1.b735b73e67912p-1);
+  EXPECT_EQ(BrakingSpeedCorrection({.groundSpeed = 255, .altitude = 0}), -0x1.043eaf8a940f0p-4);  // -0.0635
+  EXPECT_EQ(BrakingSpeedCorrection({.groundSpeed = 240, .altitude = 800}), -0x1.53927621b5d58p-1);
+  EXPECT_EQ(BrakingSpeedCorrection({.groundSpeed = 210, .altitude = 1000}), -0x1.b735b73e67912p-1);
 }
 
 }  // namespace

@@ -35,7 +35,8 @@ TEST(Atmosphere, CrossWindLimit) {
       {3, 0.37, 7.5}, {1, 1.2, 42.5},  // no cap on the coefficient
   };
   for (const auto& c : cases)
-    EXPECT_EQ(CrossWindLimit(static_cast<std::uint8_t>(c.category), c.mu), c.limit) << c.category << " " << c.mu;
+    EXPECT_EQ(CrossWindLimit({.category = static_cast<RunwayCategory>(c.category), .friction = c.mu}), c.limit)
+        << c.category << " " << c.mu;
 }
 
 }  // namespace

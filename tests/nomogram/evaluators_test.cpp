@@ -23,19 +23,20 @@ struct EvaluatorFile : ::testing::Test {
 };
 
 TEST_F(EvaluatorFile, PolynomialByHorner) {
-  EXPECT_EQ(Polynomial(file, 2.0, 3, 1), 2.0 + 3.0 * 2 - 0.5 * 4 + 0.25 * 8);
-  EXPECT_EQ(Polynomial(file, 123.0, 0, 1), 2.0);  // degree 0: R[n] for any x
-  EXPECT_EQ(Polynomial(file, 0.0, 3, 1), 2.0);    // x = 0: R[n]
+  EXPECT_EQ(Polynomial(file, 2.0, {.firstRecord = 1, .degree = 3}), 2.0 + 3.0 * 2 - 0.5 * 4 + 0.25 * 8);
+  EXPECT_EQ(Polynomial(file, 123.0, {.firstRecord = 1, .degree = 0}), 2.0);  // degree 0: R[n] for any x
+  EXPECT_EQ(Polynomial(file, 0.0, {.firstRecord = 1, .degree = 3}), 2.0);    // x = 0: R[n]
 }
 
 TEST_F(EvaluatorFile, FormsInTheirOrderOfTerms) {
   const double x = 1.5, y = -2.25;
   const double q = ((((1.0 + 2.0 * x) + 3.0 * y) + 4.0 * x * x) + 5.0 * y * y) + 6.0 * x * y;
-  EXPECT_EQ(Quadratic2D(file, x, y, 10), q);
-  EXPECT_EQ(Quadratic2D(file, 0, 0, 10), 1.0);
-  EXPECT_EQ(SemiCubic2D(file, x, y, 10), (q + 7.0 * x * x * x) + 8.0 * y * y * y);
-  EXPECT_EQ(Cubic2D(file, x, y, 10), (((q + 7.0 * x * x * x) + 8.0 * y * y * y) + 9.0 * x * x * y) + 10.0 * x * y * y);
-  EXPECT_EQ(Cubic2DMixedFirst(file, x, y, 10),
+  EXPECT_EQ(Quadratic2D(file, x, y, {.firstRecord = 10}), q);
+  EXPECT_EQ(Quadratic2D(file, 0, 0, {.firstRecord = 10}), 1.0);
+  EXPECT_EQ(SemiCubic2D(file, x, y, {.firstRecord = 10}), (q + 7.0 * x * x * x) + 8.0 * y * y * y);
+  EXPECT_EQ(Cubic2D(file, x, y, {.firstRecord = 10}),
+            (((q + 7.0 * x * x * x) + 8.0 * y * y * y) + 9.0 * x * x * y) + 10.0 * x * y * y);
+  EXPECT_EQ(Cubic2DMixedFirst(file, x, y, {.firstRecord = 10}),
             (((q + 9.0 * x * x * y) + 10.0 * x * y * y) + 7.0 * x * x * x) + 8.0 * y * y * y);
 }
 

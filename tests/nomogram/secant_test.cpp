@@ -8,12 +8,12 @@ namespace {
 
 TEST(SecantSolve, LinearFunctionLandsOnTheRoot) {
   // Correction larger than h in the first pass: one more pass with zero correction.
-  const auto r = SecantSolve([](double s) { return 2.0 * (s - 170.5); }, 200.0, 0.2);
+  const auto r = SecantSolve([](double s) { return 2.0 * (s - 170.5); }, {.start = 200.0, .step = 0.2});
   EXPECT_TRUE(r.ok);
   EXPECT_EQ(r.value, 170.5);
   EXPECT_EQ(r.passes, 2);
   // Starting at the root: the first correction is zero, one pass.
-  const auto once = SecantSolve([](double s) { return s - 3000.0; }, 3000.0, 10.0);
+  const auto once = SecantSolve([](double s) { return s - 3000.0; }, {.start = 3000.0, .step = 10.0});
   EXPECT_EQ(once.passes, 1);
   EXPECT_EQ(once.value, 3000.0);
 }
@@ -29,16 +29,17 @@ TEST(SecantSolve, FollowsTheManualsPassExactly) {
     e = (h * a) / (b - a);
     s = s - e - h;
   }
-  const auto r = SecantSolve(f, 1.0, 10.0);
+  const auto r = SecantSolve(f, {.start = 1.0, .step = 10.0});
   EXPECT_TRUE(r.ok);
   EXPECT_EQ(r.value, s);
 }
 
 TEST(SecantSolve, FailsInsteadOfDividingByZeroOrRunningOn) {
-  EXPECT_FALSE(SecantSolve([](double) { return 5.0; }, 0.0, 0.2).ok);                 // flat: b - a = 0
-  EXPECT_FALSE(SecantSolve([](double s) { return s > 1 ? NAN : s - 2; }, 0.0, 0.2).ok);  // probe outside
-  EXPECT_FALSE(SecantSolve([](double s) { return s * s + 1.0; }, 3.0, 0.2).ok);        // no root
-  const auto r = SecantSolve([](double s) { return std::cbrt(s); }, 1.0, 0.001);       // diverges
+  EXPECT_FALSE(SecantSolve([](double) { return 5.0; }, {.start = 0.0, .step = 0.2}).ok);  // flat: b - a = 0
+  EXPECT_FALSE(
+      SecantSolve([](double s) { return s > 1 ? NAN : s - 2; }, {.start = 0.0, .step = 0.2}).ok);    // probe outside
+  EXPECT_FALSE(SecantSolve([](double s) { return s * s + 1.0; }, {.start = 3.0, .step = 0.2}).ok);   // no root
+  const auto r = SecantSolve([](double s) { return std::cbrt(s); }, {.start = 1.0, .step = 0.001});  // diverges
   EXPECT_FALSE(r.ok);
   EXPECT_LE(r.passes, kSecantMaxPasses);
 }
@@ -47,8 +48,8 @@ TEST(SecantSolve, ObserverSeesEverySearch) {
   static int seen = 0;
   seen = 0;
   SecantObserverHook() = [](const SecantResult&) { ++seen; };
-  SecantSolve([](double s) { return s - 1; }, 0.0, 0.1);
-  SecantSolve([](double) { return 1.0; }, 0.0, 0.1);
+  SecantSolve([](double s) { return s - 1; }, {.start = 0.0, .step = 0.1});
+  SecantSolve([](double) { return 1.0; }, {.start = 0.0, .step = 0.1});
   SecantObserverHook() = nullptr;
   EXPECT_EQ(seen, 2);
 }

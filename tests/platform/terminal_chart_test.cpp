@@ -105,7 +105,8 @@ TEST(ChartCells, TheLargestFourByThreeArea) {
       {0, 0, 0, 0, {1, 1}},
   };
   for (const auto& c : cases) {
-    const ChartCells cells = FitChartCells(c.columns, c.rows, c.cellWidth, c.cellHeight);
+    const ChartCells cells = FitChartCells(
+        {.columns = c.columns, .rows = c.rows, .cellWidthPixels = c.cellWidth, .cellHeightPixels = c.cellHeight});
     EXPECT_EQ(cells.columns, c.cells.columns) << c.columns << "x" << c.rows;
     EXPECT_EQ(cells.rows, c.cells.rows) << c.columns << "x" << c.rows;
   }

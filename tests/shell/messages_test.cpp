@@ -51,7 +51,7 @@ TEST(CalcErrorMessage, EachCodeOnItsRowInItsColour) {
     TextUi ui{keys};
     ui.textAttr = 0x1F;
     ClearScreen(ui);
-    ShowCalcError(ui, c.menuChoice, c.code);
+    ShowCalcError(ui, {.menuChoice = c.menuChoice, .code = c.code});
     ExpectCentred(ui.screen, 20, c.row20, 0x74);
     ExpectCentred(ui.screen, 21, c.row21, 0x1F);
   }

@@ -179,7 +179,7 @@ TEST(TakeoffMessages, EachMessageItsRowAndWhereItLeads) {
        " Такой угол отклонения закрылков не предусмотрен РЛЭ ", 15, TakeoffInputEnd::kStartOver,
        [](const HeldConditions& c) { EXPECT_EQ(c.flapAngle, 17); }},  // offered again when the screen starts over
   };
-  ASSERT_LT(CrossWindLimit(2, 0.3), 6.0);
+  ASSERT_LT(CrossWindLimit({.category = kCategoryWet, .friction = 0.3}), 6.0);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ShellOnScreen screen;

@@ -69,7 +69,7 @@ TEST(ConditionsFill, ReportOnAChosenRunway) {
   EXPECT_EQ(f.headWind, 8);
   EXPECT_EQ(f.crossWind, 2);
   EXPECT_EQ(f.airTemperature, -5);
-  EXPECT_EQ(f.airfieldPressure, std::nearbyint(AirfieldPressureFromQnh(1013, 185)));
+  EXPECT_EQ(f.airfieldPressure, std::nearbyint(AirfieldPressureFromQnh({.qnhHpa = 1013, .elevation = 185})));
   EXPECT_EQ(f.runwayState, 5);  // water over the whole runway, measured
   EXPECT_EQ(f.precipitationDepth, 2);
   EXPECT_EQ(f.frictionCoefficient, 0.4);  // 0.45 measured: rounded down, never up

@@ -26,18 +26,18 @@ TEST(RunwayWind, MagneticDirectionFromTrue) {
 
 TEST(RunwayWind, ComponentsAreThoseOfTheMagneticDirection) {
   // 250 true with 10 east is 240 magnetic: straight down runway 24.
-  const RunwayWind along = RunwayWindFromReport(WindFrom(250, 8), 240, 10);
+  const RunwayWind along = RunwayWindFromReport(WindFrom(250, 8), {.headingMagnetic = 240, .variationEast = 10});
   ASSERT_TRUE(along.components && along.directionMagnetic);
   EXPECT_DOUBLE_EQ(*along.directionMagnetic, 240);
   EXPECT_DOUBLE_EQ(along.components->headWind, 8);
   EXPECT_DOUBLE_EQ(along.components->crossWind, 0);
   // Taken as magnetic the same wind would have a cross component.
-  const RunwayWind across = RunwayWindFromReport(WindFrom(330, 6), 240, 0);
+  const RunwayWind across = RunwayWindFromReport(WindFrom(330, 6), {.headingMagnetic = 240, .variationEast = 0});
   const WindComponents expected = ResolveWind(240, 330, 6);
   EXPECT_DOUBLE_EQ(across.components->headWind, expected.headWind);
   EXPECT_DOUBLE_EQ(across.components->crossWind, 6);
   // From behind: a tail wind.
-  const RunwayWind behind = RunwayWindFromReport(WindFrom(70, 4), 242, 8);
+  const RunwayWind behind = RunwayWindFromReport(WindFrom(70, 4), {.headingMagnetic = 242, .variationEast = 8});
   EXPECT_DOUBLE_EQ(behind.components->headWind, ResolveWind(242, 62, 4).headWind);
   EXPECT_LT(behind.components->headWind, -3.9);
 }
@@ -45,13 +45,13 @@ TEST(RunwayWind, ComponentsAreThoseOfTheMagneticDirection) {
 TEST(RunwayWind, VariableWindLeavesTheComponentsToTheCrewACalmHasNone) {
   ReportWind variable = WindFrom(std::nullopt, 2);
   variable.variable = true;
-  const RunwayWind v = RunwayWindFromReport(variable, 240, 10);
+  const RunwayWind v = RunwayWindFromReport(variable, {.headingMagnetic = 240, .variationEast = 10});
   EXPECT_FALSE(v.directionMagnetic);
   EXPECT_FALSE(v.components);
   EXPECT_EQ(v.speed, 2);
   ReportWind calm = WindFrom(std::nullopt, 0);
   calm.calm = true;
-  const RunwayWind c = RunwayWindFromReport(calm, 240, 10);
+  const RunwayWind c = RunwayWindFromReport(calm, {.headingMagnetic = 240, .variationEast = 10});
   EXPECT_FALSE(c.directionMagnetic);
   ASSERT_TRUE(c.components);
   EXPECT_EQ(c.components->headWind, 0);

@@ -113,10 +113,10 @@ TEST(WeatherReport, Temperature) {
 TEST(WeatherReport, QnhIsReducedThroughTheStandardAtmosphere) {
   // The standard atmosphere's pressure at 500 and 1000 m above a sea-level
   // pressure of 1013.25 hPa: 954.61 and 898.75 hPa.
-  EXPECT_NEAR(AirfieldPressureFromQnh(1013.25, 0), 760.0, 0.01);
-  EXPECT_NEAR(AirfieldPressureFromQnh(1013.25, 500), 954.61 * kMmHgPerHpa, 0.01);
-  EXPECT_NEAR(AirfieldPressureFromQnh(1013.25, 1000), 898.75 * kMmHgPerHpa, 0.01);
-  EXPECT_GT(AirfieldPressureFromQnh(1013.25, -100), 760.0);
+  EXPECT_NEAR(AirfieldPressureFromQnh({.qnhHpa = 1013.25, .elevation = 0}), 760.0, 0.01);
+  EXPECT_NEAR(AirfieldPressureFromQnh({.qnhHpa = 1013.25, .elevation = 500}), 954.61 * kMmHgPerHpa, 0.01);
+  EXPECT_NEAR(AirfieldPressureFromQnh({.qnhHpa = 1013.25, .elevation = 1000}), 898.75 * kMmHgPerHpa, 0.01);
+  EXPECT_GT(AirfieldPressureFromQnh({.qnhHpa = 1013.25, .elevation = -100}), 760.0);
 }
 
 TEST(WeatherReport, Pressure) {
@@ -129,9 +129,10 @@ TEST(WeatherReport, Pressure) {
   };
   const Case cases[] = {
       {"Q1013", 0, "Q1013", PressureSource::kQnhHpa, 1013 * kMmHgPerHpa},
-      {"Q0998", 150, "Q0998", PressureSource::kQnhHpa, AirfieldPressureFromQnh(998, 150)},
+      {"Q0998", 150, "Q0998", PressureSource::kQnhHpa, AirfieldPressureFromQnh({.qnhHpa = 998, .elevation = 150})},
       {"A2992", 0, "A2992", PressureSource::kQnhInHg, 29.92 * 25.4},
-      {"A3005", 300, "A3005", PressureSource::kQnhInHg, AirfieldPressureFromQnh(30.05 * 25.4 / kMmHgPerHpa, 300)},
+      {"A3005", 300, "A3005", PressureSource::kQnhInHg,
+       AirfieldPressureFromQnh({.qnhHpa = 30.05 * 25.4 / kMmHgPerHpa, .elevation = 300})},
       {"Q1002 NOSIG RMK QFE744", 150, "QFE744", PressureSource::kQfeRemark, 744},
       {"Q1002 NOSIG RMK QFE744/0992", 150, "QFE744/0992", PressureSource::kQfeRemark, 744},
       {"Q1002 RMK R24/290050 QFE751/1001", {}, "QFE751/1001", PressureSource::kQfeRemark, 751},

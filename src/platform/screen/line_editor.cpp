@@ -185,22 +185,31 @@ std::string OfferedText(double value, int decimals, double lowest, double highes
   return inRange(text) ? text : OfferedRealText(value, decimals + 3);
 }
 
-// A bound as the range hint shows it: with the field's decimals, or more
-// (up to two) where the bound needs them, so that the hint shows the bounds
-// that Enter checks ("-45..43.96" in a field without decimals).
-std::string BoundText(double bound, int decimals) {
-  std::string text;
-  for (int shown = std::max(decimals, 0); shown <= std::max(decimals, 2); ++shown) {
-    text = OfferedRealText(bound, shown);
-    if (std::fabs(ParseRealText(text).value_or(bound + 1) - bound) < 1e-9) break;
-  }
-  return text;
+// The range hint of a real field: each bound with the field's decimals, or
+// more (up to two) where the bound needs them, so that the hint shows the
+// bounds that Enter checks ("-45..43.96" in a field without decimals).
+std::string RangeText(const RealFieldOptions& o) {
+  const auto boundText = [&o](double bound) {
+    std::string text;
+    for (int shown = std::max(o.decimals, 0); shown <= std::max(o.decimals, 2); ++shown) {
+      text = OfferedRealText(bound, shown);
+      if (std::fabs(ParseRealText(text).value_or(bound + 1) - bound) < 1e-9) break;
+    }
+    return text;
+  };
+  return boundText(o.lowest) + ".." + boundText(o.highest);
 }
 
-EditField FieldOf(int width, unsigned char kFieldAttr, std::string text) {
+// A field of the given width (at least one cell) in its attribute, holding
+// the text.
+struct FieldLook {
+  int width;
+  unsigned char attr;
+};
+EditField FieldOf(const FieldLook& look, std::string text) {
   EditField field;
-  field.width = std::max(width, 1);
-  field.attr = kFieldAttr;
+  field.width = std::max(look.width, 1);
+  field.attr = look.attr;
   field.text = std::move(text);
   return field;
 }
@@ -215,7 +224,7 @@ FieldOutcome RunTextField(TextUi& ui, const FieldFrame& frame, EditField& field,
 }  // namespace
 
 FieldOutcome EditInteger(TextUi& ui, const IntegerFieldOptions& o, long& value) {
-  EditField field = FieldOf(o.width, o.fieldAttr, std::to_string(value));
+  EditField field = FieldOf({.width = o.width, .attr = o.fieldAttr}, std::to_string(value));
   long accepted = value;
   const FieldFrame frame{.prompt = o.prompt, .row = o.row, .column = o.column, .promptAttr = o.promptAttr,
                          .leavingKeys = o.leavingKeys,
@@ -232,11 +241,15 @@ FieldOutcome EditInteger(TextUi& ui, const IntegerFieldOptions& o, long& value) 
 }
 
 FieldOutcome EditReal(TextUi& ui, const RealFieldOptions& o, double& value) {
-  EditField field = FieldOf(o.width, o.fieldAttr, OfferedText(value, o.decimals, o.lowest, o.highest));
+  EditField field =
+      FieldOf({.width = o.width, .attr = o.fieldAttr}, OfferedText(value, o.decimals, o.lowest, o.highest));
   double accepted = value;
-  const FieldFrame frame{.prompt = o.prompt, .row = o.row, .column = o.column, .promptAttr = o.promptAttr,
+  const FieldFrame frame{.prompt = o.prompt,
+                         .row = o.row,
+                         .column = o.column,
+                         .promptAttr = o.promptAttr,
                          .leavingKeys = o.leavingKeys,
-                         .range = BoundText(o.lowest, o.decimals) + ".." + BoundText(o.highest, o.decimals),
+                         .range = RangeText(o),
                          .rangeAtOnce = !(value >= o.lowest && value <= o.highest)};
   const FieldOutcome outcome = RunField(ui, frame, field, [&](const std::string& text) {
     const auto number = ParseRealText(text);
@@ -249,14 +262,15 @@ FieldOutcome EditReal(TextUi& ui, const RealFieldOptions& o, double& value) {
 }
 
 FieldOutcome EditString(TextUi& ui, const StringFieldOptions& o, std::string& text) {
-  EditField field = FieldOf(o.maxLength, o.fieldAttr, text);
+  EditField field = FieldOf({.width = o.maxLength, .attr = o.fieldAttr}, text);
   return RunTextField(ui, {.prompt = o.prompt, .row = o.row, .column = o.column, .promptAttr = o.promptAttr,
                            .leavingKeys = o.leavingKeys},
                       field, text);
 }
 
 FieldOutcome EditLongText(TextUi& ui, const LongTextFieldOptions& o, std::string& text) {
-  EditField field = FieldOf(o.width, o.fieldAttr, text.substr(0, static_cast<std::size_t>(std::max(o.maxLength, 0))));
+  EditField field = FieldOf({.width = o.width, .attr = o.fieldAttr},
+                            text.substr(0, static_cast<std::size_t>(std::max(o.maxLength, 0))));
   field.scrolls = true;
   field.tabIsBlank = true;
   field.maxLength = static_cast<std::size_t>(std::max(o.maxLength, 1));

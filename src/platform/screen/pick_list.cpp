@@ -4,8 +4,17 @@
 
 namespace {
 
-void DrawItems(TextUi& ui, const PickListWindow& window, const std::vector<std::string>& items, int firstShown,
-               int choice) {
+// Where the list stands: the item shown at the top and the highlighted one,
+// both counted from 1.
+struct ListPlace {
+  int firstShown;
+  int choice;
+};
+
+void DrawItems(TextUi& ui, const PickListWindow& window, const std::vector<std::string>& items,
+               const ListPlace& place) {
+  const int firstShown = place.firstShown;
+  const int choice = place.choice;
   const int width = window.right - window.left - 1;
   const int rows = window.bottom - window.top - 1;
   for (int i = 0; i < rows; ++i) {
@@ -38,7 +47,7 @@ PickOutcome ShowPickList(TextUi& ui, const PickListWindow& window, const std::ve
     // Keep the highlighted item inside the window.
     if (outcome.choice < firstShown) firstShown = outcome.choice;
     if (outcome.choice >= firstShown + rows) firstShown = outcome.choice - rows + 1;
-    DrawItems(ui, window, items, firstShown, outcome.choice);
+    DrawItems(ui, window, items, {.firstShown = firstShown, .choice = outcome.choice});
     const KeyCode key = ReadKeyPress(ui);
     if (key == kKeyEnter) break;
     if (key == kKeyEsc) {

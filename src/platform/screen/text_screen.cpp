@@ -10,6 +10,7 @@ const ScreenCell& CellAt(const TextScreen& screen, int column, int row) {
   return screen.cells.at(row - 1).at(column - 1);
 }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): row, column as the whole screen layer takes them
 std::string TextAt(const TextScreen& screen, int row, int column, int length) {
   std::string text;
   for (int c = column; c < column + length && c <= kScreenColumns; ++c)

@@ -35,6 +35,9 @@ void ClearScreen(TextUi& ui) {
   ui.screen.cursorRow = 1;
 }
 
+// A box as left, top, right, bottom, then its attribute: the order of every
+// box and every writer of the screen layer.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the screen layer's box order
 void FillBox(TextUi& ui, int left, int top, int right, int bottom, unsigned char attr) {
   for (int r = top; r <= bottom; ++r)
     for (int c = left; c <= right; ++c) PutCell(ui, c, r, ' ', attr);
@@ -79,6 +82,7 @@ void WriteCentred(TextUi& ui, std::string_view text, int row, unsigned char attr
   WriteAt(ui, text, row, CentredColumn(text), attr);
 }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): row, column as the whole screen layer takes them
 void MoveCursor(TextUi& ui, int row, int column) {
   ui.screen.cursorColumn = ClampColumn(column);
   ui.screen.cursorRow = ClampRow(row);
@@ -104,6 +108,7 @@ void WriteLine(TextUi& ui, std::string_view text) {
 void HideCursor(TextUi& ui) { ui.screen.cursorVisible = false; }
 void ShowCursor(TextUi& ui) { ui.screen.cursorVisible = true; }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): left, top, right, bottom, as every box here
 SavedWindow SaveWindow(const TextUi& ui, int left, int top, int right, int bottom) {
   SavedWindow saved;
   saved.left = ClampColumn(left);

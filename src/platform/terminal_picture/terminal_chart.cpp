@@ -69,7 +69,11 @@ ChafaTermInfo* FullTermInfo() {
 
 }  // namespace
 
-ChartCells FitChartCells(int columns, int rows, int cellWidthPixels, int cellHeightPixels) {
+ChartCells FitChartCells(const TerminalSize& terminal) {
+  const int columns = terminal.columns;
+  const int rows = terminal.rows;
+  int cellWidthPixels = terminal.cellWidthPixels;
+  int cellHeightPixels = terminal.cellHeightPixels;
   if (cellWidthPixels <= 0 || cellHeightPixels <= 0) {
     cellWidthPixels = kAssumedCellWidth;
     cellHeightPixels = kAssumedCellHeight;
@@ -91,7 +95,8 @@ ChartCells FitChartCells(int columns, int rows, int cellWidthPixels, int cellHei
 std::string RenderCanvasForTerminal(const Canvas& canvas, ChartForm form, int columns, int rows,
                                     ChartColourDepth colours, int cellWidthPixels, int cellHeightPixels) {
   if (form == ChartForm::kWindow || form == ChartForm::kText || form == ChartForm::kStatusOnly) return {};
-  const ChartCells cells = FitChartCells(columns, rows, cellWidthPixels, cellHeightPixels);
+  const ChartCells cells = FitChartCells(
+      {.columns = columns, .rows = rows, .cellWidthPixels = cellWidthPixels, .cellHeightPixels = cellHeightPixels});
 
   ChafaSymbolMap* symbols = chafa_symbol_map_new();
   chafa_symbol_map_add_by_tags(symbols, static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_BLOCK | CHAFA_SYMBOL_TAG_BORDER |

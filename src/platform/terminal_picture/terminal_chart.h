@@ -10,6 +10,7 @@
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/canvas_display.h"
 #include "platform/terminal_picture/chart_form.h"
+#include "platform/terminal_picture/terminal_size.h"
 #include "platform/terminal_picture/terminal_takeover.h"
 
 // The cells a picture takes.
@@ -20,7 +21,7 @@ struct ChartCells {
 // The largest 4:3 area within columns x rows cells of the given size in
 // pixels (0 when the terminal does not tell: cells are then taken as twice
 // as tall as wide).
-ChartCells FitChartCells(int columns, int rows, int cellWidthPixels = 0, int cellHeightPixels = 0);
+ChartCells FitChartCells(const TerminalSize& terminal);
 
 // The bytes that draw the canvas at the cursor: rows of symbols with colour
 // sequences, separated by "\n", or one image in the form's protocol. Empty

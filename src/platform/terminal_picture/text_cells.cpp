@@ -67,7 +67,9 @@ bool CodesetHas(std::string_view codeset, char32_t character) {
   return converter.Ok() && !converter.Bytes(character).empty();
 }
 
-CellRepertoire CellRepertoireOf(std::string_view codeset, std::string_view term) {
+CellRepertoire CellRepertoireOf(const ChartEnvironment& env) {
+  const std::string_view codeset = env.codeset;
+  const std::string_view term = env.term;
   CellRepertoire repertoire;
   const bool linuxConsole = term == "linux" || StartsWith(term, "linux-");
   repertoire.braille = !linuxConsole && CodesetHas(codeset, U'\u28FF');

@@ -40,8 +40,8 @@ struct CellRepertoire {
 
 // What the character set can hold, asked of the C library's converter: a
 // locale without braille (KOI8-R, CP1251, CP866), and the Linux console,
-// whose font has none whatever the locale.
-CellRepertoire CellRepertoireOf(std::string_view codeset, std::string_view term);
+// whose font has none whatever the locale. Reads the codeset and TERM.
+CellRepertoire CellRepertoireOf(const ChartEnvironment& env);
 
 // True when the character set (as the locale names it: "UTF-8", "KOI8-R",
 // "CP1251", "IBM866"...) has the character.

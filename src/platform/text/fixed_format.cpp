@@ -18,6 +18,7 @@ std::size_t FixedDigits(double value, int decimals, char* buffer, std::size_t ca
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): value, width, decimals: the order of the w:d form
 void AppendFixed(std::string& out, double value, int width, int decimals) {
   if (width < 0) width = 0;
   if (decimals < 0) decimals = 0;

@@ -152,8 +152,10 @@ void BuildNomogram(RecordTable& table, const NomogramRecords& rec) {
   SetRecords(table, rec.ratio, FitForm(Form2D::kSemiCubic, ratio, 4000, 4000));
 
   const NomogramFile file = AsNomogramFile(table);
-  auto parameterAt = [&](double go, double asda) { return Quadratic2D(file, go, asda, rec.parameter); };
-  auto ratioAt = [&](double go, double asda) { return SemiCubic2D(file, go, asda, rec.ratio); };
+  auto parameterAt = [&](double go, double asda) {
+    return Quadratic2D(file, go, asda, {.firstRecord = rec.parameter});
+  };
+  auto ratioAt = [&](double go, double asda) { return SemiCubic2D(file, go, asda, {.firstRecord = rec.ratio}); };
 
   // Along each line the go distance at a given ASDA, then a polynomial fit.
   // (The go distance is searched between half and five times ASDA.)
@@ -240,28 +242,34 @@ void BuildNomogram(RecordTable& table, const NomogramRecords& rec) {
   const NomogramFile full = AsNomogramFile(table);
   for (double asda = 1600; asda <= 4300; asda += 100) {
     for (double go = 800; go <= rec.goHigh + 200; go += 100) {
-      const double p = Quadratic2D(full, go, asda, rec.parameter);
-      Check(Quadratic2D(full, go + 10, asda, rec.parameter) > p, "parameter does not grow with the go distance");
-      Check(Quadratic2D(full, go, asda + 10, rec.parameter) > p, "parameter does not grow with ASDA");
-      const double r = SemiCubic2D(full, go, asda, rec.ratio);
+      const double p = Quadratic2D(full, go, asda, {.firstRecord = rec.parameter});
+      Check(Quadratic2D(full, go + 10, asda, {.firstRecord = rec.parameter}) > p,
+            "parameter does not grow with the go distance");
+      Check(Quadratic2D(full, go, asda + 10, {.firstRecord = rec.parameter}) > p, "parameter does not grow with ASDA");
+      const double r = SemiCubic2D(full, go, asda, {.firstRecord = rec.ratio});
       if (r < 1.2) {
-        Check(SemiCubic2D(full, go + 10, asda, rec.ratio) < r, "ratio does not fall with the go distance");
+        Check(SemiCubic2D(full, go + 10, asda, {.firstRecord = rec.ratio}) < r,
+              "ratio does not fall with the go distance");
       }
     }
   }
   // The lines lie on the curves they bound, as the calculations read them.
   for (double asda = kAsdaLow; asda <= kAsdaHigh; asda += 100) {
-    const double unity = Polynomial(full, asda, 2, rec.unityLine);
+    const double unity = Polynomial(full, asda, {.firstRecord = rec.unityLine, .degree = 2});
     // (The calculation searches this line for the ASDA of a go distance.)
-    Check(Polynomial(full, asda + 10, 2, rec.unityLine) > unity, "line V1/VR = 1 does not rise with ASDA");
-    Check(std::fabs(SemiCubic2D(full, unity, asda, rec.ratio) - 1.0) < 0.005, "line V1/VR = 1 off its curve");
+    Check(Polynomial(full, asda + 10, {.firstRecord = rec.unityLine, .degree = 2}) > unity,
+          "line V1/VR = 1 does not rise with ASDA");
+    Check(std::fabs(SemiCubic2D(full, unity, asda, {.firstRecord = rec.ratio}) - 1.0) < 0.005,
+          "line V1/VR = 1 off its curve");
     if (asda >= 3000) {
-      const double upper = Polynomial(full, asda, 2, rec.upperLine);
-      Check(std::fabs(Quadratic2D(full, upper, asda, rec.parameter) - rec.upperEdge) < 5.0, "upper line off its edge");
+      const double upper = Polynomial(full, asda, {.firstRecord = rec.upperLine, .degree = 2});
+      Check(std::fabs(Quadratic2D(full, upper, asda, {.firstRecord = rec.parameter}) - rec.upperEdge) < 5.0,
+            "upper line off its edge");
     }
-    const double floor = Polynomial(full, asda, 1, rec.floorEdge);
+    const double floor = Polynomial(full, asda, {.firstRecord = rec.floorEdge, .degree = 1});
     if (floor <= rec.goHigh) {
-      Check(std::fabs(SemiCubic2D(full, floor, asda, rec.ratio) - kRatioFloor) < 0.005, "floor line off its ratio");
+      Check(std::fabs(SemiCubic2D(full, floor, asda, {.firstRecord = rec.ratio}) - kRatioFloor) < 0.005,
+            "floor line off its ratio");
     }
   }
 }

@@ -133,7 +133,8 @@ void BuildDistanceCharts(RecordTable& table) {
   for (const auto& h : halves)
     for (double x1 = h.x1Low; x1 <= h.x1High; x1 += 0.5)
       for (double m = 30; m <= 300; m += 1)
-        Check(Cubic2D(file, x1, m + 1, h.record) > Cubic2D(file, x1, m, h.record), "distance does not grow with mass");
+        Check(Cubic2D(file, x1, m + 1, {.firstRecord = h.record}) > Cubic2D(file, x1, m, {.firstRecord = h.record}),
+              "distance does not grow with mass");
 }
 
 }  // namespace

@@ -196,11 +196,13 @@ void BuildSetNoiseCharts(RecordTable& table) {
   const NomogramFile file = AsNomogramFile(table);
   for (double e = 0.55; e <= 1.15; e += 0.05)
     for (double n = 82; n <= 104; n += 0.5)
-      Check(Cubic2D(file, e, n + 0.5, kNoiseParameterZRecords) < Cubic2D(file, e, n, kNoiseParameterZRecords),
+      Check(Cubic2D(file, e, n + 0.5, {.firstRecord = kNoiseParameterZRecords}) <
+                Cubic2D(file, e, n, {.firstRecord = kNoiseParameterZRecords}),
             "noise parameter does not fall with noise");
   for (double dp = 20; dp <= 70; dp += 1)
     for (double zz = 15; zz <= 150; zz += 1)
-      Check(Cubic2D(file, dp, zz + 1, kSetNoiseReducedMassRecords) < Cubic2D(file, dp, zz, kSetNoiseReducedMassRecords),
+      Check(Cubic2D(file, dp, zz + 1, {.firstRecord = kSetNoiseReducedMassRecords}) <
+                Cubic2D(file, dp, zz, {.firstRecord = kSetNoiseReducedMassRecords}),
             "reduced mass does not fall with height");
 }
 

@@ -97,7 +97,8 @@ void BuildObstacleBlocks(RecordTable& table) {
     for (double d = 2000; d <= 16000; d += 250) {
       const double highest = d < 3000 ? 215 : 280;
       for (double m = 120; m <= highest; m += 1)
-        Check(Cubic2D(file, d, m + 1, c.record) < Cubic2D(file, d, m, c.record), "obstacle curve rises with the mass");
+        Check(Cubic2D(file, d, m + 1, {.firstRecord = c.record}) < Cubic2D(file, d, m, {.firstRecord = c.record}),
+              "obstacle curve rises with the mass");
     }
   }
 }

@@ -45,7 +45,8 @@ void BuildClimbChart(RecordTable& table) {
   }
   const NomogramFile file = AsNomogramFile(table);
   for (int k = 0; k < kClimbNodeCount; ++k) {
-    const double atThreshold = Polynomial(file, nodes[k].cornerTemperature, 1, nodes[k].record);
+    const double atThreshold =
+        Polynomial(file, nodes[k].cornerTemperature, {.firstRecord = nodes[k].record, .degree = 1});
     if (std::fabs(atThreshold - nodes[k].flatRatedMass) > 1e-6)
       throw std::runtime_error("climb chart: a line misses its constant at the threshold");
   }

@@ -56,15 +56,16 @@ void BuildTakeoffSpeedBlocks(RecordTable& table) {
   std::vector<Sample2D> v1;
   for (double m = 152.5; m <= kTopMass; m += 2.5)
     for (double ratio = 0.80; ratio <= 1.0 + 1e-9; ratio += 0.01)
-      v1.push_back({m, ratio, ratio * Polynomial(withVr, m, 2, kSpeedVRRecords)});
+      v1.push_back({m, ratio, ratio * Polynomial(withVr, m, {.firstRecord = kSpeedVRRecords, .degree = 2})});
   std::vector<double> c = FitForm(Form2D::kQuadratic, v1, 200, 1);
   double excess = -1e9;
   for (double m = 152.5; m <= kTopMass; m += 0.5)
-    excess = std::fmax(excess, EvaluateForm(Form2D::kQuadratic, c, m, 1.0) - Polynomial(withVr, m, 2, kSpeedVRRecords));
+    excess = std::fmax(excess, EvaluateForm(Form2D::kQuadratic, c, m, 1.0) -
+                                   Polynomial(withVr, m, {.firstRecord = kSpeedVRRecords, .degree = 2}));
   c[0] -= excess + 0.05;
   SetRecords(table, kSpeedV1Records, c);
   // The polynomials meet the calculation's constants for lighter masses.
-  if (std::fabs(Polynomial(withVr, 145.0, 2, kSpeedV2Records) - 245.0) > 1e-6 ||
-      std::fabs(Polynomial(withVr, 152.0, 2, kSpeedVRRecords) - 232.0) > 1e-6)
+  if (std::fabs(Polynomial(withVr, 145.0, {.firstRecord = kSpeedV2Records, .degree = 2}) - 245.0) > 1e-6 ||
+      std::fabs(Polynomial(withVr, 152.0, {.firstRecord = kSpeedVRRecords, .degree = 2}) - 232.0) > 1e-6)
     throw std::runtime_error("takeoff speeds: V2 or VR misses its constant at the threshold");
 }
