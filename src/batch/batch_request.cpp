@@ -94,7 +94,8 @@ ParsedRequest ParseBatchRequest(std::string_view line, bool protocolByDefault, c
   // that come with some headings) are a convenience of the screen and are
   // not applied.
   if (events.fieldsSeen & kWindHeadingFields) {
-    const WindComponents wind = ResolveWind(c.runwayHeading, c.windDirection, c.windSpeed);
+    const WindComponents wind =
+        ResolveWind({.runwayHeading = c.runwayHeading, .windDirection = c.windDirection, .windSpeed = c.windSpeed});
     c.headWind = wind.headWind;
     c.crossWind = wind.crossWind;
   }

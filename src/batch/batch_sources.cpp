@@ -216,7 +216,7 @@ SourcedFields SourcedRequestFields(const std::optional<std::string>& runwayName,
             LeftToTheCrew(*report, fromReport, runway, given, windFromSources, request, requestDepth);
         !problem.empty())
       return refused("metar", std::move(problem));
-    filled = CombinedFill(filled, fromReport);
+    filled = CombinedFill({.fromRunway = filled, .fromReport = fromReport});
   }
   ForEachFilledValue(filled, [&](const CatalogueField& entry, double value) {
     // The request takes the wind as perfcalc does: the components follow

@@ -241,7 +241,9 @@ std::string TasksText(unsigned tasks) {
   return text;
 }
 
-std::string DescriptionLine(std::string_view field, std::string_view tasks, std::string_view accepted) {
+// The listing's three columns, in the order they stand on the line.
+std::string DescriptionLine(std::string_view field, std::string_view tasks,  // NOLINT(bugprone-easily-swappable-parameters)
+                            std::string_view accepted) {
   std::string line = "  " + std::string(field);
   line.resize(std::max<std::size_t>(line.size() + 1, 22), ' ');
   line += tasks;
@@ -278,7 +280,8 @@ std::string RangeText(const FieldRange& range) { return BoundText(range.lowest) 
 FieldRange RangeOf(ConditionField field, EnvelopeTask task, const HeldConditions& c) {
   switch (CatalogueOf(field).rangeRule) {
     case RangeRule::kFixed: return FixedRangeOf(field);
-    case RangeRule::kClearway: return ClearwayRange(c.runwayLength, c.stopwayLength);
+    case RangeRule::kClearway:
+      return ClearwayRange({.runwayLength = c.runwayLength, .stopwayLength = c.stopwayLength});
     case RangeRule::kAirTemperature:
       if (IsNoiseTask(task)) return NoiseTemperatureRange(task == EnvelopeTask::kNoiseLimit, c.pressureAltitude);
       return AirTemperatureRange(c.pressureAltitude, TemperatureBaseOf(task));
@@ -288,9 +291,9 @@ FieldRange RangeOf(ConditionField field, EnvelopeTask task, const HeldConditions
   return FixedRangeOf(field);
 }
 
-FieldRange ClearwayRange(double runwayLength, double stopwayLength) {
-  const double longest = runwayLength / 2;
-  return {std::min(stopwayLength, longest), longest};
+FieldRange ClearwayRange(const RunwayAndStopway& lengths) {
+  const double longest = lengths.runwayLength / 2;
+  return {std::min(lengths.stopwayLength, longest), longest};
 }
 
 FieldRange AirTemperatureRange(double pressureAltitude, double temperatureBase) {

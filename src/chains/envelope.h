@@ -58,7 +58,11 @@ inline constexpr double kNoiseTemperatureMargin = 0.5;  // degrees C the field t
 // Fields whose range depends on others.
 // The calculation raises the clearway to the stopway and caps it at half the
 // runway; a stopway longer than that half still leaves a value to accept.
-FieldRange ClearwayRange(double runwayLength, double stopwayLength);
+struct RunwayAndStopway {
+  double runwayLength;   // m
+  double stopwayLength;  // m
+};
+FieldRange ClearwayRange(const RunwayAndStopway& lengths);
 // From the lowest air temperature to the highest the altitude allows for the
 // base (kTakeoffTemperatureBase or kLandingTemperatureBase).
 FieldRange AirTemperatureRange(double pressureAltitude, double temperatureBase);

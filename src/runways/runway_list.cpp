@@ -138,7 +138,7 @@ Runway ReadRunway(const TableReader& r, const Runway& airfield) {
   runway.stopway = r.Number("stopway", kStopwayLengthRange);
   // The takeoff screen's range of the clearway, which includes the stopway
   // and is at most half the runway.
-  runway.clearway = r.Number("clearway", ClearwayRange(runway.length, runway.stopway));
+  runway.clearway = r.Number("clearway", ClearwayRange({.runwayLength = runway.length, .stopwayLength = runway.stopway}));
   runway.slope = r.Number("slope", kRunwaySlopeRange);
   if (const toml::node* node = r.table.get("obstacle")) {
     const toml::table* table = node->as_table();

@@ -121,7 +121,8 @@ TEST(BatchRequest, TheWindByHeadingDirectionAndSpeedGivesItsComponents) {
   };
   for (const Case& c : cases) {
     const BatchRequest r = Parsed(c.line);
-    const WindComponents wind = ResolveWind(c.heading, c.direction, c.speed);
+    const WindComponents wind =
+        ResolveWind({.runwayHeading = c.heading, .windDirection = c.direction, .windSpeed = c.speed});
     EXPECT_EQ(r.conditions.headWind, wind.headWind) << c.line;
     EXPECT_EQ(r.conditions.crossWind, wind.crossWind) << c.line;
     EXPECT_EQ(r.conditions.runwayHeading, c.heading) << c.line;

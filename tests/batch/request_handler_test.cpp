@@ -184,7 +184,8 @@ TEST(RequestHandler, TheWindByHeadingEqualsTheWindByComponents) {
     double heading, direction, speed;
   };
   for (const Wind w : {Wind{82, 130, 9}, Wind{258, 20, 4}, Wind{0, 90, 6}, Wind{180, 0, 3}}) {
-    const WindComponents components = ResolveWind(w.heading, w.direction, w.speed);
+    const WindComponents components =
+        ResolveWind({.runwayHeading = w.heading, .windDirection = w.direction, .windSpeed = w.speed});
     for (const char* task : {"takeoff", "landing"}) {
       const std::string common = std::string(R"("task":")") + task + R"(",)" + runway;
       const nlohmann::json byHeading = Answer(

@@ -63,7 +63,7 @@ TEST(ConditionsFill, ReportOnAChosenRunway) {
   EXPECT_EQ(f.windDirection, 230);
   EXPECT_EQ(f.windSpeed, 8);  // the mean wind; the gust is noted by the decoder
   // The components as perfcalc derives them from the fields, then whole.
-  const WindComponents wind = ResolveWind(242, 230, 8);
+  const WindComponents wind = ResolveWind({.runwayHeading = 242, .windDirection = 230, .windSpeed = 8});
   EXPECT_EQ(f.headWind, std::nearbyint(wind.headWind));
   EXPECT_EQ(f.crossWind, std::nearbyint(wind.crossWind));
   EXPECT_EQ(f.headWind, 8);
@@ -145,7 +145,7 @@ TEST(ConditionsFill, AppliedToTheHeldConditions) {
       EXPECT_EQ(held.headWind, 8);
       EXPECT_EQ(held.crossWind, 2);
     } else {
-      const WindComponents wind = ResolveWind(242, 230, 8);
+      const WindComponents wind = ResolveWind({.runwayHeading = 242, .windDirection = 230, .windSpeed = 8});
       EXPECT_EQ(held.headWind, wind.headWind);
       EXPECT_EQ(held.crossWind, wind.crossWind);
     }
