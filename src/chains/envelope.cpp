@@ -4,9 +4,9 @@
 #include <array>
 #include <bit>
 #include <cmath>
-#include <cstdio>
 
 #include "chains/runway_rules.h"
+#include "platform/text/fixed_format.h"
 #include "noise/noise.h"
 #include "takeoff/runway_surface.h"
 #include "takeoff/takeoff.h"
@@ -19,12 +19,6 @@ namespace {
 // never wider than the calculation's own).
 double LowerBound(double bound) { return std::ceil(bound * 100 - 1e-9) / 100; }
 double UpperBound(double bound) { return std::floor(bound * 100 + 1e-9) / 100; }
-
-std::string Fixed(double value, int decimals) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  return text;
-}
 
 constexpr unsigned kTakeoff = 1u << static_cast<int>(EnvelopeTask::kTakeoff);
 constexpr unsigned kLanding = 1u << static_cast<int>(EnvelopeTask::kLanding);
@@ -267,13 +261,7 @@ std::string FieldNamed(const EnvelopeCheck& check, const EnvelopeInput& in) {
 
 }  // namespace
 
-std::string BoundText(double bound) {
-  std::string text = Fixed(bound, 2);
-  while (text.back() == '0') text.pop_back();
-  if (text.back() == '.') text.pop_back();
-  if (text == "-0") text = "0";
-  return text;
-}
+std::string BoundText(double bound) { return NeededDecimalsText(bound); }
 
 std::string RangeText(const FieldRange& range) { return BoundText(range.lowest) + ".." + BoundText(range.highest); }
 
