@@ -39,6 +39,7 @@ std::string_view TaskName(BatchTask task) {
     case BatchTask::kNoise: return "noise";
     case BatchTask::kNoiseLimit: return "noiseLimit";
     case BatchTask::kTable: return "table";
+    case BatchTask::kAirfieldTable: return "airfieldTable";
   }
   return "takeoff";
 }
@@ -74,7 +75,11 @@ ParsedRequest ParseBatchRequest(std::string_view line, bool protocolByDefault, c
 
   BatchRequest& request = state.request;
   HeldConditions& c = request.conditions;
-  if (request.runway || request.metar) {
+  const bool airfieldTable = request.task == BatchTask::kAirfieldTable;
+  if (airfieldTable && request.metar)
+    return refused("an airfield table is made for the conditions given, not for a weather report", "metar");
+  // An airfield table puts each of its runways into the conditions itself.
+  if (!airfieldTable && (request.runway || request.metar)) {
     static const BatchRunways kNoList;
     const auto given = [&](std::string_view name) { return FieldGiven(&events.fieldsSeen, name); };
     SourcedFields sourced = SourcedRequestFields(request.runway, request.metar, runways ? *runways : kNoList, given,
@@ -127,6 +132,14 @@ ParsedRequest ParseBatchRequest(std::string_view line, bool protocolByDefault, c
     const TableRequest& table = request.table.request;
     for (const TableParameter* p : {&table.columnParameter, &table.rowParameter, &table.paragraphParameter})
       AddVaried(envelope.varied, p->kind);
+  }
+  if (airfieldTable) {
+    // The sheet's rows and columns and its flaps are its cells' own, each cell checked.
+    envelope.varied = {"airTemperature", "headWind", "flapAngle"};
+    static const BatchRunways kNoList;
+    AirfieldTableFault fault =
+        PrepareAirfieldTable(request.airfieldTable, request.runway, c, runways ? *runways : kNoList);
+    if (!fault.message.empty()) return refused(std::move(fault.message), fault.field);
   }
   if (const std::optional<EnvelopeViolation> violation = FirstEnvelopeViolation(envelope))
     return refused(EnvelopeRefusalText(*violation), violation->field);

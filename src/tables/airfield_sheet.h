@@ -53,6 +53,11 @@ struct SheetRequest {
   std::string madeOn;
 };
 
+// The most rows and columns a sheet takes (a step of 0.5 degrees over the
+// whole range; every wind of the head wind range).
+inline constexpr std::size_t kMostSheetRows = 200;
+inline constexpr std::size_t kMostSheetColumns = 12;
+
 // The pressure step the pressure correction is taken over, each side of the
 // sheet's pressure: the correction is the slope between P - 10 and P + 10.
 inline constexpr double kSheetPressureStep = 10;  // mm Hg

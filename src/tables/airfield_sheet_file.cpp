@@ -1,5 +1,7 @@
 #include "tables/airfield_sheet_file.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <optional>
 
@@ -190,4 +192,18 @@ std::vector<std::string> AirfieldSheetLines(const SheetRequest& request, const s
 
 void WriteAirfieldSheetFile(const std::string& path, const std::vector<std::string>& lines) {
   ReplaceFileWithLines(path, lines);
+}
+
+std::string SheetDateText(std::time_t when) {
+  std::tm utc{};
+  gmtime_r(&when, &utc);
+  char text[16];
+  std::strftime(text, sizeof text, "%Y-%m-%d", &utc);
+  return text;
+}
+
+std::string FileDateText(const std::string& path) {
+  struct stat info {};
+  if (path.empty() || stat(path.c_str(), &info) != 0) return "?";
+  return SheetDateText(info.st_mtime);
 }

@@ -8,6 +8,7 @@
 // the speeds of the wind 0 column beside each row), the corrections for
 // pressure and runway state, and what every letter and mark means. With the
 // speeds page chosen, every cell's V1/VR/V2 follow on a page of their own.
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -21,3 +22,8 @@ std::vector<std::string> AirfieldSheetLines(const SheetRequest& request, const s
 // Writes the lines to path (UTF-8 on this system) through a temporary
 // renamed over it. Throws FileIoError.
 void WriteAirfieldSheetFile(const std::string& path, const std::vector<std::string>& lines);
+
+// A date as the sheet prints it: 2026-12-29 (UTC).
+std::string SheetDateText(std::time_t when);
+// The date a file was last written, as SheetDateText; "?" when it cannot be read.
+std::string FileDateText(const std::string& path);

@@ -1,0 +1,64 @@
+// The batch program's airfield table: the same cells and file as the sheet
+// computed directly for the list's runways, and the refusals of its fields.
+#include <gtest/gtest.h>
+
+#include "batch/batch_chains.h"
+#include "batch/batch_request.h"
+#include "sources/runway_conditions.h"
+#include "tables/airfield_sheet_file.h"
+
+namespace {
+
+BatchRunways ExampleList() { return {LoadRunwayList(PERFCALC_EXAMPLE_RUNWAYS), {}}; }
+
+TEST(AirfieldSheetBatch, TheAnswerHoldsTheSheetsCellsForEveryRunwayOfTheAirfield) {
+  const BatchRunways runways = ExampleList();
+  const ParsedRequest parsed = ParseBatchRequest(
+      R"({"task":"airfieldTable","airfield":"zzzz","airfieldPressure":745,"temperatureFrom":0,"temperatureStep":10,)"
+      R"("headWinds":[0,10],"flaps":[20],"dataFile":")" PERFCALC_BUNDLED_DATA R"("})",
+      false, &runways);
+  ASSERT_TRUE(parsed.request) << parsed.error;
+  NomogramSource data;
+  data.path = PERFCALC_BUNDLED_DATA;
+  const BatchAnswer answer = RunBatchTask(*parsed.request, data, Calculations{});
+  ASSERT_TRUE(answer.airfieldTable);
+  const BatchAirfieldTableAnswer& table = *answer.airfieldTable;
+  ASSERT_EQ(table.sheets.size(), 3u);
+
+  HeldConditions base = parsed.request->conditions;
+  const RunwayList& list = std::get<RunwayList>(*runways.list);
+  std::vector<SheetRunway> direct;
+  for (const Runway* r : RunwaysOfAirfield(list, "ZZZZ")) direct.push_back({RunwayPrintedName(*r), ConditionsOnRunway(*r, base)});
+  const SheetRun run = ComputeAirfieldSheets(table.request, direct, data, Calculations{});
+  EXPECT_EQ(table.fileLines, AirfieldSheetLines(table.request, run.sheets));
+  EXPECT_EQ(table.sheets[0].temperatures, (std::vector<double>{0, 10, 20, 30}));  // to the limit at 745 mm Hg
+  EXPECT_EQ(table.request.dataFileName, "kf86v.dat");
+}
+
+TEST(AirfieldSheetBatch, RefusesARequestItCannotMakeASheetOf) {
+  const BatchRunways runways = ExampleList();
+  struct Case {
+    const char* fields;
+    const char* field;
+  };
+  const Case cases[] = {
+      {R"("flaps":[30])", "runway"},                            // neither runway nor airfield
+      {R"("airfield":"ZZZZ","runway":"ZZZZ 06R")", "airfield"},  // both
+      {R"("airfield":"ZZZY")", "airfield"},                      // nothing of that code
+      {R"("runway":"ZZZZ 06R","metar":"ZZZZ 291200Z 00000KT CAVOK 10/05 Q1013")", "metar"},
+      {R"("runway":"ZZZZ 06R","flaps":[30,10])", "flaps"},
+      {R"("runway":"ZZZZ 06R","temperatureStep":0)", "temperatureStep"},
+      {R"("runway":"ZZZZ 06R","temperatureStep":0.01)", "temperatureStep"},  // thousands of rows
+      {R"("runway":"ZZZZ 06R","speedsPage":1)", "speedsPage"},
+  };
+  for (const Case& test : cases) {
+    const ParsedRequest parsed =
+        ParseBatchRequest(std::string(R"({"task":"airfieldTable",)") + test.fields + "}", false, &runways);
+    EXPECT_FALSE(parsed.request) << test.fields;
+    EXPECT_EQ(parsed.field, test.field) << test.fields << ": " << parsed.error;
+  }
+  const BatchRunways none;
+  EXPECT_EQ(ParseBatchRequest(R"({"task":"airfieldTable","runway":"ZZZZ 06R"})", false, &none).field, "runway");
+}
+
+}  // namespace
