@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "../support/against_baseline.h"
+#include "../support/null_text_device.h"
 
 #include <filesystem>
 #include <variant>
@@ -17,13 +18,6 @@
 #include "chains/chains.h"
 
 namespace {
-
-struct NullDevice final : TextDevice {
-  void Show(const TextScreen& screen) override { benchmark::DoNotOptimize(&screen); }
-  void Beep() override {}
-  KeyCode ReadKey() override { return kKeyEnter; }
-  bool KeyWaiting() override { return false; }
-};
 
 struct SheetSetup {
   std::vector<SheetRunway> runways;
@@ -91,7 +85,7 @@ bool Present(benchmark::State& state) {
 void BM_AirfieldSheetAgainstBareChains(benchmark::State& state) {
   if (!Present(state)) return;
   const SheetSetup setup = Setup();
-  NullDevice device;
+  NullTextDevice device;
   TextUi ui{device};
   TimeAgainstBaseline(
       state, "sheet", [&] { benchmark::DoNotOptimize(Sheets(setup, ui)); }, "bare",
