@@ -39,13 +39,21 @@ void ShowFileProblem(TextUi& ui, const FileIoError& error) {
 
 enum class NameAsked { kFirst, kAgain };
 
+// What the name is asked for: the heading of the name screen.
+struct NameQuestion {
+  NameAsked asked = NameAsked::kFirst;
+  const char* headingUtf8 = "РАСЧЕТ ТАБЛИЦЫ ВЗЛЕТНО-ПОСАДОЧНЫХ ХАРАКТЕРИСТИК";
+};
+constexpr const char* kSheetHeading = "ЛИСТ МАКСИМАЛЬНЫХ ВЗЛЕТНЫХ МАСС";
+
 // The name screen. Asked first, the name is the text the editor returns,
 // however the field was left. Asked again after a name that cannot be
 // written, the refused name is offered for correction and Esc gives up
 // (false): nobody is held in a dialogue that no name can end.
-bool AskFileName(TextUi& ui, NameAsked asked, std::string& fileName) {
+bool AskFileName(TextUi& ui, const NameQuestion& question, std::string& fileName) {
+  const NameAsked asked = question.asked;
   ClearDialogueScreen(ui);
-  WriteCentred(ui, Cp("РАСЧЕТ ТАБЛИЦЫ ВЗЛЕТНО-ПОСАДОЧНЫХ ХАРАКТЕРИСТИК"), 1, kPromptAttr);
+  WriteCentred(ui, Cp(question.headingUtf8), 1, kPromptAttr);
   MoveCursor(ui, 3, 1);
   Line(ui, "   Рассчитанная таблица будет выводиться в текстовый файл,который");
   Line(ui, " затем Вы можете распечатать любым известным Вам способом.");
@@ -64,15 +72,15 @@ bool AskFileName(TextUi& ui, NameAsked asked, std::string& fileName) {
 // The name until one can be written; false when the user gave up. The
 // name is looked at before anything is computed; the file itself is
 // written only when complete.
-bool AskWritableFileName(TextUi& ui, NameAsked asked, std::string& fileName) {
+bool AskWritableFileName(TextUi& ui, NameQuestion question, std::string& fileName) {
   for (;;) {
-    if (!AskFileName(ui, asked, fileName)) return false;
+    if (!AskFileName(ui, question, fileName)) return false;
     try {
       CheckFileCanBeReplaced(TableFilePath(fileName));
       return true;
     } catch (const FileIoError& error) {
       ShowFileProblem(ui, error);
-      asked = NameAsked::kAgain;
+      question.asked = NameAsked::kAgain;
     }
   }
 }
@@ -81,7 +89,7 @@ bool AskWritableFileName(TextUi& ui, NameAsked asked, std::string& fileName) {
 // up looking for a name that can be written.
 bool AskFileAndTitle(TextUi& ui, TableRequest& request) {
   request.fileName = kDefaultTableFileName;
-  if (!AskWritableFileName(ui, NameAsked::kFirst, request.fileName)) return false;
+  if (!AskWritableFileName(ui, {.asked = NameAsked::kFirst}, request.fileName)) return false;
   MoveCursor(ui, 7, 1);
   Line(ui, "   Введите  обозначение таблицы ( будет указано в заголовке):");
   request.tableTitle.clear();
@@ -329,7 +337,7 @@ void RunCharacteristicsTable(TextUi& ui, const HeldConditions& conditions, Takeo
       break;
     } catch (const FileIoError& error) {
       ShowFileProblem(ui, error);
-      if (!AskWritableFileName(ui, NameAsked::kAgain, request.fileName)) {
+      if (!AskWritableFileName(ui, {.asked = NameAsked::kAgain}, request.fileName)) {
         ShowCursor(ui);
         return;
       }
@@ -402,7 +410,7 @@ TableOrSheet AskTableOrSheet(TextUi& ui, const SheetOfferNames& offer) {
 void RunAirfieldSheet(TextUi& ui, const SheetDialogueInput& input) {
   ui.textAttr = kPromptAttr;
   std::string fileName = kDefaultSheetFileName;
-  if (input.runways.empty() || !AskWritableFileName(ui, NameAsked::kFirst, fileName)) {
+  if (input.runways.empty() || !AskWritableFileName(ui, {.asked = NameAsked::kFirst, .headingUtf8 = kSheetHeading}, fileName)) {
     ShowCursor(ui);
     return;
   }
@@ -433,7 +441,7 @@ void RunAirfieldSheet(TextUi& ui, const SheetDialogueInput& input) {
       break;
     } catch (const FileIoError& error) {
       ShowFileProblem(ui, error);
-      if (!AskWritableFileName(ui, NameAsked::kAgain, fileName)) {
+      if (!AskWritableFileName(ui, {.asked = NameAsked::kAgain, .headingUtf8 = kSheetHeading}, fileName)) {
         ShowCursor(ui);
         return;
       }

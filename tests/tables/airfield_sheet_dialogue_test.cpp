@@ -61,6 +61,7 @@ TEST_F(SheetDialogueTest, TheOfferTakesTheTableTheRunwayOrTheAirfield) {
 TEST_F(SheetDialogueTest, TheWholeWayWritesTheSheetOfEveryRunway) {
   keys.Type("\r").Type("2");  // the offered name, the speeds on a page of their own
   EXPECT_FALSE(Run());        // the end screen's key is the one the script lacks
+  EXPECT_NE(RowUtf8(keys.screenAtKey.at(0), 1).find("ЛИСТ МАКСИМАЛЬНЫХ ВЗЛЕТНЫХ МАСС"), std::string::npos);
   SheetRequest request;
   request.temperatures = DefaultSheetTemperatures(runways[0].conditions);
   request.speedsPage = true;
