@@ -16,6 +16,7 @@
 #include "sources/runway_conditions.h"
 #include "tables/airfield_sheet.h"
 #include "chains/chains.h"
+#include "chains/derived_conditions.h"
 
 namespace {
 
@@ -29,6 +30,10 @@ SheetSetup Setup() {
   SheetSetup setup;
   HeldConditions base;
   base.airfieldPressure = 745;
+  const DerivedConditions derived = DeriveConditions(base, TakeoffOrLanding::kTakeoff, base.precipitationDepth);
+  base.pressureAltitude = derived.pressureAltitude;
+  base.runwayCategory = derived.runwayCategory;
+  base.depthCode = static_cast<std::uint8_t>(derived.depthCode);
   const RunwayList list = std::get<RunwayList>(LoadRunwayList(PERFCALC_EXAMPLE_RUNWAYS));
   for (const Runway* r : RunwaysOfAirfield(list, "ZZZZ"))
     setup.runways.push_back({RunwayPrintedName(*r), ConditionsOnRunway(*r, base)});

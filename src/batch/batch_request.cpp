@@ -1,5 +1,8 @@
 #include "batch/batch_request.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "batch/request_events.h"
 #include "batch/request_refusal.h"
 #include "chains/derived_conditions.h"
@@ -110,7 +113,8 @@ ParsedRequest ParseBatchRequest(std::string_view line, bool protocolByDefault, c
       request.precipitationDepth);
   if (!state.pressureAltitudeGiven) c.pressureAltitude = derived.pressureAltitude;
   if (!state.runwayCategoryGiven) c.runwayCategory = derived.runwayCategory;
-  const bool usesDepthCode = computed == BatchTask::kTakeoff || computed == BatchTask::kLanding;
+  const bool usesDepthCode =
+      computed == BatchTask::kTakeoff || computed == BatchTask::kLanding || computed == BatchTask::kAirfieldTable;
   if (!state.depthCodeGiven && usesDepthCode) {
     if (!(derived.depthCode >= 0 && derived.depthCode <= 255))
       return refused(
@@ -137,6 +141,8 @@ ParsedRequest ParseBatchRequest(std::string_view line, bool protocolByDefault, c
     // The sheet's rows and columns and its flaps are its cells' own, each cell checked.
     envelope.varied = {"airTemperature", "headWind", "flapAngle"};
     static const BatchRunways kNoList;
+    // The sheet prints the depth in whole millimetres, as the screen holds it.
+    c.precipitationDepth = static_cast<std::uint8_t>(std::clamp(std::trunc(request.precipitationDepth), 0.0, 255.0));
     AirfieldTableFault fault =
         PrepareAirfieldTable(request.airfieldTable, request.runway, c, runways ? *runways : kNoList);
     if (!fault.message.empty()) return refused(std::move(fault.message), fault.field);

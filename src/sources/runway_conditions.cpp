@@ -2,15 +2,12 @@
 
 #include "platform/text/cp866.h"
 #include "sources/conditions_fill.h"
-#include "chains/derived_conditions.h"
 
 HeldConditions ConditionsOnRunway(const Runway& runway, const HeldConditions& base) {
   HeldConditions held = base;
+  // The runway brings no pressure, state or depth: what base derived from
+  // them (the altitude, the category, the depth code) stays as it is.
   ApplyFilledConditions(ConditionsFromRunway(runway), true, held);
-  const DerivedConditions derived = DeriveConditions(held, TakeoffOrLanding::kTakeoff, held.precipitationDepth);
-  held.pressureAltitude = derived.pressureAltitude;
-  held.runwayCategory = derived.runwayCategory;
-  held.depthCode = static_cast<std::uint8_t>(derived.depthCode);
   return held;
 }
 

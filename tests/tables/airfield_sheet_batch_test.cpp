@@ -4,6 +4,7 @@
 
 #include "batch/batch_chains.h"
 #include "batch/batch_request.h"
+#include "platform/text/cp866.h"
 #include "sources/runway_conditions.h"
 #include "tables/airfield_sheet_file.h"
 
@@ -33,6 +34,37 @@ TEST(AirfieldSheetBatch, TheAnswerHoldsTheSheetsCellsForEveryRunwayOfTheAirfield
   EXPECT_EQ(table.fileLines, AirfieldSheetLines(table.request, run.sheets));
   EXPECT_EQ(table.sheets[0].temperatures, (std::vector<double>{0, 10, 20, 30}));  // to the limit at 745 mm Hg
   EXPECT_EQ(table.request.dataFileName, "kf86v.dat");
+}
+
+// The value of a result in a takeoff answer.
+double ResultOf(const BatchAnswer& answer, std::string_view name) {
+  for (const AnswerValue& value : answer.results)
+    if (value.name == name) return value.value;
+  ADD_FAILURE() << "no " << name;
+  return 0;
+}
+
+TEST(AirfieldSheetBatch, ACellIsTheTakeoffRequestOfTheSameConditionsOnSlush) {
+  const BatchRunways runways = ExampleList();
+  const std::string conditions = R"("runway":"ZZZZ 06R","airfieldPressure":745,"runwayState":6,)"
+                                 R"("precipitationDepth":3.5,"frictionCoefficient":0.4,"flapAngle":30,)"
+                                 R"("dataFile":")" PERFCALC_BUNDLED_DATA R"(")";
+  const ParsedRequest sheet = ParseBatchRequest(
+      R"({"task":"airfieldTable","temperatureFrom":20,"temperatureTo":20,"headWinds":[0],"flaps":[30],)" +
+          conditions + "}",
+      false, &runways);
+  const ParsedRequest takeoff = ParseBatchRequest(
+      R"({"task":"takeoff","airTemperature":20,"headWind":0,"crossWind":0,)" + conditions + "}", false, &runways);
+  ASSERT_TRUE(sheet.request && takeoff.request) << sheet.error << takeoff.error;
+  NomogramSource data;
+  data.path = PERFCALC_BUNDLED_DATA;
+  const BatchAnswer sheetAnswer = RunBatchTask(*sheet.request, data, Calculations{});
+  const BatchAnswer takeoffAnswer = RunBatchTask(*takeoff.request, data, Calculations{});
+  ASSERT_EQ(takeoffAnswer.calcError, kCalcOk);
+  const SheetCell& cell = sheetAnswer.airfieldTable->sheets.at(0).At(0, 0, 0);
+  EXPECT_EQ(cell.mass, ResultOf(takeoffAnswer, "actualTakeoffMass"));
+  EXPECT_EQ(cell.speedV1, ResultOf(takeoffAnswer, "speedV1"));
+  EXPECT_NE(sheetAnswer.airfieldTable->fileLines.at(2).find(Cp866FromUtf8("осадки 3 мм")), std::string::npos);
 }
 
 TEST(AirfieldSheetBatch, RefusesARequestItCannotMakeASheetOf) {

@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "sources/runway_conditions.h"
+#include "table_test_support.h"
 #include "tables/airfield_sheet_file.h"
 
 namespace {
@@ -26,7 +27,7 @@ std::string ExampleAirfieldSheet(bool speedsPage) {
   const RunwayList list = std::get<RunwayList>(LoadRunwayList(PERFCALC_EXAMPLE_RUNWAYS));
   std::vector<SheetRunway> runways;
   for (const Runway* r : RunwaysOfAirfield(list, "ZZZZ"))
-    runways.push_back({RunwayPrintedName(*r), ConditionsOnRunway(*r, base)});
+    runways.push_back({RunwayPrintedName(*r), ConditionsOnRunway(*r, DerivedForTakeoff(base))});
   SheetRequest request;
   request.temperatures = DefaultSheetTemperatures(runways.at(0).conditions);
   request.speedsPage = speedsPage;

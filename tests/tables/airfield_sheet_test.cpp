@@ -22,7 +22,7 @@ std::vector<SheetRunway> ExampleAirfield(const HeldConditions& base) {
   const RunwayList& list = std::get<RunwayList>(loaded);
   std::vector<SheetRunway> runways;
   for (const Runway* r : RunwaysOfAirfield(list, "zzzz"))
-    runways.push_back({RunwayPrintedName(*r), ConditionsOnRunway(*r, base)});
+    runways.push_back({RunwayPrintedName(*r), ConditionsOnRunway(*r, DerivedForTakeoff(base))});
   return runways;
 }
 

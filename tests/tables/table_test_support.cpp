@@ -2,6 +2,7 @@
 
 #include "platform/text/cp866.h"
 #include "platform/text/fixed_format.h"
+#include "chains/derived_conditions.h"
 
 Calculations TableFakes::Make() {
   Calculations c;
@@ -51,6 +52,14 @@ Calculations TableFakes::Make() {
     return r;
   };
   return c;
+}
+
+HeldConditions DerivedForTakeoff(HeldConditions held) {
+  const DerivedConditions derived = DeriveConditions(held, TakeoffOrLanding::kTakeoff, held.precipitationDepth);
+  held.pressureAltitude = derived.pressureAltitude;
+  held.runwayCategory = derived.runwayCategory;
+  held.depthCode = static_cast<std::uint8_t>(derived.depthCode);
+  return held;
 }
 
 TableParameter Parameter(TableParameterKind kind, std::vector<double> values) {
