@@ -71,10 +71,7 @@ TEST_F(SheetDialogueTest, TheWholeWayWritesTheSheetOfEveryRunway) {
   std::string expected;
   const SheetRun run = ComputeAirfieldSheets(request, runways, data, calc);
   for (const std::string& line : AirfieldSheetLines(request, run.sheets)) expected += line + "\r\n";
-  std::ifstream in(dir / "mtow86", std::ios::binary);
-  std::ostringstream written;
-  written << in.rdbuf();
-  EXPECT_EQ(written.str(), expected);
+  EXPECT_EQ(ReadBytes((dir / "mtow86").string()), expected);
   EXPECT_EQ(FilesInDir(), 1u);
 }
 

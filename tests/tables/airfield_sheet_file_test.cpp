@@ -14,13 +14,6 @@
 
 namespace {
 
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
 std::string ExampleAirfieldSheet(bool speedsPage) {
   HeldConditions base;
   base.airfieldPressure = 745;

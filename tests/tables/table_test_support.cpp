@@ -1,5 +1,8 @@
 #include "table_test_support.h"
 
+#include <fstream>
+#include <sstream>
+
 #include "platform/text/cp866.h"
 #include "platform/text/fixed_format.h"
 #include "chains/derived_conditions.h"
@@ -52,6 +55,13 @@ Calculations TableFakes::Make() {
     return r;
   };
   return c;
+}
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
 }
 
 HeldConditions DerivedForTakeoff(HeldConditions held) {

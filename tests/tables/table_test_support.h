@@ -35,6 +35,9 @@ struct TableFakes {
 // takeoff, as the input screen leaves them held.
 HeldConditions DerivedForTakeoff(HeldConditions held);
 
+// A file's bytes as they are on disk (empty when it cannot be read).
+std::string ReadBytes(const std::string& path);
+
 // A parameter of the kind with the values.
 TableParameter Parameter(TableParameterKind kind, std::vector<double> values);
 
