@@ -66,6 +66,14 @@ std::string BlockJson(const RunwaySheet& sheet, std::size_t b) {
 
 AirfieldTableFault PrepareAirfieldTable(BatchAirfieldTableSpec& spec, const std::optional<std::string>& runway,
                                         const HeldConditions& conditions, const BatchRunways& runways) {
+  if (spec.correctionDepthsGiven) {
+    std::vector<SheetStateCorrection>& states = spec.request.stateCorrections;
+    if (!spec.correctionStatesGiven || spec.correctionDepths.size() != states.size())
+      return {"\"correctionDepths\" gives one depth for each of \"correctionStates\"", "correctionDepths"};
+    for (std::size_t i = 0; i < states.size(); ++i) states[i].depth = spec.correctionDepths[i];
+  } else if (spec.correctionStatesGiven) {
+    return {"\"correctionStates\" needs \"correctionDepths\", one depth (mm) for each", "correctionStates"};
+  }
   if (spec.airfield.has_value() == runway.has_value())
     return {"an airfield table takes either \"runway\" or \"airfield\"", spec.airfield ? "airfield" : "runway"};
   const char* field = spec.airfield ? "airfield" : "runway";
@@ -102,6 +110,13 @@ void AddAirfieldTableAnswer(JsonObjectText& object, const BatchAirfieldTableAnsw
   AddJsonText(object, "temperatures", Numbers(SheetRowValues(answer.request.temperatures)));
   AddJsonText(object, "headWinds", Numbers(answer.request.headWinds));
   AddJsonText(object, "correctionTemperatures", Numbers(answer.request.correctionTemperatures));
+  std::vector<double> states, depths;
+  for (const SheetStateCorrection& s : answer.request.stateCorrections) {
+    states.push_back(NumberOf(s.state));
+    depths.push_back(s.depth);
+  }
+  AddJsonText(object, "correctionStates", Numbers(states));
+  AddJsonText(object, "correctionDepths", Numbers(depths));
   std::string sheets = "[";
   for (std::size_t i = 0; i < answer.sheets.size(); ++i) {
     const RunwaySheet& sheet = answer.sheets[i];

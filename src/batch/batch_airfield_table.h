@@ -20,6 +20,9 @@ struct BatchAirfieldTableSpec {
   std::optional<std::string> airfield;  // the ICAO code; else the request's "runway"
   bool temperatureToGiven = false;      // without it the rows end at the field's limit
   std::vector<SheetRunway> runways;     // found when the request is parsed
+  // The states of the corrections as given, and their depths (mm), one a state.
+  bool correctionStatesGiven = false, correctionDepthsGiven = false;
+  std::vector<double> correctionDepths;
 };
 
 // Finds the runways of the sheet in the list and puts each one's values into

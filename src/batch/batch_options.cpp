@@ -142,7 +142,9 @@ Maximum takeoff mass sheet ("task":"airfieldTable"), the conditions as above plu
   temperatureStep [2]  the rows, deg C
   headWinds [-5,0,5,10,15,20]  the columns, m/s    flaps [30,20]
   speedsPage [false]   every cell's V1/VR/V2 on a page of its own
-  Answer: "temperatures", "headWinds", "correctionTemperatures", "sheets":
+  correctionStates [3,6], correctionDepths [0,3]  the states whose corrections
+                       the sheet gives (not 4 or 5), a depth (mm) for each
+  Answer: "temperatures", "headWinds", "correction..." (as asked), "sheets":
   per runway its "blocks" per flap setting, each "mass", "limit" (G, S, D, R,
   O, M), "calcErrors", "speedV1", "speedVR", "speedV2" as [row][column],
   "massPerMmHg" and "massPerState" per correction temperature; "file".

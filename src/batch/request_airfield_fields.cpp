@@ -4,6 +4,7 @@
 
 #include "batch/request_fields.h"
 #include "chains/chains.h"
+#include "chains/envelope.h"
 
 namespace {
 
@@ -74,5 +75,39 @@ FieldProblem AddFlaps(ParseState& state, const RequestJson& value) {
 FieldProblem SetSpeedsPage(ParseState& state, const RequestJson& value) {
   if (!value.is_boolean()) return "must be false or true";
   Sheet(state).speedsPage = value.get<bool>();
+  return {};
+}
+
+// The states whose corrections the sheet gives, and their depths, in two
+// arrays of one length (checked when the whole request is read).
+FieldProblem StartCorrectionStates(ParseState& state, const RequestJson& value) {
+  if (!value.is_array()) return "must be an array of runway states (1 to 7, not 4 or 5)";
+  state.request.airfieldTable.correctionStatesGiven = true;
+  Sheet(state).stateCorrections.clear();
+  return {};
+}
+
+FieldProblem AddCorrectionState(ParseState& state, const RequestJson& value) {
+  const std::optional<double> number = FiniteNumber(value);
+  const bool whole = number && *number == std::trunc(*number) && *number >= 1 && *number <= kRunwayStateCount;
+  if (!whole || TakeoffStateForbidden(static_cast<RunwayState>(*number)))
+    return "must be an array of runway states (1 to 7, not 4 or 5)";
+  if (Sheet(state).stateCorrections.size() == 4) return "must hold at most 4 states";
+  Sheet(state).stateCorrections.push_back({static_cast<RunwayState>(*number), 0});
+  return {};
+}
+
+FieldProblem StartCorrectionDepths(ParseState& state, const RequestJson& value) {
+  if (!value.is_array()) return std::string(kValuesProblem);
+  state.request.airfieldTable.correctionDepths.clear();
+  state.request.airfieldTable.correctionDepthsGiven = true;
+  return {};
+}
+
+FieldProblem AddCorrectionDepth(ParseState& state, const RequestJson& value) {
+  const std::optional<double> number = FiniteNumber(value);
+  if (!number || !InRange(kPrecipitationDepthRange, *number))
+    return "must be an array of depths, mm (" + RangeText(kPrecipitationDepthRange) + ")";
+  state.request.airfieldTable.correctionDepths.push_back(*number);
   return {};
 }

@@ -202,6 +202,8 @@ constexpr std::array kTrailingRules{
     FieldRule{"headWinds", StartHeadWinds, AddHeadWind},
     FieldRule{"flaps", StartFlaps, AddFlaps},
     FieldRule{"speedsPage", SetSpeedsPage},
+    FieldRule{"correctionStates", StartCorrectionStates, AddCorrectionState},
+    FieldRule{"correctionDepths", StartCorrectionDepths, AddCorrectionDepth},
 };
 
 template <std::size_t leading, std::size_t catalogued, std::size_t trailing>

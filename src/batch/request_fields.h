@@ -87,6 +87,10 @@ FieldProblem AddHeadWind(ParseState& state, const RequestJson& value);
 FieldProblem StartFlaps(ParseState& state, const RequestJson& value);
 FieldProblem AddFlaps(ParseState& state, const RequestJson& value);
 FieldProblem SetSpeedsPage(ParseState& state, const RequestJson& value);
+FieldProblem StartCorrectionStates(ParseState& state, const RequestJson& value);
+FieldProblem AddCorrectionState(ParseState& state, const RequestJson& value);
+FieldProblem StartCorrectionDepths(ParseState& state, const RequestJson& value);
+FieldProblem AddCorrectionDepth(ParseState& state, const RequestJson& value);
 
 // The held conditions a table's kind replaces in every cell, with those whose
 // check depends on it: the cells are checked one by one instead.

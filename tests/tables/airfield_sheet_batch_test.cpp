@@ -5,6 +5,7 @@
 #include "batch/batch_chains.h"
 #include "batch/batch_request.h"
 #include "platform/text/cp866.h"
+#include "chains/runway_rules.h"
 #include "sources/runway_conditions.h"
 #include "tables/airfield_sheet_file.h"
 
@@ -67,6 +68,27 @@ TEST(AirfieldSheetBatch, ACellIsTheTakeoffRequestOfTheSameConditionsOnSlush) {
   EXPECT_NE(sheetAnswer.airfieldTable->fileLines.at(2).find(Cp866FromUtf8("осадки 3 мм")), std::string::npos);
 }
 
+TEST(AirfieldSheetBatch, TheCorrectionsAreForTheStatesAsked) {
+  const BatchRunways runways = ExampleList();
+  const ParsedRequest parsed = ParseBatchRequest(
+      R"({"task":"airfieldTable","runway":"ZZZZ 15","temperatureFrom":10,"temperatureTo":10,"headWinds":[0],)"
+      R"("flaps":[30],"correctionStates":[7,3],"correctionDepths":[10,0],"dataFile":")" PERFCALC_BUNDLED_DATA R"("})",
+      false, &runways);
+  ASSERT_TRUE(parsed.request) << parsed.error;
+  NomogramSource data;
+  data.path = PERFCALC_BUNDLED_DATA;
+  const BatchAnswer answer = RunBatchTask(*parsed.request, data, Calculations{});
+  const std::vector<SheetStateCorrection>& states = answer.airfieldTable->request.stateCorrections;
+  ASSERT_EQ(states.size(), 2u);
+  EXPECT_EQ(states[0].state, RunwayState::kDrySnow);
+  EXPECT_EQ(states[0].depth, 10);
+  EXPECT_EQ(answer.airfieldTable->sheets.at(0).blocks.at(0).corrections.at(0).perState.size(), 2u);
+  bool printed = false;
+  for (const std::string& line : answer.airfieldTable->fileLines)
+    printed = printed || line.find(RunwayStateName(RunwayState::kDrySnow) + Cp866FromUtf8(" 10 мм")) != std::string::npos;
+  EXPECT_TRUE(printed);
+}
+
 TEST(AirfieldSheetBatch, RefusesARequestItCannotMakeASheetOf) {
   const BatchRunways runways = ExampleList();
   struct Case {
@@ -82,6 +104,10 @@ TEST(AirfieldSheetBatch, RefusesARequestItCannotMakeASheetOf) {
       {R"("runway":"ZZZZ 06R","temperatureStep":0)", "temperatureStep"},
       {R"("runway":"ZZZZ 06R","temperatureStep":0.01)", "temperatureStep"},  // thousands of rows
       {R"("runway":"ZZZZ 06R","speedsPage":1)", "speedsPage"},
+      {R"("runway":"ZZZZ 06R","correctionStates":[4],"correctionDepths":[0])", "correctionStates"},  // forbids a takeoff
+      {R"("runway":"ZZZZ 06R","correctionStates":[3])", "correctionStates"},  // without its depth
+      {R"("runway":"ZZZZ 06R","correctionStates":[3,6],"correctionDepths":[0])", "correctionDepths"},
+      {R"("runway":"ZZZZ 06R","correctionStates":[6],"correctionDepths":[120])", "correctionDepths"},
   };
   for (const Case& test : cases) {
     const ParsedRequest parsed =
