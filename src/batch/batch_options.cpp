@@ -31,7 +31,8 @@ current directory, then in $XDG_CONFIG_HOME/perfcalc (default
 
 Request fields (all optional except "task"; a missing condition takes the
 interactive program's initial value, shown in brackets):
-  task                 "takeoff", "landing", "noise", "noiseLimit" or "table"
+  task                 "takeoff", "landing", "noise", "noiseLimit", "table" or
+                       "airfieldTable"
   id                   any JSON value, handed back unchanged first in the answer
   {{runwayLength}} {{stopwayLength}} {{clearwayLength}}        m
   {{airfieldPressure}} mm Hg    {{airTemperature}} deg C
@@ -133,6 +134,20 @@ Table of characteristics ("task":"table"), the conditions as above plus:
   Answer: the kinds and values (friction above 1 as 1), "mass", "speed" and
   "calcErrors" as [paragraph][row][column] (a failed value null, its cell's
   code non-zero) and "file": the lines of the printable table.
+
+Maximum takeoff mass sheet ("task":"airfieldTable"), the conditions as above plus:
+  runway or airfield   one runway of the list ("ZZZZ 06R") or every runway of
+                       an airfield ("ZZZZ"); each runway's values are its own
+  temperatureFrom [-40], temperatureTo [the limit at the pressure],
+  temperatureStep [2]  the rows, deg C
+  headWinds [-5,0,5,10,15,20]  the columns, m/s    flaps [30,20]
+  speedsPage [false]   every cell's V1/VR/V2 on a page of its own
+  correctionStates [3,6], correctionDepths [0,3]  the states whose corrections
+                       the sheet gives (not 4 or 5), a depth (mm) for each
+  Answer: "temperatures", "headWinds", "correction..." (as asked), "sheets":
+  per runway its "blocks" per flap setting, each "mass", "limit" (G, S, D, R,
+  O, M), "calcErrors", "speedV1", "speedVR", "speedV2" as [row][column],
+  "massPerMmHg" and "massPerState" per correction temperature; "file".
 
 Replace a data file by writing the new one under another name and renaming
 it over the old (mv): a file changed while it is read is read again, then

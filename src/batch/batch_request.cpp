@@ -1,5 +1,8 @@
 #include "batch/batch_request.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "batch/request_events.h"
 #include "batch/request_refusal.h"
 #include "chains/derived_conditions.h"
@@ -39,6 +42,7 @@ std::string_view TaskName(BatchTask task) {
     case BatchTask::kNoise: return "noise";
     case BatchTask::kNoiseLimit: return "noiseLimit";
     case BatchTask::kTable: return "table";
+    case BatchTask::kAirfieldTable: return "airfieldTable";
   }
   return "takeoff";
 }
@@ -74,7 +78,11 @@ ParsedRequest ParseBatchRequest(std::string_view line, bool protocolByDefault, c
 
   BatchRequest& request = state.request;
   HeldConditions& c = request.conditions;
-  if (request.runway || request.metar) {
+  const bool airfieldTable = request.task == BatchTask::kAirfieldTable;
+  if (airfieldTable && request.metar)
+    return refused("an airfield table is made for the conditions given, not for a weather report", "metar");
+  // An airfield table puts each of its runways into the conditions itself.
+  if (!airfieldTable && (request.runway || request.metar)) {
     static const BatchRunways kNoList;
     const auto given = [&](std::string_view name) { return FieldGiven(&events.fieldsSeen, name); };
     SourcedFields sourced = SourcedRequestFields(request.runway, request.metar, runways ? *runways : kNoList, given,
@@ -106,7 +114,8 @@ ParsedRequest ParseBatchRequest(std::string_view line, bool protocolByDefault, c
       request.precipitationDepth);
   if (!state.pressureAltitudeGiven) c.pressureAltitude = derived.pressureAltitude;
   if (!state.runwayCategoryGiven) c.runwayCategory = derived.runwayCategory;
-  const bool usesDepthCode = computed == BatchTask::kTakeoff || computed == BatchTask::kLanding;
+  const bool usesDepthCode =
+      computed == BatchTask::kTakeoff || computed == BatchTask::kLanding || computed == BatchTask::kAirfieldTable;
   if (!state.depthCodeGiven && usesDepthCode) {
     if (!(derived.depthCode >= 0 && derived.depthCode <= 255))
       return refused(
@@ -128,6 +137,16 @@ ParsedRequest ParseBatchRequest(std::string_view line, bool protocolByDefault, c
     const TableRequest& table = request.table.request;
     for (const TableParameter* p : {&table.columnParameter, &table.rowParameter, &table.paragraphParameter})
       AddVaried(envelope.varied, p->kind);
+  }
+  if (airfieldTable) {
+    // The sheet's rows and columns and its flaps are its cells' own, each cell checked.
+    envelope.varied = {"airTemperature", "headWind", "flapAngle"};
+    static const BatchRunways kNoList;
+    // The sheet prints the depth in whole millimetres, as the screen holds it.
+    c.precipitationDepth = static_cast<std::uint8_t>(std::clamp(std::trunc(request.precipitationDepth), 0.0, 255.0));
+    AirfieldTableFault fault =
+        PrepareAirfieldTable(request.airfieldTable, request.runway, c, runways ? *runways : kNoList);
+    if (!fault.message.empty()) return refused(std::move(fault.message), fault.field);
   }
   if (const std::optional<EnvelopeViolation> violation = FirstEnvelopeViolation(envelope))
     return refused(EnvelopeRefusalText(*violation), violation->field);

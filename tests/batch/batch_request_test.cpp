@@ -146,7 +146,7 @@ TEST(BatchRequest, BadLinesAreRefusedNamingTheField) {
       {R"("takeoff")", "must be a JSON object, got a string"},
       {R"({})", R"(field "task" is missing)"},
       {R"({"runwayLength":2500})", R"(field "task" is missing)"},
-      {R"({"task":"Takeoff"})", R"(field "task" must be "takeoff", "landing", "noise", "noiseLimit" or "table", got "Takeoff")"},
+      {R"({"task":"Takeoff"})", R"(field "task" must be "takeoff", "landing", "noise", "noiseLimit", "table" or "airfieldTable", got "Takeoff")"},
       {R"({"task":1})", R"(field "task" must be)"},
       {R"({"task":"takeoff","runwayLenght":2500})", R"(unknown field "runwayLenght")"},
       {R"({"task":"takeoff","headWind":1,"windSpeed":5})",
