@@ -28,8 +28,11 @@ EnvelopeTask EnvelopeTaskOf(BatchTask computed) {
 }  // namespace
 
 std::string_view WithoutByteOrderMark(std::string_view line) {
+  // Files joined together can carry a mark each: all of them go, so that
+  // the JSON reader (which would skip one more) and the id's search below
+  // both start at the same byte.
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  if (line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
+  while (line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
   return line;
 }
 
@@ -52,8 +55,8 @@ std::optional<std::uint8_t> DerivedDepthCode(BatchTask task, int runwayState, do
 }
 
 ParsedRequest ParseBatchRequest(std::string_view line, bool protocolByDefault, const BatchRunways* runways) {
-  // The JSON reader skips a byte-order mark before the text; the id is then
-  // found again in the same text it read.
+  // The byte-order marks before the text are skipped here, so the JSON
+  // reader sees none and the id is found again in the very text it read.
   line = WithoutByteOrderMark(line);
   RequestEvents events;
   events.state.request.protocol = protocolByDefault;

@@ -175,7 +175,10 @@ std::string_view MemberValueText(std::string_view line, std::size_t index) {
     scan.SkipBlanks();
     const std::size_t start = scan.at;
     scan.SkipValue();
-    if (member == index || scan.at >= line.size()) return line.substr(start, scan.at - start);
+    // A scan that ran past the end (a text the reader did not take as it
+    // reads here) gives an empty text, never a failure.
+    if (member == index || scan.at >= line.size())
+      return start < line.size() ? line.substr(start, scan.at - start) : std::string_view{};
     scan.SkipBlanks();
     ++scan.at;  // ,
   }

@@ -90,7 +90,13 @@ LineAnswer AnswerPreparedLine(const Calculations& calculations, const PreparedLi
 }
 
 LineAnswer HandleRequestLine(BatchHandler& handler, std::string_view line, const LinePlace& place) {
-  PreparedLine prepared = ParseRequestLine(line, place, handler.protocol, &handler.runways);
-  AttachDataFile(handler, prepared);
-  return AnswerPreparedLine(handler.calculations, prepared);
+  return AnswerWithoutEndingTheRun(place, [&] {
+    PreparedLine prepared = ParseRequestLine(line, place, handler.protocol, &handler.runways);
+    AttachDataFile(handler, prepared);
+    return AnswerPreparedLine(handler.calculations, prepared);
+  });
+}
+
+LineAnswer UnforeseenFailureAnswer(const LinePlace& place, std::string_view what) {
+  return LineError(place.input, place.number, "the line could not be answered: " + std::string(what), {});
 }

@@ -237,10 +237,15 @@ TEST(BatchRequest, TheIdIsTakenAsWritten) {
       {R"({"id":{"r":1)", "", false},
       {R"({"task":"takeoff",,"id":1})", "", false},
       {R"({"id":1,"id":2,"task":"noise"})", "1", false},
-      // A byte-order mark before the text is skipped by the reader and by
-      // the id's search alike.
+      // Byte-order marks before the text, one or several, are skipped by the
+      // reader and by the id's search alike; one after a blank is not a
+      // leading mark.
       {"\xEF\xBB\xBF{\"runwayLength\":3000,\"id\":\"req-17\",\"task\":\"takeoff\"}", R"("req-17")", true},
       {"\xEF\xBB\xBF{\"id\":5,\"task\":\"glide\"}", "5", false},
+      {"\xEF\xBB\xBF\xEF\xBB\xBF{\"task\":\"noise\",\"id\":5}", "5", true},
+      {"\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF{\"task\":\"noise\",\"flapAngle\":30,\"id\":[2]}", "[2]", true},
+      {"\xEF\xBB\xBF\xEF\xBB\xBF{\"task\":\"glide\",\"id\":\"g\"}", R"("g")", false},
+      {"\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB{\"task\":\"noise\",\"id\":5}", "", false},
       {"\xEF\xBB\xBF \xEF\xBB\xBF{\"id\":5,\"task\":\"noise\"}", "", false},
       // Text the reader stops in: no id is better than one that is not JSON.
       {R"({"id":007,"task":"noise"})", "", false},

@@ -6,9 +6,13 @@
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "batch/batch_run.h"
 #include "batch/line_reader.h"
+#include "batch_fixture.h"
 
 namespace {
 
@@ -47,6 +51,35 @@ TEST(BatchRun, TheStatusTellsErrorsAndFatalAnswersApart) {
     EXPECT_EQ(status.anyLineError, c.error) << c.input;
     EXPECT_EQ(status.anyFatal, c.fatal) << c.input;
     EXPECT_FALSE(status.writeFailed) << c.input;
+  }
+}
+
+// Whatever a line's handling throws answers that line with an error; the
+// lines after it are answered, on one thread and on many.
+TEST(BatchRun, ALineThatThrowsFailsAloneAndTheRunGoesOn) {
+  const std::string path = AllTasksFixture().Source().path;
+  const std::string data = R"(,"dataFile":)" + nlohmann::json(path).dump() + "}";
+  const std::string input = R"({"task":"noise","id":1)" + data + "\n" + R"({"task":"noiseLimit","id":2)" + data +
+                            "\n" + R"({"task":"noise","id":3)" + data + "\n";
+  for (const int jobs : {1, 4}) {
+    BatchHandler handler;
+    handler.calculations.noiseLimitedTakeoff = [](const NomogramSource&, double, double, double, double, double,
+                                                  double, std::uint8_t, double) -> NoiseLimitedResult {
+      throw 12;  // not a std::exception
+    };
+    BatchRunStatus status;
+    std::istringstream in(input);
+    std::ostringstream out;
+    RunBatchStream(handler, in, "", out, status, jobs);
+    std::istringstream answers(out.str());
+    std::string line;
+    std::vector<std::string> lines;
+    while (std::getline(answers, line)) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 3u) << out.str();
+    EXPECT_TRUE(lines[0].starts_with(R"({"id":1,"task":"noise","calcError":0,)")) << lines[0];
+    EXPECT_EQ(lines[1], R"({"error":"line 2: the line could not be answered: an exception of an unknown kind","line":2})");
+    EXPECT_TRUE(lines[2].starts_with(R"({"id":3,"task":"noise","calcError":0,)")) << lines[2];
+    EXPECT_TRUE(status.anyLineError);
   }
 }
 

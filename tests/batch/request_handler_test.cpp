@@ -130,6 +130,36 @@ TEST(RequestHandler, BadLinesAndBlankLines) {
   EXPECT_FALSE(blank.error);
 }
 
+// Leading byte-order marks, however many, are skipped: the line is answered
+// as without them, and a line of marks and blanks only gets no answer.
+TEST(RequestHandler, LeadingByteOrderMarksAreSkipped) {
+  const std::string path = AllTasksFixture().Source().path;
+  const std::string bom = "\xEF\xBB\xBF";
+  const std::string noise = WithData(R"("task":"noise","id":"n")", path);
+  struct Case {
+    std::string line;
+    std::string start;  // of the answer; empty for no answer
+  };
+  const Case cases[] = {
+      {bom + noise, R"({"id":"n","task":"noise","calcError":0,)"},
+      {bom + bom + noise, R"({"id":"n","task":"noise","calcError":0,)"},
+      {bom + bom + bom + noise, R"({"id":"n","task":"noise","calcError":0,)"},
+      {bom + bom + R"({"task":"noise","id":5,"flapAngle":"x"})", R"({"id":5,"error":"line 7: field \"flapAngle\")"},
+      {bom + bom + R"({"task":"noise","id":5,)", R"({"id":5,"error":"line 7: not valid JSON)"},
+      {bom + " " + bom + noise, R"({"error":"line 7: not valid JSON)"},
+      {bom, ""},
+      {bom + bom, ""},
+      {bom + " \t", ""},
+      {bom + bom + "  ", ""},
+  };
+  BatchHandler handler;
+  for (const Case& c : cases) {
+    const LineAnswer answer = HandleRequestLine(handler, c.line, {"", 7});
+    EXPECT_TRUE(answer.json.starts_with(c.start)) << c.line << "\n  gave: " << answer.json;
+    EXPECT_EQ(answer.json.empty(), c.start.empty()) << c.line << "\n  gave: " << answer.json;
+  }
+}
+
 // The id goes first, as the request wrote it, whatever the answer.
 TEST(RequestHandler, TheIdComesFirstInEveryKindOfAnswer) {
   BatchHandler handler;
