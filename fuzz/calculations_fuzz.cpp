@@ -31,13 +31,14 @@ HeldConditions FuzzedConditions(FuzzedDataProvider& in) {
   c.airTemperature = condition(-60, 50);
   c.headWind = condition(-10, 30);
   c.crossWind = condition(-20, 20);
-  c.runwayState = in.ConsumeIntegralInRange<int>(0, 3) != 3 ? in.ConsumeIntegralInRange<int>(1, 7)
-                                                             : in.ConsumeIntegral<int>();
+  c.runwayState = static_cast<RunwayState>(in.ConsumeIntegralInRange<int>(0, 3) != 3
+                                               ? in.ConsumeIntegralInRange<int>(1, 7)
+                                               : in.ConsumeIntegral<int>());
   c.precipitationDepth = in.ConsumeIntegral<std::uint8_t>();
-  c.runwayCategory = in.ConsumeIntegralInRange<int>(0, 3) != 3 ? in.ConsumeIntegralInRange<std::uint8_t>(0, 11)
-                                                                : in.ConsumeIntegral<std::uint8_t>();
+  c.runwayCategory = static_cast<RunwayCategory>(in.ConsumeIntegralInRange<int>(0, 3) != 3
+                                                     ? in.ConsumeIntegralInRange<std::uint8_t>(0, 11)
+                                                     : in.ConsumeIntegral<std::uint8_t>());
   c.frictionCoefficient = condition(0, 1);
-  c.crossWindLimit = condition(0, 20);
   c.airConditioningOn = in.ConsumeIntegralInRange<int>(0, 1);
   c.runwaySlope = condition(-2, 2);
   const int flap = in.ConsumeIntegralInRange<int>(0, 3);

@@ -1,6 +1,6 @@
 // The data-file reader on any bytes, through a real file: the records are
 // the file's whole 6-byte records up to the format's count, each decoded as
-// Real48; a record beyond them is error 100. The same path is rewritten for
+// Real48; a record beyond them is error 100. The same path is replaced for
 // every input, so the reader's reuse of decoded records is checked too.
 #include <cmath>
 #include <cstdio>
@@ -43,10 +43,14 @@ int Number(const NomogramFile& file, int n) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string& path = DataPath();
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (f == nullptr) FuzzFailure("cannot write the data file", path);
-  if (size > 0 && std::fwrite(data, 1, size, f) != size) FuzzFailure("short write", path);
+  // Written beside it and renamed over it, as a data file is installed: a
+  // file rewritten in place would be read only once left alone a second.
+  const std::string next = path + ".next";
+  std::FILE* f = std::fopen(next.c_str(), "wb");
+  if (f == nullptr) FuzzFailure("cannot write the data file", next);
+  if (size > 0 && std::fwrite(data, 1, size, f) != size) FuzzFailure("short write", next);
   std::fclose(f);
+  if (std::rename(next.c_str(), path.c_str()) != 0) FuzzFailure("cannot rename the data file", path);
 
   const NomogramFile file = OpenNomogramFile(NomogramSource{path, nullptr});
   const std::size_t expected = std::min<std::size_t>(size / 6, kDataFileRecordCount);

@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     yStep = in.ConsumeFloatingPoint<double>();
   }
   const PlotScale scale =
-      DrawPlotFrame(*canvas, rectangle, ranges, xStep, yStep, {"x", "y", "title"}, 15, 7);
+      DrawPlotFrame(*canvas, rectangle, ranges, xStep, yStep, {"x", "y", "title"}, {.frame = 15, .area = 7});
   std::vector<double> xs, ys;
   const int count = in.ConsumeIntegralInRange<int>(0, 300);
   for (int i = 0; i < count && in.remaining_bytes() > 0; ++i) {

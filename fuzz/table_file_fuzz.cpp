@@ -49,10 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   HeldConditions conditions;
   conditions.runwayLength = in.ConsumeFloatingPoint<double>();
   conditions.airTemperature = in.ConsumeFloatingPoint<double>();
-  conditions.runwayState = in.ConsumeIntegralInRange<int>(1, 7);
+  conditions.runwayState = static_cast<RunwayState>(in.ConsumeIntegralInRange<int>(1, 7));
   conditions.crossWind = in.ConsumeFloatingPoint<double>();
   const bool alternateAirfield = in.ConsumeBool();
-  const TableKind kind = in.ConsumeBool() ? TableKind::kTakeoff : TableKind::kLanding;
+  const TakeoffOrLanding kind = in.ConsumeBool() ? TakeoffOrLanding::kTakeoff : TakeoffOrLanding::kLanding;
 
   const std::vector<std::string> lines = TableFileLines(request, results, conditions, kind, alternateAirfield);
   for (const std::string& line : lines) FUZZ_CHECK(!ShowsNonFinite(line), line);

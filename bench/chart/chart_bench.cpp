@@ -49,7 +49,7 @@ void Chart(const NomogramSource& data, ProtocolFile& protocol, const std::string
   NoKeys keys;
   NoDisplay display;
   CanvasChartSurface surface(*canvas, display);
-  RunMassChart({held, TableKind::kTakeoff, false, data, protocol, calculations, keys, surface, [&](ChartStage stage) {
+  RunMassChart({held, TakeoffOrLanding::kTakeoff, false, data, protocol, calculations, keys, surface, [&](ChartStage stage) {
                   if (stage != ChartStage::kComputing) WriteCanvasPng(*canvas, dir + "/chart86.png");
                 }});
 }
@@ -61,10 +61,19 @@ void RunwayMasses440(const NomogramSource& data) {
   MemoryProtocol protocol;
   for (int point = 0; point < 440; ++point) {
     protocol.lines.clear();
-    benchmark::DoNotOptimize(RunwayLimitedTakeoffMass(
-        data, protocol, held.runwayLength, held.stopwayLength, held.clearwayLength, held.runwaySlope,
-        -20 + point % 110 * 0.5, 10 - point / 110 * 5, held.crossWind, held.airfieldPressure,
-        held.frictionCoefficient, held.runwayCategory, held.depthCode, held.flapAngle));
+    benchmark::DoNotOptimize(RunwayLimitedTakeoffMass(data, protocol,
+                                                      {.runwayLength = held.runwayLength,
+                                                       .stopwayLength = held.stopwayLength,
+                                                       .clearwayLength = held.clearwayLength,
+                                                       .runwaySlope = held.runwaySlope,
+                                                       .airTemperature = -20 + point % 110 * 0.5,
+                                                       .headWind = static_cast<double>(10 - point / 110 * 5),
+                                                       .crossWind = held.crossWind,
+                                                       .airfieldPressure = held.airfieldPressure,
+                                                       .frictionCoefficient = held.frictionCoefficient,
+                                                       .runwayCategory = held.runwayCategory,
+                                                       .depthCode = held.depthCode,
+                                                       .flapAngle = held.flapAngle}));
   }
 }
 

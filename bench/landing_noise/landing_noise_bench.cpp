@@ -22,19 +22,40 @@ void LandingChain(benchmark::State& state, const NomogramSource& data) {
   NullProtocol protocol;
   CalcError code = kCalcOk;
   for (auto _ : state) {
-    const MaxLandingMassResult mass = MaxLandingMass(data, protocol, 3000, 0, 15, 0, 0, 760, 0.6, 0, false, 0);
+    const MaxLandingMassResult mass = MaxLandingMass(data, protocol,
+                                                     {.runwayLength = 3000,
+                                                      .runwaySlope = 0,
+                                                      .airTemperature = 15,
+                                                      .headWind = 0,
+                                                      .crossWind = 0,
+                                                      .airfieldPressure = 760,
+                                                      .frictionCoefficient = 0.6,
+                                                      .runwayCategory = kCategoryDry,
+                                                      .alternateAirfield = false,
+                                                      .depthCode = 0});
     const double actual = mass.calcError == kCalcOk ? mass.maxLandingMass : 150.0;
-    const LandingSpeedsResult speeds = LandingSpeeds(data, protocol, actual, 760, 15, 0);
+    const LandingSpeedsResult speeds = LandingSpeeds(
+        data, protocol, {.actualLandingMass = actual, .airfieldPressure = 760, .airTemperature = 15, .headWind = 0});
     benchmark::DoNotOptimize(speeds.maxBrakingSpeed);
     code = mass.calcError;
   }
   state.counters["calcError"] = code;
 }
 
+// 190 t at sea level, 15 degrees, calm, flaps 30; the receiver 6500 m along
+// the track.
+constexpr NoiseTakeoffInputs kNoiseTakeoff{.noiseTakeoffMass = 190,
+                                           .airfieldPressure = 760,
+                                           .airTemperature = 15,
+                                           .headWind = 0,
+                                           .receiverDistance = 6500,
+                                           .receiverOffset = 0,
+                                           .flapAngle = 30};
+
 void ExpectedNoise(benchmark::State& state, const NomogramSource& data) {
   CalcError code = kCalcOk;
   for (auto _ : state) {
-    const ExpectedNoiseResult r = ExpectedTakeoffNoise(data, 190, 760, 15, 0, 6500, 0, 30);
+    const ExpectedNoiseResult r = ExpectedTakeoffNoise(data, kNoiseTakeoff);
     benchmark::DoNotOptimize(r.noiseLevel);
     code = r.calcError;
   }
@@ -44,7 +65,7 @@ void ExpectedNoise(benchmark::State& state, const NomogramSource& data) {
 void SetNoiseLevel(benchmark::State& state, const NomogramSource& data) {
   CalcError code = kCalcOk;
   for (auto _ : state) {
-    const NoiseLimitedResult r = NoiseLimitedTakeoff(data, 190, 760, 15, 0, 6500, 0, 30, 90);
+    const NoiseLimitedResult r = NoiseLimitedTakeoff(data, kNoiseTakeoff, 90);
     benchmark::DoNotOptimize(r.maxNoiseMass);
     code = r.calcError;
   }

@@ -66,7 +66,7 @@ int ComputeFullTable(TextUi& ui, ProtocolSink& protocol) {
   TableRequest request = FullRequest();
   HeldConditions held = Held();
   const TableResults results =
-      ComputeTable(request, held, TableKind::kTakeoff, false, FromDisk(), protocol, Calculations{},
+      ComputeTable(request, held, TakeoffOrLanding::kTakeoff, false, FromDisk(), protocol, Calculations{},
                    [&ui](const TableRequest& r, const HeldConditions& c, int, int, int) { ShowTableProgress(ui, r, c); });
   int failed = 0;
   for (const TableCell& cell : results.cells) failed += cell.massFailed;

@@ -116,10 +116,31 @@ const std::string& BenchDataPath() {
 void RunChain(benchmark::State& state, const NomogramSource& data) {
   NullProtocol protocol;
   for (auto _ : state) {
-    const RunwayLimitedResult runway =
-        RunwayLimitedTakeoffMass(data, protocol, 3000, 200, 400, 0, 15, 0, 0, 760, 0.6, 0, 0, 30);
-    const ObstacleResult obstacle = ObstacleLimitedMass(data, protocol, 30, 15, 0, 0, 50, 5000);
-    const TakeoffSpeedsResult speeds = TakeoffSpeeds(data, protocol, 180, runway.correctedAsda, runway.packedX, 30);
+    const RunwayLimitedResult runway = RunwayLimitedTakeoffMass(data, protocol,
+                                                                {.runwayLength = 3000,
+                                                                 .stopwayLength = 200,
+                                                                 .clearwayLength = 400,
+                                                                 .runwaySlope = 0,
+                                                                 .airTemperature = 15,
+                                                                 .headWind = 0,
+                                                                 .crossWind = 0,
+                                                                 .airfieldPressure = 760,
+                                                                 .frictionCoefficient = 0.6,
+                                                                 .runwayCategory = kCategoryDry,
+                                                                 .depthCode = 0,
+                                                                 .flapAngle = 30});
+    const ObstacleResult obstacle = ObstacleLimitedMass(data, protocol,
+                                                        {.flapAngle = 30,
+                                                         .airTemperature = 15,
+                                                         .pressureAltitude = 0,
+                                                         .headWind = 0,
+                                                         .obstacleHeight = 50,
+                                                         .obstacleDistance = 5000});
+    const TakeoffSpeedsResult speeds = TakeoffSpeeds(data, protocol,
+                                                     {.actualTakeoffMass = 180,
+                                                      .correctedAsda = runway.correctedAsda,
+                                                      .packedX = runway.packedX,
+                                                      .flapAngle = 30});
     if (runway.calcError != kCalcOk || obstacle.outcome != ObstacleOutcome::kOk || speeds.calcError != kCalcOk) {
       state.SkipWithError("the takeoff chain does not succeed on this data file");
       break;

@@ -1,9 +1,12 @@
 #include "batch/batch_options.h"
 
 #include <algorithm>
+#include <string_view>
 #include <thread>
 
 #include "batch/batch_request.h"
+#include "batch/json_text.h"
+#include "chains/field_catalogue.h"
 #include "chains/calc_error_text.h"
 
 namespace {
@@ -30,20 +33,20 @@ Request fields (all optional except "task"; a missing condition takes the
 interactive program's initial value, shown in brackets):
   task                 "takeoff", "landing", "noise", "noiseLimit" or "table"
   id                   any JSON value, handed back unchanged first in the answer
-  runwayLength [2500] stopwayLength [200] clearwayLength [0]        m
-  airfieldPressure [760] mm Hg    airTemperature [15] deg C
+  {{runwayLength}} {{stopwayLength}} {{clearwayLength}}        m
+  {{airfieldPressure}} mm Hg    {{airTemperature}} deg C
   the wind, either as components (as perfcalc_wc takes it):
-    headWind [0] m/s (tail wind negative)   crossWind [0] m/s
+    {{headWind}} m/s (tail wind negative)   {{crossWind}} m/s
   or as perfcalc takes it (the components are derived as its screen does;
   the runway lengths its screen fills in for some headings are not applied):
-    runwayHeading [0] deg   windDirection [0] deg (blowing from)
-    windSpeed [0] m/s
-  runwayState [1] 1..7     precipitationDepth [0] mm
-  frictionCoefficient [0.7]       airConditioningOn [1] 0/1
-  runwaySlope [0] %        flapAngle [30] deg
-  obstaclePresent [0] 0/1  obstacleHeight [100] m  obstacleDistance [5000] m
-  noiseTakeoffMass [210] t receiverDistance [10000] m  receiverOffset [0] m
-  setNoiseLevel [90] dBA   alternateAirfield [0] 0/1
+    {{runwayHeading}} deg   {{windDirection}} deg (blowing from)
+    {{windSpeed}} m/s
+  {{runwayState}} 1..7     {{precipitationDepth}} mm
+  {{frictionCoefficient}}       {{airConditioningOn}} 0/1
+  {{runwaySlope}} %        {{flapAngle}} deg
+  {{obstaclePresent}} 0/1  {{obstacleHeight}} m  {{obstacleDistance}} m
+  {{noiseTakeoffMass}} t {{receiverDistance}} m  {{receiverOffset}} m
+  {{setNoiseLevel}} dBA   alternateAirfield [0] 0/1
   actualTakeoffMass    t; default: startLimitedMass to 0.1 t
   actualLandingMass    t; default: maxLandingMass to 0.1 t
   pressureAltitude     m; default: from airfieldPressure
@@ -178,6 +181,27 @@ bool ParseJobs(const std::string& text, int& jobs) {
   return jobs >= 1 && jobs <= 256;
 }
 
+// The help text with each "{{field}}" of the field catalogue written as
+// "field [initial value]".
+std::string WithInitialValues(std::string_view text) {
+  std::string out;
+  for (std::size_t at = 0;;) {
+    const std::size_t open = text.find("{{", at);
+    if (open == std::string_view::npos) return out.append(text.substr(at));
+    const std::size_t close = text.find("}}", open);
+    const CatalogueField* field =
+        close == std::string_view::npos ? nullptr : CatalogueFieldNamed(text.substr(open + 2, close - open - 2));
+    out.append(text.substr(at, open - at));
+    if (field == nullptr) {  // not a field's mark: kept as written
+      out.append("{{");
+      at = open + 2;
+      continue;
+    }
+    out.append(field->jsonName).append(" [").append(JsonNumber(field->initial)).append("]");
+    at = close + 2;
+  }
+}
+
 BatchOptions Refused(std::string error) {
   BatchOptions refused;
   refused.action = BatchAction::kRefuse;
@@ -204,7 +228,9 @@ int DefaultJobs() {
   return processors == 0 ? 1 : static_cast<int>(std::min(processors, 256u));
 }
 
-std::string BatchHelpText() { return kHelp + CalcErrorList() + EnvelopeHelpText() + kHelpExitStatus; }
+std::string BatchHelpText() {
+  return WithInitialValues(kHelp) + CalcErrorList() + EnvelopeHelpText() + kHelpExitStatus;
+}
 
 BatchOptions ParseBatchOptions(const std::vector<std::string>& arguments) {
   BatchOptions options;

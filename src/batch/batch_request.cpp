@@ -1,10 +1,9 @@
 #include "batch/batch_request.h"
 
-#include "nomogram/atmosphere.h"
 #include "batch/request_events.h"
 #include "batch/request_refusal.h"
+#include "chains/derived_conditions.h"
 #include "chains/envelope.h"
-#include "chains/runway_rules.h"
 #include "chains/wind_components.h"
 
 namespace {
@@ -45,13 +44,6 @@ std::string_view TaskName(BatchTask task) {
     case BatchTask::kTable: return "table";
   }
   return "takeoff";
-}
-
-std::optional<std::uint8_t> DerivedDepthCode(BatchTask task, int runwayState, double precipitationDepth,
-                                             bool airConditioningOn) {
-  const double code = DepthCodeOf(runwayState, precipitationDepth, task == BatchTask::kTakeoff && airConditioningOn);
-  if (!(code >= 0 && code <= 255)) return std::nullopt;
-  return static_cast<std::uint8_t>(code);
 }
 
 ParsedRequest ParseBatchRequest(std::string_view line, bool protocolByDefault, const BatchRunways* runways) {
@@ -109,23 +101,22 @@ ParsedRequest ParseBatchRequest(std::string_view line, bool protocolByDefault, c
     c.headWind = wind.headWind;
     c.crossWind = wind.crossWind;
   }
-  if (!state.pressureAltitudeGiven) c.pressureAltitude = PressureAltitude(c.airfieldPressure);
-  if (!state.runwayCategoryGiven) c.runwayCategory = DeriveRunwayCategory(c.runwayState, request.precipitationDepth);
   // A table computes takeoffs or landings, and its depth code is theirs.
-  const BatchTask computed = request.task != BatchTask::kTable ? request.task
-                             : request.table.kind == TableKind::kTakeoff ? BatchTask::kTakeoff
-                                                                         : BatchTask::kLanding;
+  const BatchTask computed = request.task != BatchTask::kTable ? request.task : BatchTaskOf(request.table.kind);
+  const DerivedConditions derived = DeriveConditions(
+      c, computed == BatchTask::kLanding ? TakeoffOrLanding::kLanding : TakeoffOrLanding::kTakeoff,
+      request.precipitationDepth);
+  if (!state.pressureAltitudeGiven) c.pressureAltitude = derived.pressureAltitude;
+  if (!state.runwayCategoryGiven) c.runwayCategory = derived.runwayCategory;
   const bool usesDepthCode = computed == BatchTask::kTakeoff || computed == BatchTask::kLanding;
   if (!state.depthCodeGiven && usesDepthCode) {
-    const std::optional<std::uint8_t> code =
-        DerivedDepthCode(computed, c.runwayState, request.precipitationDepth, c.airConditioningOn != 0);
-    if (!code)
+    if (!(derived.depthCode >= 0 && derived.depthCode <= 255))
       return refused(
           "field \"precipitationDepth\" gives a depth code outside 0 to 255 (whole millimetres, plus 100 on a "
           "takeoff with the air conditioning on); give \"depthCode\" to set it, got " +
               events.precipitationDepthShown,
           "precipitationDepth");
-    c.depthCode = *code;
+    c.depthCode = static_cast<std::uint8_t>(derived.depthCode);
   }
   if (request.task == BatchTask::kTable) {
     if (BatchTableFault fault = BatchTableProblem(request.table, c.runwayCategory); !fault.message.empty())

@@ -16,8 +16,13 @@
 #include "batch/batch_sources.h"
 #include "chains/envelope.h"
 #include "chains/held_conditions.h"
+#include "chains/task_kind.h"
 
+// A takeoff or a landing (the numbers of TakeoffOrLanding), a noise task or
+// a table.
 enum class BatchTask : std::uint8_t { kTakeoff, kLanding, kNoise, kNoiseLimit, kTable };
+constexpr BatchTask BatchTaskOf(TakeoffOrLanding task) { return static_cast<BatchTask>(task); }
+static_assert(BatchTaskOf(TakeoffOrLanding::kLanding) == BatchTask::kLanding);
 
 // "takeoff", "landing", "noise", "noiseLimit", "table".
 std::string_view TaskName(BatchTask task);
@@ -85,10 +90,3 @@ std::string EnvelopeHelpText();
 // What a refusal by the envelope says: the field, the value and what the
 // input screen accepts.
 std::string EnvelopeRefusalText(const EnvelopeViolation& violation);
-
-// The depth code the input screens form: the integer part of the depth for
-// the states that ask for it (5 to 7), else 0; plus 100 for a takeoff with the
-// air conditioning on. Empty when it does not fit the byte the calculations
-// take.
-std::optional<std::uint8_t> DerivedDepthCode(BatchTask task, int runwayState, double precipitationDepth,
-                                             bool airConditioningOn);

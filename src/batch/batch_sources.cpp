@@ -1,6 +1,7 @@
 #include "batch/batch_sources.h"
 
 #include "batch/json_text.h"
+#include "chains/derived_conditions.h"
 #include "chains/runway_rules.h"
 #include "sources/conditions_fill.h"
 #include "weather/runway_wind.h"
@@ -161,13 +162,15 @@ std::string LeftToTheCrew(const DecodedReport& report, const FilledConditions& f
   const ReportRunwayState& s = *report.runwayState;
   if (!filled.runwayState && !given("runwayState"))
     return "the runway state group " + Quoted(s.group) + " gives no runway state 1..7: give runwayState";
-  const int state = given("runwayState") ? request.runwayState : filled.runwayState.value_or(request.runwayState);
+  HeldConditions sourced = request;
+  if (!given("runwayState") && filled.runwayState) sourced.runwayState = static_cast<RunwayState>(*filled.runwayState);
   const bool depthKnown = given("precipitationDepth") || filled.precipitationDepth;
-  if (DepthAskedFor(state) && !depthKnown)
+  if (DepthAskedFor(sourced.runwayState) && !depthKnown)
     return "the runway state group " + Quoted(s.group) + " gives no depth the depth field takes: give "
            "precipitationDepth";
   const double depth = given("precipitationDepth") ? requestDepth : filled.precipitationDepth.value_or(requestDepth);
-  if (FrictionAskedOn(DeriveRunwayCategory(state, depth)) && !filled.frictionCoefficient &&
+  if (FrictionAskedOn(DeriveConditions(sourced, TakeoffOrLanding::kTakeoff, depth).runwayCategory) &&
+      !filled.frictionCoefficient &&
       !given("frictionCoefficient"))
     return "the runway state group " + Quoted(s.group) + " gives no friction coefficient: give frictionCoefficient";
   return {};
@@ -213,37 +216,17 @@ SourcedFields SourcedRequestFields(const std::optional<std::string>& runwayName,
             LeftToTheCrew(*report, fromReport, runway, given, windFromSources, request, requestDepth);
         !problem.empty())
       return refused("metar", std::move(problem));
-    const FilledConditions runwayPart = filled;
-    filled = fromReport;
-    filled.runwayHeading = runwayPart.runwayHeading;
-    filled.runwayLength = runwayPart.runwayLength;
-    filled.stopwayLength = runwayPart.stopwayLength;
-    filled.clearwayLength = runwayPart.clearwayLength;
-    filled.runwaySlope = runwayPart.runwaySlope;
-    filled.obstaclePresent = runwayPart.obstaclePresent;
-    filled.obstacleHeight = runwayPart.obstacleHeight;
-    filled.obstacleDistance = runwayPart.obstacleDistance;
+    filled = CombinedFill(filled, fromReport);
   }
-  const auto put = [&](std::string_view name, const auto& value) {
-    if (value && !given(name)) out.fields.emplace_back(name, static_cast<double>(*value));
-  };
-  put("runwayLength", filled.runwayLength);
-  put("stopwayLength", filled.stopwayLength);
-  put("clearwayLength", filled.clearwayLength);
-  put("airfieldPressure", filled.airfieldPressure);
-  put("airTemperature", filled.airTemperature);
-  if (windFromSources) {
-    put("runwayHeading", filled.runwayHeading);
-    put("windDirection", filled.windDirection);
-    put("windSpeed", filled.windSpeed);
-  }
-  put("runwayState", filled.runwayState);
-  put("precipitationDepth", filled.precipitationDepth);
-  put("frictionCoefficient", filled.frictionCoefficient);
-  put("runwaySlope", filled.runwaySlope);
-  put("obstaclePresent", filled.obstaclePresent);
-  put("obstacleHeight", filled.obstacleHeight);
-  put("obstacleDistance", filled.obstacleDistance);
+  ForEachFilledValue(filled, [&](const CatalogueField& entry, double value) {
+    // The request takes the wind as perfcalc does: the components follow
+    // from the heading, the direction and the speed.
+    if (entry.field == ConditionField::kHeadWind || entry.field == ConditionField::kCrossWind) return;
+    const bool headingForm = entry.field == ConditionField::kRunwayHeading ||
+                             entry.field == ConditionField::kWindDirection || entry.field == ConditionField::kWindSpeed;
+    if (headingForm && !windFromSources) return;
+    if (!given(entry.jsonName)) out.fields.emplace_back(entry.jsonName, value);
+  });
   out.decodedJson = DecodedJson(runway, report ? &*report : nullptr, filled);
   return out;
 }

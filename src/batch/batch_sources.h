@@ -25,8 +25,8 @@ struct BatchRunways {
 BatchRunways FindBatchRunways(const std::optional<std::string>& givenFile);
 
 struct SourcedFields {
-  // The values for the request's own fields, by their names, in the order
-  // the request reads them; only for fields the request does not give.
+  // The values for the request's own fields, by their names, in the field
+  // catalogue's order; only for fields the request does not give.
   std::vector<std::pair<std::string_view, double>> fields;
   std::string decodedJson;  // the answer's "decoded" object
   std::string error;        // what the request cannot be computed for; empty when filled

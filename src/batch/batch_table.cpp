@@ -77,7 +77,7 @@ std::string_view TableParameterKindName(TableParameterKind kind) {
   return kKindNames[static_cast<std::size_t>(kind) - 1];
 }
 
-BatchTableFault BatchTableProblem(const BatchTableSpec& spec, int runwayCategory) {
+BatchTableFault BatchTableProblem(const BatchTableSpec& spec, RunwayCategory runwayCategory) {
   const TableRequest& table = spec.request;
   for (const NamedParameter& p : kParameters) {
     if (!(spec.*p.given))
@@ -124,7 +124,7 @@ BatchTableAnswer RunBatchTable(const BatchTableSpec& table, const HeldConditions
 }
 
 void AddTableAnswer(JsonObjectText& object, const BatchTableAnswer& table) {
-  AddString(object, "kind", table.kind == TableKind::kTakeoff ? "takeoff" : "landing");
+  AddString(object, "kind", table.kind == TakeoffOrLanding::kTakeoff ? "takeoff" : "landing");
   for (const NamedParameter& p : kParameters) {
     const TableParameter& parameter = table.request.*p.parameter;
     AddString(object, p.kindField, TableParameterKindName(parameter.kind));

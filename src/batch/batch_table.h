@@ -20,7 +20,7 @@ struct JsonObjectText;
 // parameters (the kinds are checked to be given and different, the counts to
 // lie within their bounds).
 struct BatchTableSpec {
-  TableKind kind = TableKind::kTakeoff;
+  TakeoffOrLanding kind = TakeoffOrLanding::kTakeoff;
   TableRequest request;  // the title in CP866; no file name
   bool columnKindGiven = false, rowKindGiven = false, paragraphKindGiven = false;
 };
@@ -37,10 +37,10 @@ struct BatchTableFault {
   std::string message;
   std::string field;
 };
-BatchTableFault BatchTableProblem(const BatchTableSpec& table, int runwayCategory);
+BatchTableFault BatchTableProblem(const BatchTableSpec& table, RunwayCategory runwayCategory);
 
 struct BatchTableAnswer {
-  TableKind kind = TableKind::kTakeoff;
+  TakeoffOrLanding kind = TakeoffOrLanding::kTakeoff;
   TableRequest request;  // the values as computed (friction at most 1.0)
   TableResults results;
   std::vector<std::string> fileLines;  // CP866

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <initializer_list>
 #include <unordered_map>
+#include <utility>
 
+#include "chains/field_catalogue.h"
 #include "chains/runway_rules.h"
 
 namespace {
@@ -76,16 +78,58 @@ FieldProblem SetTask(ParseState& state, const RequestJson& value) {
   return "must be " + std::string(kTaskChoices);
 }
 
-FieldProblem SetRunwayState(ParseState& state, const RequestJson& value) {
-  const std::optional<int> number = WholeNumber(value, 1, kRunwayStateCount);
-  if (!number) return WholeNumberProblem(1, kRunwayStateCount);
-  state.request.conditions.runwayState = *number;
+// A condition of the field catalogue, checked as its kind asks and put into
+// its held member.
+template <ConditionField field>
+FieldProblem SetCatalogued(ParseState& state, const RequestJson& value) {
+  constexpr const CatalogueField& entry = CatalogueOf(field);
+  std::optional<double> number;
+  switch (entry.kind) {
+    case FieldKind::kReal:
+      number = FiniteNumber(value);
+      if (!number) return "must be a number";
+      break;
+    case FieldKind::kWholeByte:
+      number = WholeNumber(value, 0, 255);
+      if (!number) return WholeNumberProblem(0, 255);
+      break;
+    case FieldKind::kFlag:
+      if (value.is_boolean()) {
+        number = value.get<bool>() ? 1 : 0;
+      } else {
+        number = WholeNumber(value, 0, 1);
+        if (!number) return "must be 0 or 1 (or false or true)";
+      }
+      break;
+    case FieldKind::kRunwayState: {
+      const auto lowest = static_cast<int>(entry.range.lowest), highest = static_cast<int>(entry.range.highest);
+      number = WholeNumber(value, lowest, highest);
+      if (!number) return WholeNumberProblem(lowest, highest);
+      break;
+    }
+  }
+  entry.held.write(state.request.conditions, *number);
   return {};
 }
 
+// The setter of a catalogued field. The depth is kept as given, for the
+// category and the depth code; the held depth is its whole millimetres.
+template <ConditionField field>
+constexpr FieldRule CataloguedRule() {
+  if constexpr (field == ConditionField::kPrecipitationDepth)
+    return {CatalogueOf(field).jsonName, SetReal<&BatchRequest::precipitationDepth>};
+  else
+    return {CatalogueOf(field).jsonName, SetCatalogued<field>};
+}
+
+template <std::size_t... field>
+constexpr std::array<FieldRule, sizeof...(field)> CataloguedRules(std::index_sequence<field...>) {
+  return {CataloguedRule<static_cast<ConditionField>(field)>()...};
+}
+
 FieldProblem SetRunwayCategory(ParseState& state, const RequestJson& value) {
-  const std::optional<int> number = WholeNumber(value, 0, 11);
-  if (!number) return WholeNumberProblem(0, 11);
+  const std::optional<int> number = WholeNumber(value, 0, kLastRunwayCategory);
+  if (!number) return WholeNumberProblem(0, kLastRunwayCategory);
   state.request.conditions.runwayCategory = static_cast<RunwayCategory>(*number);
   state.runwayCategoryGiven = true;
   return {};
@@ -126,32 +170,13 @@ FieldProblem SetSourceText(ParseState& state, const RequestJson& value) {
   return {};
 }
 
-constexpr std::array kFieldRules{
+// The request's own fields around the catalogue's conditions.
+constexpr std::array kLeadingRules{
     FieldRule{"task", SetTask},
     FieldRule{"id", TakeId},
-    FieldRule{"runwayLength", SetReal<&HeldConditions::runwayLength>},
-    FieldRule{"stopwayLength", SetReal<&HeldConditions::stopwayLength>},
-    FieldRule{"clearwayLength", SetReal<&HeldConditions::clearwayLength>},
-    FieldRule{"airfieldPressure", SetReal<&HeldConditions::airfieldPressure>},
-    FieldRule{"airTemperature", SetReal<&HeldConditions::airTemperature>},
-    FieldRule{"headWind", SetReal<&HeldConditions::headWind>},
-    FieldRule{"crossWind", SetReal<&HeldConditions::crossWind>},
-    FieldRule{"runwayHeading", SetReal<&HeldConditions::runwayHeading>},
-    FieldRule{"windDirection", SetReal<&HeldConditions::windDirection>},
-    FieldRule{"windSpeed", SetReal<&HeldConditions::windSpeed>},
-    FieldRule{"runwayState", SetRunwayState},
-    FieldRule{"precipitationDepth", SetReal<&BatchRequest::precipitationDepth>},
-    FieldRule{"frictionCoefficient", SetReal<&HeldConditions::frictionCoefficient>},
-    FieldRule{"airConditioningOn", SetFlag<&HeldConditions::airConditioningOn>},
-    FieldRule{"runwaySlope", SetReal<&HeldConditions::runwaySlope>},
-    FieldRule{"flapAngle", SetByte<&HeldConditions::flapAngle>},
-    FieldRule{"obstaclePresent", SetFlag<&HeldConditions::obstaclePresent>},
-    FieldRule{"obstacleHeight", SetReal<&HeldConditions::obstacleHeight>},
-    FieldRule{"obstacleDistance", SetReal<&HeldConditions::obstacleDistance>},
-    FieldRule{"noiseTakeoffMass", SetReal<&HeldConditions::noiseTakeoffMass>},
-    FieldRule{"receiverDistance", SetReal<&HeldConditions::receiverDistance>},
-    FieldRule{"receiverOffset", SetReal<&HeldConditions::receiverOffset>},
-    FieldRule{"setNoiseLevel", SetReal<&HeldConditions::setNoiseLevel>},
+};
+constexpr std::array kCataloguedRules = CataloguedRules(std::make_index_sequence<kConditionFieldCount>());
+constexpr std::array kTrailingRules{
     FieldRule{"alternateAirfield", SetFlag<&BatchRequest::alternateAirfield>},
     FieldRule{"actualTakeoffMass", SetReal<&BatchRequest::actualTakeoffMass>},
     FieldRule{"actualLandingMass", SetReal<&BatchRequest::actualLandingMass>},
@@ -171,6 +196,20 @@ constexpr std::array kFieldRules{
     FieldRule{"rowValues", StartRowValues, AddRowValue},
     FieldRule{"paragraphValues", StartParagraphValues, AddParagraphValue},
 };
+
+template <std::size_t leading, std::size_t catalogued, std::size_t trailing>
+constexpr std::array<FieldRule, leading + catalogued + trailing> Joined(const std::array<FieldRule, leading>& first,
+                                                                         const std::array<FieldRule, catalogued>& middle,
+                                                                         const std::array<FieldRule, trailing>& last) {
+  std::array<FieldRule, leading + catalogued + trailing> all{};
+  std::size_t at = 0;
+  for (const FieldRule& rule : first) all[at++] = rule;
+  for (const FieldRule& rule : middle) all[at++] = rule;
+  for (const FieldRule& rule : last) all[at++] = rule;
+  return all;
+}
+
+constexpr auto kFieldRules = Joined(kLeadingRules, kCataloguedRules, kTrailingRules);
 
 static_assert(kFieldRules[kIdRule].name == "id");
 static_assert(kFieldRules.size() <= 64, "one bit per field in RequestEvents::fieldsSeen");

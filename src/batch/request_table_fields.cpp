@@ -37,9 +37,9 @@ FieldProblem AddValue(ParseState& state, const RequestJson& value) {
 
 FieldProblem SetTableKind(ParseState& state, const RequestJson& value) {
   if (value.is_string() && value.get_ref<const std::string&>() == "takeoff") {
-    state.request.table.kind = TableKind::kTakeoff;
+    state.request.table.kind = TakeoffOrLanding::kTakeoff;
   } else if (value.is_string() && value.get_ref<const std::string&>() == "landing") {
-    state.request.table.kind = TableKind::kLanding;
+    state.request.table.kind = TakeoffOrLanding::kLanding;
   } else {
     return R"(must be "takeoff" or "landing")";
   }

@@ -21,6 +21,17 @@ CalcError FiniteOr7(CalcError calcError, std::initializer_list<double> values) {
   return calcError == kCalcOk && !AllFinite(values) ? kCalcOutsideNomogram : calcError;
 }
 
+// The takeoff both noise calculations start from.
+NoiseTakeoffInputs NoiseTakeoffInputsOf(const HeldConditions& c) {
+  return {.noiseTakeoffMass = c.noiseTakeoffMass,
+          .airfieldPressure = c.airfieldPressure,
+          .airTemperature = c.airTemperature,
+          .headWind = c.headWind,
+          .receiverDistance = c.receiverDistance,
+          .receiverOffset = c.receiverOffset,
+          .flapAngle = c.flapAngle};
+}
+
 }  // namespace
 
 double StartLimitedMass(double runwayLimitedMass, double obstacleLimitedMass) {
@@ -31,10 +42,19 @@ double OfferedMass(double maxMass) { return RoundHalfEven(maxMass * 10) / 10; }
 
 RunwayLimitedResult RunRunwayLimitedMassStep(const HeldConditions& c, const NomogramSource& data,
                                              ProtocolSink& protocol, const Calculations& calc) {
-  RunwayLimitedResult runway = calc.runwayLimitedTakeoffMass(
-      data, protocol, c.runwayLength, c.stopwayLength, c.clearwayLength, c.runwaySlope, c.airTemperature,
-      c.headWind, c.crossWind, c.airfieldPressure, c.frictionCoefficient, c.runwayCategory, c.depthCode,
-      c.flapAngle);
+  RunwayLimitedResult runway = calc.runwayLimitedTakeoffMass(data, protocol,
+                                                              {.runwayLength = c.runwayLength,
+                                                               .stopwayLength = c.stopwayLength,
+                                                               .clearwayLength = c.clearwayLength,
+                                                               .runwaySlope = c.runwaySlope,
+                                                               .airTemperature = c.airTemperature,
+                                                               .headWind = c.headWind,
+                                                               .crossWind = c.crossWind,
+                                                               .airfieldPressure = c.airfieldPressure,
+                                                               .frictionCoefficient = c.frictionCoefficient,
+                                                               .runwayCategory = c.runwayCategory,
+                                                               .depthCode = c.depthCode,
+                                                               .flapAngle = c.flapAngle});
   protocol.CalculationEnded();
   runway.calcError = FiniteOr7(runway.calcError, {runway.maxMass, runway.correctedAsda, runway.packedX});
   return runway;
@@ -42,9 +62,13 @@ RunwayLimitedResult RunRunwayLimitedMassStep(const HeldConditions& c, const Nomo
 
 ObstacleResult RunObstacleLimitedMassStep(const HeldConditions& c, const NomogramSource& data,
                                           ProtocolSink& protocol, const Calculations& calc) {
-  ObstacleResult obstacle = calc.obstacleLimitedMass(data, protocol, c.flapAngle, c.airTemperature,
-                                                     c.pressureAltitude, c.headWind, c.obstacleHeight,
-                                                     c.obstacleDistance);
+  ObstacleResult obstacle = calc.obstacleLimitedMass(data, protocol,
+                                                     {.flapAngle = c.flapAngle,
+                                                      .airTemperature = c.airTemperature,
+                                                      .pressureAltitude = c.pressureAltitude,
+                                                      .headWind = c.headWind,
+                                                      .obstacleHeight = c.obstacleHeight,
+                                                      .obstacleDistance = c.obstacleDistance});
   protocol.CalculationEnded();
   if (obstacle.outcome == ObstacleOutcome::kOk && !AllFinite({obstacle.obstacleLimitedMass}))
     obstacle.outcome = ObstacleOutcome::kSearchFailed;
@@ -78,8 +102,11 @@ TakeoffMassChain RunTakeoffMassChain(const HeldConditions& c, const NomogramSour
 TakeoffSpeedsResult RunTakeoffSpeedsChain(const HeldConditions& c, const TakeoffMassChain& mass,
                                           double actualTakeoffMass, const NomogramSource& data,
                                           ProtocolSink& protocol, const Calculations& calc) {
-  TakeoffSpeedsResult speeds = calc.takeoffSpeeds(data, protocol, actualTakeoffMass, mass.runway.correctedAsda,
-                                                  mass.runway.packedX, c.flapAngle);
+  TakeoffSpeedsResult speeds = calc.takeoffSpeeds(data, protocol,
+                                                  {.actualTakeoffMass = actualTakeoffMass,
+                                                   .correctedAsda = mass.runway.correctedAsda,
+                                                   .packedX = mass.runway.packedX,
+                                                   .flapAngle = c.flapAngle});
   protocol.CalculationEnded();
   speeds.calcError =
       FiniteOr7(speeds.calcError, {speeds.speedV1, speeds.speedVR, speeds.speedV2, speeds.speedV4});
@@ -90,9 +117,17 @@ LandingMassChain RunLandingMassChain(const HeldConditions& c, bool alternateAirf
                                      ProtocolSink& protocol, const Calculations& calc) {
   LandingMassChain chain;
   const MaxLandingMassResult max =
-      calc.maxLandingMass(data, protocol, c.runwayLength, c.runwaySlope, c.airTemperature, c.headWind, c.crossWind,
-                          c.airfieldPressure, c.frictionCoefficient, c.runwayCategory, alternateAirfield,
-                          c.depthCode);
+      calc.maxLandingMass(data, protocol,
+                          {.runwayLength = c.runwayLength,
+                           .runwaySlope = c.runwaySlope,
+                           .airTemperature = c.airTemperature,
+                           .headWind = c.headWind,
+                           .crossWind = c.crossWind,
+                           .airfieldPressure = c.airfieldPressure,
+                           .frictionCoefficient = c.frictionCoefficient,
+                           .runwayCategory = c.runwayCategory,
+                           .alternateAirfield = alternateAirfield,
+                           .depthCode = c.depthCode});
   protocol.CalculationEnded();
   chain.calcError = FiniteOr7(max.calcError, {max.maxLandingMass});
   chain.maxLandingMass = max.maxLandingMass;
@@ -104,7 +139,11 @@ LandingSpeedsResult RunLandingSpeedsChain(const HeldConditions& c, double actual
                                           const NomogramSource& data, ProtocolSink& protocol,
                                           const Calculations& calc) {
   LandingSpeedsResult speeds =
-      calc.landingSpeeds(data, protocol, actualLandingMass, c.airfieldPressure, c.airTemperature, c.headWind);
+      calc.landingSpeeds(data, protocol,
+                         {.actualLandingMass = actualLandingMass,
+                          .airfieldPressure = c.airfieldPressure,
+                          .airTemperature = c.airTemperature,
+                          .headWind = c.headWind});
   protocol.CalculationEnded();
   speeds.calcError = FiniteOr7(speeds.calcError, {speeds.approachSpeed, speeds.maxBrakingSpeed});
   return speeds;
@@ -112,9 +151,7 @@ LandingSpeedsResult RunLandingSpeedsChain(const HeldConditions& c, double actual
 
 ExpectedNoiseResult RunExpectedNoiseChain(const HeldConditions& c, const NomogramSource& data,
                                           const Calculations& calc) {
-  ExpectedNoiseResult noise = calc.expectedTakeoffNoise(data, c.noiseTakeoffMass, c.airfieldPressure,
-                                                        c.airTemperature, c.headWind, c.receiverDistance,
-                                                        c.receiverOffset, c.flapAngle);
+  ExpectedNoiseResult noise = calc.expectedTakeoffNoise(data, NoiseTakeoffInputsOf(c));
   noise.calcError = FiniteOr7(noise.calcError, {noise.flyoverHeight, noise.noiseLevel});
   return noise;
 }
@@ -122,8 +159,7 @@ ExpectedNoiseResult RunExpectedNoiseChain(const HeldConditions& c, const Nomogra
 NoiseLimitedResult RunNoiseLimitChain(const HeldConditions& c, const NomogramSource& data,
                                       const Calculations& calc) {
   NoiseLimitedResult limit =
-      calc.noiseLimitedTakeoff(data, c.noiseTakeoffMass, c.airfieldPressure, c.airTemperature, c.headWind,
-                               c.receiverDistance, c.receiverOffset, c.flapAngle, c.setNoiseLevel);
+      calc.noiseLimitedTakeoff(data, NoiseTakeoffInputsOf(c), c.setNoiseLevel);
   limit.calcError = FiniteOr7(limit.calcError, {limit.throttleHeight, limit.engineMode, limit.rotorSpeed,
                                                 limit.noiseLevel, limit.maxNoiseMass});
   return limit;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 
@@ -60,17 +61,29 @@ double TemperatureBaseOf(EnvelopeTask task) {
   return task == EnvelopeTask::kLanding ? kLandingTemperatureBase : kTakeoffTemperatureBase;
 }
 
-FieldRange TemperatureOf(const EnvelopeInput& in) {
-  const HeldConditions& c = in.conditions;
-  if (in.task == EnvelopeTask::kNoise || in.task == EnvelopeTask::kNoiseLimit)
-    return NoiseTemperatureRange(in.task == EnvelopeTask::kNoiseLimit, c.pressureAltitude);
-  return AirTemperatureRange(c.pressureAltitude, TemperatureBaseOf(in.task));
+bool IsNoiseTask(EnvelopeTask task) { return task == EnvelopeTask::kNoise || task == EnvelopeTask::kNoiseLimit; }
+
+// A catalogued field's value as held, and its range for the task.
+template <ConditionField field>
+double Held(const EnvelopeInput& in) {
+  return CatalogueOf(field).held.read(in.conditions);
+}
+template <ConditionField field>
+FieldRange RangeFor(const EnvelopeInput& in) {
+  return RangeOf(field, in.task, in.conditions);
 }
 
 const HeldConditions kInitialConditions{};
 
+// The first task a check is made for: the one its listed range is of.
+EnvelopeTask FirstTaskOf(const EnvelopeCheck& check) {
+  return static_cast<EnvelopeTask>(std::countr_zero(check.tasks));
+}
+
+double CategoryOf(const EnvelopeInput& in) { return in.conditions.runwayCategory; }
+
 std::string DescribeRange(const EnvelopeCheck& check) {
-  const EnvelopeInput initial{EnvelopeTask::kTakeoff, kInitialConditions};
+  const EnvelopeInput initial{FirstTaskOf(check), kInitialConditions};
   const std::string note = check.noteUtf8;
   return RangeText(check.range(initial)) + (note.empty() ? "" : " " + note);
 }
@@ -91,14 +104,18 @@ std::string DescribeNoiseTemperature(bool setLevel) {
 }
 std::string DescribeNoiseBand(const EnvelopeCheck&) { return DescribeNoiseTemperature(false); }
 std::string DescribeNoiseLimitBand(const EnvelopeCheck&) { return DescribeNoiseTemperature(true); }
-std::string DescribeTakeoffHeadWind(const EnvelopeCheck&) {
-  return RangeText(kTakeoffHeadWindRange) + " m/s (also derived)";
+// A wind component is checked as a rule: perfcalc derives it from the
+// heading form as well.
+std::string DescribeComponent(const EnvelopeCheck& check, EnvelopeTask task) {
+  const CatalogueField& entry = *CatalogueFieldNamed(check.field);
+  return RangeText(RangeOf(entry.field, task, kInitialConditions)) + " " + std::string(entry.unit) +
+         " (also derived)";
 }
-std::string DescribeLandingHeadWind(const EnvelopeCheck&) {
-  return RangeText(kLandingHeadWindRange) + " m/s (also derived)";
-}
-std::string DescribeCrossWind(const EnvelopeCheck&) {
-  return RangeText(kCrossWindRange) + " m/s (also derived)";
+std::string DescribeComponentOnTakeoff(const EnvelopeCheck& check) { return DescribeComponent(check, EnvelopeTask::kTakeoff); }
+std::string DescribeComponentOnLanding(const EnvelopeCheck& check) { return DescribeComponent(check, EnvelopeTask::kLanding); }
+template <ConditionField field>
+bool ComponentBeyond(const EnvelopeInput& in) {
+  return !InRange(RangeFor<field>(in), Held<field>(in));
 }
 
 // The states, categories or flap angles 0..last for which test is true, as
@@ -113,96 +130,93 @@ std::string ListOf(int last, bool (*test)(int)) {
   return text;
 }
 std::string DescribeTakeoffState(const EnvelopeCheck&) {
-  return "not " + ListOf(kRunwayStateCount, TakeoffStateForbidden);
+  return "not " + ListOf(kRunwayStateCount, [](int n) { return TakeoffStateForbidden(static_cast<RunwayState>(n)); });
 }
 std::string DescribeTakeoffCategory(const EnvelopeCheck&) {
   return "its category not " +
-         ListOf(11, [](int n) { return TakeoffProhibitedOn(static_cast<RunwayCategory>(n)); });
+         ListOf(kLastRunwayCategory, [](int n) { return TakeoffProhibitedOn(static_cast<RunwayCategory>(n)); });
 }
 std::string DescribeLandingCategory(const EnvelopeCheck&) {
   return "its category not " +
-         ListOf(11, [](int n) { return LandingProhibitedOn(static_cast<RunwayCategory>(n)); });
+         ListOf(kLastRunwayCategory, [](int n) { return LandingProhibitedOn(static_cast<RunwayCategory>(n)); });
 }
 std::string DescribeFlaps(const EnvelopeCheck&) {
   return ListOf(255, [](int n) { return IsTakeoffFlapSetting(static_cast<std::uint8_t>(n)); }) + " deg";
 }
 
-#define HELD(member) [](const EnvelopeInput& in) { return static_cast<double>(in.conditions.member); }
-#define FIXED(range) [](const EnvelopeInput&) { return range; }
+// A range entry of a catalogued field: its JSON name, its held value and its
+// range for the task.
+template <ConditionField field>
+constexpr EnvelopeCheck FieldCheck(unsigned tasks, const char* noteUtf8, CalcError code,
+                                   bool (*applies)(const EnvelopeInput&) = Always) {
+  return {CatalogueOf(field).jsonName.data(), tasks, noteUtf8, code, applies, Held<field>, RangeFor<field>, nullptr};
+}
+// A rule entry about a catalogued field.
+template <ConditionField field>
+constexpr EnvelopeCheck RuleCheck(unsigned tasks, CalcError code, bool (*breaks)(const EnvelopeInput&),
+                                  Describer describe, const char* noteUtf8 = "") {
+  return {CatalogueOf(field).jsonName.data(), tasks, noteUtf8, code, Always, Held<field>, nullptr, breaks, describe};
+}
+constexpr const char* UnitOf(ConditionField field) { return CatalogueOf(field).unit.data(); }
+
+using F = ConditionField;
+constexpr unsigned kTakeoffOrLanding = kTakeoff | kLanding;
+constexpr unsigned kTakeoffAndNoise = kTakeoff | kNoise | kNoiseLimit;
+constexpr unsigned kNoiseTasks = kNoise | kNoiseLimit;
 
 const EnvelopeCheck kChecks[] = {
-    {"runwayHeading", kTakeoff | kLanding, "deg (heading form)", kCalcOk, ByHeading, HELD(runwayHeading),
-     FIXED(kDirectionRange), nullptr},
-    {"runwayLength", kTakeoff | kLanding, "m", kCalcShortRunway, Always, HELD(runwayLength),
-     FIXED(kRunwayLengthRange), nullptr},
-    {"stopwayLength", kTakeoff, "m", kCalcShortRunway, Always, HELD(stopwayLength), FIXED(kStopwayLengthRange),
-     nullptr},
+    FieldCheck<F::kRunwayHeading>(kTakeoffOrLanding, "deg (heading form)", kCalcOk, ByHeading),
+    FieldCheck<F::kRunwayLength>(kTakeoffOrLanding, UnitOf(F::kRunwayLength), kCalcShortRunway),
+    FieldCheck<F::kStopwayLength>(kTakeoff, UnitOf(F::kStopwayLength), kCalcShortRunway),
     {"clearwayLength", kTakeoff, "min(stopway, runway/2)..runway/2 m", kCalcShortRunway, Always,
-     HELD(clearwayLength),
-     [](const EnvelopeInput& in) { return ClearwayRange(in.conditions.runwayLength, in.conditions.stopwayLength); },
-     nullptr, DescribeNote},
-    {"airfieldPressure", kAllTasks, "mm Hg", kCalcAltitudeOutOfRange, Always, HELD(airfieldPressure),
-     FIXED(kAirfieldPressureRange), nullptr},
-    {"airfieldPressure", kAllTasks, "", kCalcAltitudeOutOfRange, Always, HELD(pressureAltitude), nullptr,
+     Held<F::kClearwayLength>, RangeFor<F::kClearwayLength>, nullptr, DescribeNote},
+    FieldCheck<F::kAirfieldPressure>(kAllTasks, UnitOf(F::kAirfieldPressure), kCalcAltitudeOutOfRange),
+    {"airfieldPressure", kAllTasks, "", kCalcAltitudeOutOfRange, Always,
+     [](const EnvelopeInput& in) { return in.conditions.pressureAltitude; }, nullptr,
      [](const EnvelopeInput& in) { return AirfieldTooHigh(in.conditions.pressureAltitude); }, DescribeAltitude},
-    {"airTemperature", kTakeoff, "", kCalcTemperatureTooHigh, Always, HELD(airTemperature), TemperatureOf, nullptr,
-     DescribeTakeoffTemperature},
-    {"airTemperature", kLanding, "", kCalcTemperatureTooHigh, Always, HELD(airTemperature), TemperatureOf, nullptr,
-     DescribeLandingTemperature},
-    {"airTemperature", kNoise, "", kCalcOutsideNomogram, Always, HELD(airTemperature), TemperatureOf, nullptr,
-     DescribeNoiseBand},
-    {"airTemperature", kNoiseLimit, "", kCalcOutsideNomogram, Always, HELD(airTemperature), TemperatureOf, nullptr,
-     DescribeNoiseLimitBand},
-    {"windDirection", kTakeoff | kLanding, "deg (heading form)", kCalcOk, ByHeading, HELD(windDirection),
-     FIXED(kDirectionRange), nullptr},
-    {"windSpeed", kTakeoff | kLanding, "m/s (heading form)", kCalcWindOutOfRange, ByHeading,
-     HELD(windSpeed), FIXED(kWindSpeedRange), nullptr},
-    {"headWind", kTakeoff | kNoise | kNoiseLimit, "", kCalcWindOutOfRange, Always, HELD(headWind), nullptr,
-     [](const EnvelopeInput& in) { return !InRange(kTakeoffHeadWindRange, in.conditions.headWind); },
-     DescribeTakeoffHeadWind},
-    {"headWind", kLanding, "", kCalcWindOutOfRange, Always, HELD(headWind), nullptr,
-     [](const EnvelopeInput& in) { return !InRange(kLandingHeadWindRange, in.conditions.headWind); },
-     DescribeLandingHeadWind},
-    {"crossWind", kTakeoff | kLanding, "", kCalcCrossWind, Always, HELD(crossWind), nullptr,
-     [](const EnvelopeInput& in) { return !InRange(kCrossWindRange, in.conditions.crossWind); }, DescribeCrossWind},
-    {"runwayState", kTakeoff, "", kCalcBadRunwayState, Always, HELD(runwayState), nullptr,
-     [](const EnvelopeInput& in) { return TakeoffStateForbidden(in.conditions.runwayState); },
-     DescribeTakeoffState},
-    {"precipitationDepth", kTakeoff | kLanding, "mm", kCalcBadRunwayState, Always,
-     [](const EnvelopeInput& in) { return in.precipitationDepth; }, FIXED(kPrecipitationDepthRange), nullptr},
-    {"runwayState", kTakeoff, "", kCalcBadRunwayState, Always, HELD(runwayCategory), nullptr,
+    {"airTemperature", kTakeoff, "", kCalcTemperatureTooHigh, Always, Held<F::kAirTemperature>,
+     RangeFor<F::kAirTemperature>, nullptr, DescribeTakeoffTemperature},
+    {"airTemperature", kLanding, "", kCalcTemperatureTooHigh, Always, Held<F::kAirTemperature>,
+     RangeFor<F::kAirTemperature>, nullptr, DescribeLandingTemperature},
+    {"airTemperature", kNoise, "", kCalcOutsideNomogram, Always, Held<F::kAirTemperature>,
+     RangeFor<F::kAirTemperature>, nullptr, DescribeNoiseBand},
+    {"airTemperature", kNoiseLimit, "", kCalcOutsideNomogram, Always, Held<F::kAirTemperature>,
+     RangeFor<F::kAirTemperature>, nullptr, DescribeNoiseLimitBand},
+    FieldCheck<F::kWindDirection>(kTakeoffOrLanding, "deg (heading form)", kCalcOk, ByHeading),
+    FieldCheck<F::kWindSpeed>(kTakeoffOrLanding, "m/s (heading form)", kCalcWindOutOfRange, ByHeading),
+    RuleCheck<F::kHeadWind>(kTakeoffAndNoise, kCalcWindOutOfRange, ComponentBeyond<F::kHeadWind>,
+                            DescribeComponentOnTakeoff),
+    RuleCheck<F::kHeadWind>(kLanding, kCalcWindOutOfRange, ComponentBeyond<F::kHeadWind>, DescribeComponentOnLanding),
+    RuleCheck<F::kCrossWind>(kTakeoffOrLanding, kCalcCrossWind, ComponentBeyond<F::kCrossWind>,
+                             DescribeComponentOnTakeoff),
+    RuleCheck<F::kRunwayState>(
+        kTakeoff, kCalcBadRunwayState,
+        [](const EnvelopeInput& in) { return TakeoffStateForbidden(in.conditions.runwayState); },
+        DescribeTakeoffState),
+    {"precipitationDepth", kTakeoffOrLanding, UnitOf(F::kPrecipitationDepth), kCalcBadRunwayState, Always,
+     [](const EnvelopeInput& in) { return in.precipitationDepth; }, RangeFor<F::kPrecipitationDepth>, nullptr},
+    {"runwayState", kTakeoff, "", kCalcBadRunwayState, Always, CategoryOf, nullptr,
      [](const EnvelopeInput& in) { return TakeoffProhibitedOn(in.conditions.runwayCategory); },
      DescribeTakeoffCategory},
-    {"runwayState", kLanding, "", kCalcBadRunwayState, Always, HELD(runwayCategory), nullptr,
+    {"runwayState", kLanding, "", kCalcBadRunwayState, Always, CategoryOf, nullptr,
      [](const EnvelopeInput& in) { return LandingProhibitedOn(in.conditions.runwayCategory); },
      DescribeLandingCategory},
-    {"frictionCoefficient", kTakeoff | kLanding, "", kCalcLowFriction, Always, HELD(frictionCoefficient),
-     FIXED(kFrictionRange), nullptr},
-    {"crossWind", kTakeoff | kLanding, "|crossWind| <= CrossWindLimit(category, friction)",
-     kCalcCrossWind, Always, HELD(crossWind), nullptr,
-     [](const EnvelopeInput& in) { return CrossWindBeyond(in.conditions); }, DescribeNote},
-    {"runwaySlope", kTakeoff | kLanding, "%", kCalcBadSlope, Always, HELD(runwaySlope), FIXED(kRunwaySlopeRange),
-     nullptr},
-    {"flapAngle", kTakeoff | kNoise | kNoiseLimit, "", kCalcBadFlapAngle, Always, HELD(flapAngle), nullptr,
-     [](const EnvelopeInput& in) { return !IsTakeoffFlapSetting(in.conditions.flapAngle); }, DescribeFlaps},
-    {"obstacleHeight", kTakeoff, "m", kCalcObstacle, Always, HELD(obstacleHeight),
-     FIXED(kObstacleHeightRange), nullptr},
-    {"obstacleDistance", kTakeoff, "m", kCalcObstacle, Always,
-     HELD(obstacleDistance), FIXED(kObstacleDistanceRange), nullptr},
-    {"noiseTakeoffMass", kNoise | kNoiseLimit, "t", kCalcOutsideNomogram, Always, HELD(noiseTakeoffMass),
-     FIXED(kNoiseTakeoffMassRange), nullptr},
-    {"receiverDistance", kNoise, "m", kCalcOutsideNomogram, Always, HELD(receiverDistance),
-     FIXED(ReceiverDistanceRange(false)), nullptr},
-    {"receiverDistance", kNoiseLimit, "m", kCalcOutsideNomogram, Always, HELD(receiverDistance),
-     FIXED(ReceiverDistanceRange(true)), nullptr},
-    {"receiverOffset", kNoise | kNoiseLimit, "m", kCalcOutsideNomogram, Always, HELD(receiverOffset),
-     FIXED(kReceiverOffsetRange), nullptr},
-    {"setNoiseLevel", kNoiseLimit, "dBA", kCalcOutsideNomogram, Always, HELD(setNoiseLevel),
-     FIXED(kSetNoiseLevelRange), nullptr},
+    FieldCheck<F::kFrictionCoefficient>(kTakeoffOrLanding, UnitOf(F::kFrictionCoefficient), kCalcLowFriction),
+    RuleCheck<F::kCrossWind>(
+        kTakeoffOrLanding, kCalcCrossWind, [](const EnvelopeInput& in) { return CrossWindBeyond(in.conditions); },
+        DescribeNote, "|crossWind| <= CrossWindLimit(category, friction)"),
+    FieldCheck<F::kRunwaySlope>(kTakeoffOrLanding, UnitOf(F::kRunwaySlope), kCalcBadSlope),
+    RuleCheck<F::kFlapAngle>(
+        kTakeoffAndNoise, kCalcBadFlapAngle,
+        [](const EnvelopeInput& in) { return !IsTakeoffFlapSetting(in.conditions.flapAngle); }, DescribeFlaps),
+    FieldCheck<F::kObstacleHeight>(kTakeoff, UnitOf(F::kObstacleHeight), kCalcObstacle),
+    FieldCheck<F::kObstacleDistance>(kTakeoff, UnitOf(F::kObstacleDistance), kCalcObstacle),
+    FieldCheck<F::kNoiseTakeoffMass>(kNoiseTasks, UnitOf(F::kNoiseTakeoffMass), kCalcOutsideNomogram),
+    FieldCheck<F::kReceiverDistance>(kNoise, UnitOf(F::kReceiverDistance), kCalcOutsideNomogram),
+    FieldCheck<F::kReceiverDistance>(kNoiseLimit, UnitOf(F::kReceiverDistance), kCalcOutsideNomogram),
+    FieldCheck<F::kReceiverOffset>(kNoiseTasks, UnitOf(F::kReceiverOffset), kCalcOutsideNomogram),
+    FieldCheck<F::kSetNoiseLevel>(kNoiseLimit, UnitOf(F::kSetNoiseLevel), kCalcOutsideNomogram),
 };
-
-#undef HELD
-#undef FIXED
 
 // Checks made where their value exists, after the rest: listed with the others.
 std::vector<std::array<std::string, 3>> LaterChecks() {
@@ -241,7 +255,7 @@ std::string DescriptionLine(std::string_view field, std::string_view tasks, std:
 std::string FieldNamed(const EnvelopeCheck& check, const EnvelopeInput& in) {
   const std::string_view field = check.field;
   const bool given = in.given != nullptr;
-  if (field == "runwayState" && check.value(in) == in.conditions.runwayCategory && given &&
+  if (field == "runwayState" && check.value == CategoryOf && given &&
       in.given(in.context, "runwayCategory"))
     return "runwayCategory";
   if (field == "airfieldPressure" && check.range == nullptr && given && in.given(in.context, "pressureAltitude"))
@@ -260,6 +274,19 @@ std::string BoundText(double bound) {
 }
 
 std::string RangeText(const FieldRange& range) { return BoundText(range.lowest) + ".." + BoundText(range.highest); }
+
+FieldRange RangeOf(ConditionField field, EnvelopeTask task, const HeldConditions& c) {
+  switch (CatalogueOf(field).rangeRule) {
+    case RangeRule::kFixed: return FixedRangeOf(field);
+    case RangeRule::kClearway: return ClearwayRange(c.runwayLength, c.stopwayLength);
+    case RangeRule::kAirTemperature:
+      if (IsNoiseTask(task)) return NoiseTemperatureRange(task == EnvelopeTask::kNoiseLimit, c.pressureAltitude);
+      return AirTemperatureRange(c.pressureAltitude, TemperatureBaseOf(task));
+    case RangeRule::kHeadWind: return task == EnvelopeTask::kLanding ? kLandingHeadWindRange : kTakeoffHeadWindRange;
+    case RangeRule::kReceiverDistance: return ReceiverDistanceRange(task == EnvelopeTask::kNoiseLimit);
+  }
+  return FixedRangeOf(field);
+}
 
 FieldRange ClearwayRange(double runwayLength, double stopwayLength) {
   const double longest = runwayLength / 2;
@@ -291,7 +318,9 @@ FieldRange ActualLandingMassRange(double offeredMass) { return {kLowestActualLan
 
 bool AirfieldTooHigh(double pressureAltitude) { return pressureAltitude > kHighestAirfieldAltitude; }
 
-bool TakeoffStateForbidden(int runwayState) { return runwayState == 4 || runwayState == 5; }
+bool TakeoffStateForbidden(RunwayState runwayState) {
+  return runwayState == RunwayState::kWaterPatches || runwayState == RunwayState::kFlooded;
+}
 
 bool CrossWindBeyond(const HeldConditions& c) {
   return std::fabs(c.crossWind) > CrossWindLimit(c.runwayCategory, c.frictionCoefficient);
@@ -323,8 +352,8 @@ std::optional<EnvelopeViolation> FirstEnvelopeViolation(const EnvelopeInput& in)
   return std::nullopt;
 }
 
-CalcError TableCellEnvelopeCode(const HeldConditions& c, bool landing) {
-  const EnvelopeInput in{landing ? EnvelopeTask::kLanding : EnvelopeTask::kTakeoff, c};
+CalcError TableCellEnvelopeCode(const HeldConditions& c, TakeoffOrLanding task) {
+  const EnvelopeInput in{EnvelopeTaskOf(task), c};
   for (const EnvelopeCheck& check : kChecks) {
     const std::string_view field = check.field;
     const bool varies = field == "airfieldPressure" || field == "airTemperature" || field == "headWind" ||

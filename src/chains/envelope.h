@@ -15,16 +15,9 @@
 
 #include "nomogram/atmosphere.h"
 #include "nomogram/calc_types.h"
+#include "chains/field_catalogue.h"
 #include "chains/held_conditions.h"
-
-struct FieldRange {
-  double lowest;
-  double highest;  // both inclusive
-};
-
-inline bool InRange(const FieldRange& range, double value) {
-  return value >= range.lowest && value <= range.highest;
-}
+#include "chains/task_kind.h"
 
 // The range as the hints and the messages show it: each bound with as many
 // decimals as it needs, up to two ("-45..43.96", "1300..4000").
@@ -33,26 +26,26 @@ std::string RangeText(const FieldRange& range);
 // One bound as RangeText writes it.
 std::string BoundText(double bound);
 
-// Fields whose range is fixed.
-inline constexpr FieldRange kDirectionRange{0, 360};  // runway heading and wind direction, degrees
-inline constexpr FieldRange kRunwayLengthRange{1300, 4000};     // m
-inline constexpr FieldRange kStopwayLengthRange{0, 1000};       // m
-inline constexpr FieldRange kAirfieldPressureRange{526, 787};   // mm Hg
-inline constexpr FieldRange kWindSpeedRange{0, 20};             // m/s
-inline constexpr double kHighestCrossWind = 15;                 // m/s
-inline constexpr FieldRange kCrossWindRange{-kHighestCrossWind, kHighestCrossWind};  // m/s, as components
+// Fields whose range is fixed, as the catalogue gives them.
+inline constexpr FieldRange kDirectionRange = FixedRangeOf(ConditionField::kRunwayHeading);  // also the wind's
+inline constexpr FieldRange kRunwayLengthRange = FixedRangeOf(ConditionField::kRunwayLength);
+inline constexpr FieldRange kStopwayLengthRange = FixedRangeOf(ConditionField::kStopwayLength);
+inline constexpr FieldRange kAirfieldPressureRange = FixedRangeOf(ConditionField::kAirfieldPressure);
+inline constexpr FieldRange kWindSpeedRange = FixedRangeOf(ConditionField::kWindSpeed);
+inline constexpr FieldRange kCrossWindRange = FixedRangeOf(ConditionField::kCrossWind);  // m/s, as components
+inline constexpr FieldRange kPrecipitationDepthRange = FixedRangeOf(ConditionField::kPrecipitationDepth);
+inline constexpr FieldRange kFrictionRange = FixedRangeOf(ConditionField::kFrictionCoefficient);
+inline constexpr FieldRange kRunwaySlopeRange = FixedRangeOf(ConditionField::kRunwaySlope);
+inline constexpr FieldRange kFlagRange = FixedRangeOf(ConditionField::kObstaclePresent);  // every yes/no field
+inline constexpr FieldRange kFlapAngleRange = FixedRangeOf(ConditionField::kFlapAngle);  // then the settings listed
+inline constexpr FieldRange kObstacleHeightRange = FixedRangeOf(ConditionField::kObstacleHeight);
+inline constexpr FieldRange kObstacleDistanceRange = FixedRangeOf(ConditionField::kObstacleDistance);
+inline constexpr FieldRange kNoiseTakeoffMassRange = FixedRangeOf(ConditionField::kNoiseTakeoffMass);
+inline constexpr FieldRange kReceiverOffsetRange = FixedRangeOf(ConditionField::kReceiverOffset);
+inline constexpr FieldRange kSetNoiseLevelRange = FixedRangeOf(ConditionField::kSetNoiseLevel);
+// The head wind's range depends on the task (RangeRule::kHeadWind).
 inline constexpr FieldRange kTakeoffHeadWindRange{kLowestHeadWind, 20};  // m/s; also the noise screens
 inline constexpr FieldRange kLandingHeadWindRange{kLowestHeadWind, kHighestHeadWind};  // m/s
-inline constexpr FieldRange kPrecipitationDepthRange{0, 99};    // mm
-inline constexpr FieldRange kFrictionRange{0.3, 1.0};
-inline constexpr FieldRange kRunwaySlopeRange{-2, 2};           // percent
-inline constexpr FieldRange kFlagRange{0, 1};                   // air conditioning, obstacle, airfield
-inline constexpr FieldRange kFlapAngleRange{15, 30};            // degrees, then the settings listed
-inline constexpr FieldRange kObstacleHeightRange{10, 350};      // m
-inline constexpr FieldRange kObstacleDistanceRange{2000, 16000};  // m
-inline constexpr FieldRange kNoiseTakeoffMassRange{160, 220};   // t
-inline constexpr FieldRange kReceiverOffsetRange{0, 1000};      // m
-inline constexpr FieldRange kSetNoiseLevelRange{70, 120};       // dBA
 inline constexpr double kOfferedNoiseLevel = 90;                // dBA, offered on every visit
 inline constexpr double kLowestActualTakeoffMass = 35;          // t
 inline constexpr double kLowestActualLandingMass = 120;         // t
@@ -82,13 +75,24 @@ FieldRange ActualLandingMassRange(double offeredMass);
 // Checks of combinations.
 bool AirfieldTooHigh(double pressureAltitude);
 // States 4 and 5 forbid a takeoff before any depth is asked.
-bool TakeoffStateForbidden(int runwayState);
+bool TakeoffStateForbidden(RunwayState runwayState);
 bool CrossWindBeyond(const HeldConditions& conditions);  // against CrossWindLimit of the category and friction
 // An obstacle this close to the start point is beyond the nomograms: code 12.
 bool ObstacleTooClose(double obstacleHeight, double obstacleDistance);
 
-// What the batch program and the table check the envelope of.
-enum class EnvelopeTask { kTakeoff, kLanding, kNoise, kNoiseLimit };
+// What the batch program and the table check the envelope of: a takeoff or
+// a landing, with the same numbers as TakeoffOrLanding, or a noise task.
+enum class EnvelopeTask : std::uint8_t { kTakeoff, kLanding, kNoise, kNoiseLimit };
+constexpr EnvelopeTask EnvelopeTaskOf(TakeoffOrLanding task) { return static_cast<EnvelopeTask>(task); }
+static_assert(EnvelopeTaskOf(TakeoffOrLanding::kLanding) == EnvelopeTask::kLanding);
+// The noise tasks are takeoffs.
+constexpr TakeoffOrLanding TakeoffOrLandingOf(EnvelopeTask task) {
+  return task == EnvelopeTask::kLanding ? TakeoffOrLanding::kLanding : TakeoffOrLanding::kTakeoff;
+}
+
+// The range of a field for a task with the conditions held: the
+// catalogue's fixed range, or its rule's range from the other fields.
+FieldRange RangeOf(ConditionField field, EnvelopeTask task, const HeldConditions& conditions);
 
 // The conditions of one request as given.
 struct EnvelopeInput {
@@ -122,7 +126,7 @@ CalcError ObstacleEnvelopeCode(const HeldConditions& conditions);
 // For a table cell: the code of the first check its varied conditions
 // (temperature, friction, head wind, pressure) break for a takeoff or a
 // landing, 0 when none.
-CalcError TableCellEnvelopeCode(const HeldConditions& conditions, bool landing);
+CalcError TableCellEnvelopeCode(const HeldConditions& conditions, TakeoffOrLanding task);
 
 // The envelope as the documentation lists it: one line per field or check,
 // "  field  tasks  accepted" (UTF-8).

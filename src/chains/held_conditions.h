@@ -1,42 +1,44 @@
 #pragma once
 // The one store of conditions for the whole run, with the values a run
-// starts from, and the last results of each task. A field that several
-// screens edit exists once here, so a value accepted on one screen is the
-// value the next screen offers. The batch program's requests start from the
-// same values.
+// starts from (the field catalogue's initial values), and the last results
+// of each task. A field that several screens edit exists once here, so a
+// value accepted on one screen is the value the next screen offers. The
+// batch program's requests start from the same values.
 #include <cstdint>
 
+#include "chains/condition_field.h"
+#include "chains/runway_state.h"
 #include "nomogram/calc_types.h"
 
 struct HeldConditions {
-  double runwayHeading = 0;       // degrees (entered in perfcalc only)
-  double runwayLength = 2500;     // m
-  double stopwayLength = 200;     // m
-  double clearwayLength = 0;      // m
-  double airfieldPressure = 760;  // mm Hg
-  double pressureAltitude = 0;    // m, derived from the pressure
-  double airTemperature = 15;     // degrees C
-  double windDirection = 0;       // degrees, where the wind blows from (perfcalc only)
-  double windSpeed = 0;           // m/s (perfcalc only)
-  double headWind = 0;            // m/s, tail wind negative
-  double crossWind = 0;           // m/s; signed as entered in perfcalc_wc
-  int runwayState = 1;            // 1..7, 1 dry
-  std::uint8_t precipitationDepth = 0;  // mm
-  RunwayCategory runwayCategory = 0;    // derived from the state and the depth
-  double frictionCoefficient = 0.7;
-  double crossWindLimit = 0;            // m/s, derived
-  int airConditioningOn = 1;            // 0 off, 1 on
-  double runwaySlope = 0;               // percent, downhill negative
-  std::uint8_t flapAngle = 30;          // degrees
-  int obstaclePresent = 0;              // 0 no, 1 yes
-  double obstacleHeight = 100;          // m
-  double obstacleDistance = 5000;       // m from the start point
-  std::uint8_t depthCode = 0;           // depth in whole mm, plus 100 with the air conditioning on (takeoff)
-  std::uint8_t landingFlapAngle = 40;   // degrees, never changed
-  double noiseTakeoffMass = 210;        // t
-  double receiverDistance = 10000;      // m
-  double receiverOffset = 0;            // m
-  double setNoiseLevel = 90;            // dBA
+  using F = ConditionField;
+  double runwayHeading = InitialOf<double>(F::kRunwayHeading);    // degrees (entered in perfcalc only)
+  double runwayLength = InitialOf<double>(F::kRunwayLength);      // m
+  double stopwayLength = InitialOf<double>(F::kStopwayLength);    // m
+  double clearwayLength = InitialOf<double>(F::kClearwayLength);  // m
+  double airfieldPressure = InitialOf<double>(F::kAirfieldPressure);  // mm Hg
+  double pressureAltitude = 0;  // m, derived from the pressure
+  double airTemperature = InitialOf<double>(F::kAirTemperature);  // degrees C
+  double windDirection = InitialOf<double>(F::kWindDirection);  // degrees, where the wind blows from (perfcalc only)
+  double windSpeed = InitialOf<double>(F::kWindSpeed);          // m/s (perfcalc only)
+  double headWind = InitialOf<double>(F::kHeadWind);            // m/s, tail wind negative
+  double crossWind = InitialOf<double>(F::kCrossWind);          // m/s; signed as entered in perfcalc_wc
+  RunwayState runwayState = InitialOf<RunwayState>(F::kRunwayState);
+  std::uint8_t precipitationDepth = InitialOf<std::uint8_t>(F::kPrecipitationDepth);  // mm
+  RunwayCategory runwayCategory = kCategoryDry;  // derived from the state and the depth
+  double frictionCoefficient = InitialOf<double>(F::kFrictionCoefficient);
+  int airConditioningOn = InitialOf<int>(F::kAirConditioningOn);  // 0 off, 1 on
+  double runwaySlope = InitialOf<double>(F::kRunwaySlope);        // percent, downhill negative
+  std::uint8_t flapAngle = InitialOf<std::uint8_t>(F::kFlapAngle);  // degrees
+  int obstaclePresent = InitialOf<int>(F::kObstaclePresent);        // 0 no, 1 yes
+  double obstacleHeight = InitialOf<double>(F::kObstacleHeight);    // m
+  double obstacleDistance = InitialOf<double>(F::kObstacleDistance);  // m from the start point
+  std::uint8_t depthCode = 0;  // depth in whole mm, plus 100 with the air conditioning on (takeoff)
+  std::uint8_t landingFlapAngle = 40;  // degrees, never changed
+  double noiseTakeoffMass = InitialOf<double>(F::kNoiseTakeoffMass);  // t
+  double receiverDistance = InitialOf<double>(F::kReceiverDistance);  // m
+  double receiverOffset = InitialOf<double>(F::kReceiverOffset);      // m
+  double setNoiseLevel = InitialOf<double>(F::kSetNoiseLevel);        // dBA
 
   friend bool operator==(const HeldConditions&, const HeldConditions&) = default;
 };
@@ -66,3 +68,7 @@ struct NoiseResults {
   double maxNoiseMass = 0;    // t
   bool noiseEnsured = true;
 };
+
+// The catalogue defines the initial values the members above take: every
+// user of the held conditions sees it.
+#include "chains/field_catalogue.h"  // IWYU pragma: export

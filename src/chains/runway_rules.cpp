@@ -4,34 +4,40 @@
 
 #include "platform/text/cp866.h"
 
-const char* RunwayStateNameUtf8(int s) {
+const char* RunwayStateNameUtf8(RunwayState s) {
   static const char* const kNames[kRunwayStateCount] = {
       "Сухая", "Влажная", "Мокрая", "Участки воды", "Залита водой", "Слякоть,мокрый снег", "Сухой снег",
   };
-  return s >= 1 && s <= kRunwayStateCount ? kNames[s - 1] : "";
+  const int n = NumberOf(s);
+  return n >= 1 && n <= kRunwayStateCount ? kNames[n - 1] : "";
 }
 
-std::string RunwayStateName(int s) { return Cp866FromUtf8(RunwayStateNameUtf8(s)); }
+std::string RunwayStateName(RunwayState s) { return Cp866FromUtf8(RunwayStateNameUtf8(s)); }
 
-bool DepthAskedFor(int s) { return s >= 5 && s <= kRunwayStateCount; }
+bool DepthAskedFor(RunwayState s) {
+  return s == RunwayState::kFlooded || s == RunwayState::kSlushOrWetSnow || s == RunwayState::kDrySnow;
+}
 
-double DepthCodeOf(int s, double d, bool airConditioningOn) {
+double DepthCodeOf(RunwayState s, double d, bool airConditioningOn) {
   const double code = DepthAskedFor(s) ? std::trunc(d) : 0.0;
   return airConditioningOn ? code + 100 : code;
 }
 
-RunwayCategory DeriveRunwayCategory(int s, double d) {
+RunwayCategory DeriveRunwayCategory(RunwayState s, double d) {
   switch (s) {
-    case 2: return 1;
-    case 3: return 2;
-    case 4: return 3;
-    case 5: return d <= 3 ? 4 : 5;
-    case 6: return d <= 3 ? 6 : (d <= 12 ? 7 : 8);
-    case 7: return d <= 3 ? 9 : (d <= 50 ? 10 : 11);
-    default: return 0;
+    case RunwayState::kDamp: return kCategoryDamp;
+    case RunwayState::kWet: return kCategoryWet;
+    case RunwayState::kWaterPatches: return kCategoryWaterPatches;
+    case RunwayState::kFlooded: return d <= 3 ? kCategoryFloodedThin : kCategoryFloodedDeep;
+    case RunwayState::kSlushOrWetSnow:
+      return d <= 3 ? kCategorySlushThin : (d <= 12 ? kCategorySlushMedium : kCategorySlushDeep);
+    case RunwayState::kDrySnow:
+      return d <= 3 ? kCategoryDrySnowThin : (d <= 50 ? kCategoryDrySnowMedium : kCategoryDrySnowDeep);
+    default: return kCategoryDry;  // dry, and any number outside the list
   }
 }
 
 bool FrictionAskedOn(RunwayCategory category) {
-  return category == 1 || category == 2 || category == 6 || category == 9;
+  return category == kCategoryDamp || category == kCategoryWet || category == kCategorySlushThin ||
+         category == kCategoryDrySnowThin;
 }

@@ -52,8 +52,8 @@ void DrawChartOnCanvas(Canvas& canvas, const ChartPlot& plot, ChartCanvasUse use
     yTitle += ", " + MassUnit();
   }
   const std::string title = ChartTitle();
-  DrawPlotFrame(canvas, kChartPlotRectangle, plot.ranges, plot.temperatureStep, plot.massStep,
-                {xTitle, yTitle, title}, kFrameColour, kAreaColour);
+  DrawPlotFrame(canvas, kChartPlotRectangle, plot.ranges, plot.temperatureStep, plot.massStep, {xTitle, yTitle, title},
+                {.frame = kFrameColour, .area = kAreaColour});
   DrawLegend(canvas, plot);
   OutTextXY(canvas, kTextLeft, 330, OtherConditionsNote(plot.kind));
   if (use == ChartCanvasUse::kScreen) OutTextXY(canvas, kTextLeft, 340, Cp("            ИДЕТ РАСЧЕТ                       "));

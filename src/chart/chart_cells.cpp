@@ -163,10 +163,13 @@ struct CurveCells {
   static std::size_t Size(int columns, int rows) { return static_cast<std::size_t>(columns) * rows; }
   std::size_t Index(int row, int column) const { return static_cast<std::size_t>(row) * columns + column; }
 
-  void SetDot(long x, long y, int curve) {
-    const std::size_t i = Index(static_cast<int>(y / 4), static_cast<int>(x / 2));
+  struct Dot {
+    long x, y;
+  };
+  void SetDot(Dot dot, int curve) {
+    const std::size_t i = Index(static_cast<int>(dot.y / 4), static_cast<int>(dot.x / 2));
     static constexpr std::uint8_t kBits[4][2] = {{0x01, 0x08}, {0x02, 0x10}, {0x04, 0x20}, {0x40, 0x80}};
-    dots[i] |= kBits[y % 4][x % 2];
+    dots[i] |= kBits[dot.y % 4][dot.x % 2];
     if (owner[i] != curve) mark[i] = 0;  // a later curve over an earlier one's mark
     owner[i] = curve;
   }
@@ -180,8 +183,16 @@ struct CurveCells {
 // The curve as the canvas draws it: a segment into every point inside the
 // ranges, from the previous point wherever that lies, starting at the
 // first point inside; the dots kept within the frame.
+// Which curve of the plot is drawn, and the mark its points are given.
+struct CurveMark {
+  int index;
+  char32_t mark;
+};
+
 void DrawCurveDots(CurveCells& cells, const Layout& l, const DotScale& scale, const ChartPlot& plot,
-                   const ChartCurve& curve, int index, char32_t mark) {
+                   const ChartCurve& curve, CurveMark which) {
+  const int index = which.index;
+  const char32_t mark = which.mark;
   const PlotRanges& r = plot.ranges;
   const auto inside = [&](std::size_t p) {
     return r.xMin <= curve.temperatures[p] && curve.temperatures[p] <= r.xMax && r.yMin <= curve.masses[p] &&
@@ -189,7 +200,7 @@ void DrawCurveDots(CurveCells& cells, const Layout& l, const DotScale& scale, co
   };
   const auto setDot = [&](long x, long y) {
     if (x >= 2L * l.left && x < 2L * (l.right + 1) && y >= 4L * l.top && y < 4L * (l.bottom + 1))
-      cells.SetDot(x, y, index);
+      cells.SetDot({x, y}, index);
   };
   const std::size_t count = std::min(curve.temperatures.size(), curve.masses.size());
   std::size_t first = 0;
@@ -238,7 +249,7 @@ void DrawCurves(TextCellGrid& grid, const Layout& l, const DotScale& scale, cons
   std::vector<char32_t> marks;
   for (std::size_t c = 0; c < plot.curves.size(); ++c) {
     const char32_t mark = kWindMarks[WindIndexOf(plot, plot.curves[c], static_cast<int>(c))];
-    DrawCurveDots(cells, l, scale, plot, plot.curves[c], static_cast<int>(c), mark);
+    DrawCurveDots(cells, l, scale, plot, plot.curves[c], {.index = static_cast<int>(c), .mark = mark});
     marks.push_back(mark);
   }
   for (int row = 0; row < grid.rows; ++row)

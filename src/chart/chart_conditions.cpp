@@ -13,8 +13,8 @@ std::string Number(double value) { return Fixed(value, 0, value == std::trunc(va
 
 }  // namespace
 
-std::string ChartConditionsLine(const HeldConditions& held, ChartKind kind, bool alternateAirfield) {
-  std::string line = kind == ChartKind::kTakeoff ? Cp("Взлет")
+std::string ChartConditionsLine(const HeldConditions& held, TakeoffOrLanding kind, bool alternateAirfield) {
+  std::string line = kind == TakeoffOrLanding::kTakeoff ? Cp("Взлет")
                      : alternateAirfield          ? Cp("Посадка (запасной)")
                                                   : Cp("Посадка (назначения)");
   line += Cp(": ВПП ") + Number(held.runwayLength) + Cp(" м, ") + Number(held.airfieldPressure) + Cp(" мм рт.ст., ");
@@ -24,7 +24,7 @@ std::string ChartConditionsLine(const HeldConditions& held, ChartKind kind, bool
     line += std::to_string(held.precipitationDepth);
     line += Cp(" мм");
   }
-  const int flaps = kind == ChartKind::kTakeoff ? held.flapAngle : held.landingFlapAngle;
+  const int flaps = kind == TakeoffOrLanding::kTakeoff ? held.flapAngle : held.landingFlapAngle;
   line += Cp(", закр. ") + std::to_string(flaps);
   return line;
 }

@@ -8,4 +8,4 @@
 #include "chart/chart_plot.h"
 
 // CP866.
-std::string ChartConditionsLine(const HeldConditions& held, ChartKind kind, bool alternateAirfield);
+std::string ChartConditionsLine(const HeldConditions& held, TakeoffOrLanding kind, bool alternateAirfield);

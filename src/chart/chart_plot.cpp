@@ -24,8 +24,8 @@ std::array<std::size_t, kChartWindCount> WindLegendOffsets() {
   return {first, legend.find("+5"), legend.find(" 0,") + 1, legend.find("-5")};
 }
 
-std::string OtherConditionsNote(ChartKind kind) {
-  return Cp(kind == ChartKind::kTakeoff ? "Прочие условия взлета - последние введенные.  "
+std::string OtherConditionsNote(TakeoffOrLanding kind) {
+  return Cp(kind == TakeoffOrLanding::kTakeoff ? "Прочие условия взлета - последние введенные.  "
                                         : "Прочие условия посадки - последние введенные.  ");
 }
 

@@ -9,14 +9,13 @@
 #include <vector>
 
 #include "chart/plot_primitives.h"
+#include "chains/task_kind.h"
 
 enum class ChartStage {
   kComputing,    // the frame and the texts are drawn, the curves are being computed
   kFinished,     // every curve drawn; the final key is awaited next
   kInterrupted,  // stopped by Esc; the final key is awaited next
 };
-
-enum class ChartKind { kTakeoff, kLanding };
 
 struct ChartCurve {
   double headWind = 0;  // m/s
@@ -27,7 +26,7 @@ struct ChartCurve {
 inline constexpr int kChartWindCount = 4;
 
 struct ChartPlot {
-  ChartKind kind = ChartKind::kTakeoff;
+  TakeoffOrLanding kind = TakeoffOrLanding::kTakeoff;
   PlotRanges ranges;
   double temperatureStep = 0, massStep = 0;
   std::array<double, kChartWindCount> winds{};   // in drawing order
@@ -51,7 +50,7 @@ std::string MassUnit();         // "т"
 // each wind's number in it.
 std::string WindLegend();
 std::array<std::size_t, kChartWindCount> WindLegendOffsets();
-std::string OtherConditionsNote(ChartKind kind);
+std::string OtherConditionsNote(TakeoffOrLanding kind);
 std::string NoPointText();
 // The wind as the legend writes it: +10, +5, 0, -5.
 std::string WindLabel(double headWind);

@@ -25,7 +25,7 @@ void Show(const MassChartRun& run, const ChartPlot& plot) {
 // The mass of one point, or false when its calculation failed. Its protocol
 // lines are kept in lines.
 bool PointMass(const MassChartRun& run, const HeldConditions& held, MemoryProtocol& lines, double& mass) {
-  if (run.kind == TableKind::kTakeoff) {
+  if (run.kind == TakeoffOrLanding::kTakeoff) {
     const TakeoffMassChain chain = RunTakeoffMassChain(held, run.data, lines, run.calculations);
     mass = chain.startLimitedMass;
     return chain.calcError == kCalcOk;
@@ -52,7 +52,7 @@ void RunMassChart(const MassChartRun& run) {
   // The points vary a copy: the user's conditions stay as entered.
   HeldConditions held = run.held;
   ChartPlot plot;
-  plot.kind = run.kind == TableKind::kTakeoff ? ChartKind::kTakeoff : ChartKind::kLanding;
+  plot.kind = run.kind == TakeoffOrLanding::kTakeoff ? TakeoffOrLanding::kTakeoff : TakeoffOrLanding::kLanding;
   plot.ranges = kPlotRanges;
   plot.temperatureStep = kTemperatureStep;
   plot.massStep = kMassStep;

@@ -19,7 +19,7 @@
 
 struct MassChartRun {
   const HeldConditions& held;
-  TableKind kind;          // a chart of the takeoff or of the landing
+  TakeoffOrLanding kind;          // a chart of the takeoff or of the landing
   bool alternateAirfield;  // of the last landing
   const NomogramSource& data;
   ProtocolFile& protocol;  // emptied before every point

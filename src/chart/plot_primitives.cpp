@@ -56,8 +56,8 @@ void DrawPlotBorder(Canvas& canvas, const PlotRectangle& rectangle, int frameCol
   DrawLine(canvas, x1, y1, x1, y0);
 }
 
-void DrawPlotGrid(Canvas& canvas, const PlotRectangle& rectangle, PlotScale scale, double xStep, double yStep,
-                  int frameColour) {
+void DrawPlotGrid(Canvas& canvas, const PlotRectangle& rectangle, int frameColour, PlotScale scale, double xStep,
+                  double yStep) {
   const int x0 = rectangle.x0, y0 = rectangle.y0, x1 = rectangle.x1, y1 = rectangle.y1;
   const double dx = scale.xScale * xStep;  // pixels per grid step
   const double dy = scale.yScale * yStep;
@@ -126,11 +126,11 @@ void DrawPlotLabels(Canvas& canvas, const PlotRectangle& rectangle, const PlotRa
 }
 
 PlotScale DrawPlotFrame(Canvas& canvas, const PlotRectangle& rectangle, const PlotRanges& ranges, double xStep,
-                        double yStep, const PlotTitles& titles, int frameColour, int areaColour) {
-  FillPlotArea(canvas, rectangle, areaColour);
-  DrawPlotBorder(canvas, rectangle, frameColour);
+                        double yStep, const PlotTitles& titles, PlotColours colours) {
+  FillPlotArea(canvas, rectangle, colours.area);
+  DrawPlotBorder(canvas, rectangle, colours.frame);
   const PlotScale scale = PlotScaleFor(rectangle, ranges);
-  DrawPlotGrid(canvas, rectangle, scale, xStep, yStep, frameColour);
+  DrawPlotGrid(canvas, rectangle, colours.frame, scale, xStep, yStep);
   DrawPlotLabels(canvas, rectangle, ranges, scale, xStep, yStep, titles);
   return scale;
 }

@@ -41,21 +41,28 @@ void DrawPlotBorder(Canvas& canvas, const PlotRectangle& rectangle, int frameCol
 // A dotted grid every xStep / yStep inside the rectangle, in frameColour;
 // none at all when either step comes to less than one pixel (or is no
 // positive number).
-void DrawPlotGrid(Canvas& canvas, const PlotRectangle& rectangle, PlotScale scale, double xStep, double yStep,
-                  int frameColour);
+void DrawPlotGrid(Canvas& canvas, const PlotRectangle& rectangle, int frameColour, PlotScale scale, double xStep,
+                  double yStep);
 // The scale labels and the titles in the drawing colour; an axis whose step
 // comes to less than one pixel gets no labels. A temperature title that
 // would touch the last scale label is moved right, one glyph clear of it.
 void DrawPlotLabels(Canvas& canvas, const PlotRectangle& rectangle, const PlotRanges& ranges, PlotScale scale,
                     double xStep, double yStep, const PlotTitles& titles);
 
-// Fills the rectangle in areaColour, draws the frame, a dotted grid every
-// xStep / yStep inside it and the scale labels and titles in frameColour,
-// and returns the scale the curves are to be drawn with. The drawing colour
-// is left at frameColour. An axis whose grid step comes to less than one
-// pixel (or is no positive number) gets no grid lines and no labels.
+// The colours of the frame (its lines, grid, labels and titles) and of the
+// area inside it.
+struct PlotColours {
+  int frame;
+  int area;
+};
+
+// Fills the rectangle in the area colour, draws the frame, a dotted grid
+// every xStep / yStep inside it and the scale labels and titles in the frame
+// colour, and returns the scale the curves are to be drawn with. The drawing
+// colour is left at the frame colour. An axis whose grid step comes to less
+// than one pixel (or is no positive number) gets no grid lines and no labels.
 PlotScale DrawPlotFrame(Canvas& canvas, const PlotRectangle& rectangle, const PlotRanges& ranges, double xStep,
-                        double yStep, const PlotTitles& titles, int frameColour, int areaColour);
+                        double yStep, const PlotTitles& titles, PlotColours colours);
 
 // Draws the curve through the first count points of xValues / yValues
 // (no more than the lists hold) in curveColour. A segment is drawn into

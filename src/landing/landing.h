@@ -18,11 +18,24 @@ struct MaxLandingMassResult {
   double maxLandingMass = 0.0;  // t; also left here with code 7 (below 120 t)
 };
 
+// The landing conditions as entered (length in m, slope in %, temperature in
+// degrees C, winds in m/s, pressure in mm Hg). Callers name every field.
 // depthCode: depth of precipitation in whole mm (for the protocol only).
-MaxLandingMassResult MaxLandingMass(const NomogramSource& data, ProtocolSink& protocol, double runwayLength,
-                                    double runwaySlope, double airTemperature, double headWind, double crossWind,
-                                    double airfieldPressure, double frictionCoefficient,
-                                    RunwayCategory runwayCategory, bool alternateAirfield, std::uint8_t depthCode);
+struct MaxLandingMassInputs {
+  double runwayLength;
+  double runwaySlope;
+  double airTemperature;
+  double headWind;
+  double crossWind;
+  double airfieldPressure;
+  double frictionCoefficient;
+  RunwayCategory runwayCategory;
+  bool alternateAirfield;
+  std::uint8_t depthCode;
+};
+
+MaxLandingMassResult MaxLandingMass(const NomogramSource& data, ProtocolSink& protocol,
+                                    const MaxLandingMassInputs& in);
 
 struct LandingSpeedsResult {
   CalcError calcError = kCalcOk;
@@ -30,8 +43,15 @@ struct LandingSpeedsResult {
   double maxBrakingSpeed = 0.0;  // km/h; not written with code 4
 };
 
-LandingSpeedsResult LandingSpeeds(const NomogramSource& data, ProtocolSink& protocol, double actualLandingMass,
-                                  double airfieldPressure, double airTemperature, double headWind);
+// The actual landing mass in t and the airfield's conditions.
+struct LandingSpeedsInputs {
+  double actualLandingMass;
+  double airfieldPressure;
+  double airTemperature;
+  double headWind;
+};
+
+LandingSpeedsResult LandingSpeeds(const NomogramSource& data, ProtocolSink& protocol, const LandingSpeedsInputs& in);
 
 // The fixed third-order correction of the braking speed (subtracted from it),
 // of ground speed V in km/h and altitude H in m.

@@ -13,7 +13,14 @@ double RunwayStateCorrectedDistance(const NomogramFile& file, double distance, R
     case 4: return (distance - 1660.0) * 0.67241 + 1100.0;  // flooded up to 3 mm
     case 6:                                                 // slush or wet snow up to 3 mm
     case 9:                                                 // dry snow up to 3 mm
-      return GridBilinear(file, friction, distance, 0.3, 0, 0.05, 5000, kLandingRunwayStateRecords, 7, 2);
+      return GridBilinear(file, friction, distance,
+                          {.firstRecord = kLandingRunwayStateRecords,
+                           .columns = 7,
+                           .rows = 2,
+                           .x0 = 0.3,
+                           .hx = 0.05,
+                           .y0 = 0,
+                           .hy = 5000});
     case 7:   // slush or wet snow 3..12 mm
     case 10:  // dry snow 3..50 mm
       return distance * 0.73;

@@ -17,15 +17,14 @@ double DensityFactor(double airTemperature, double altitude) {
 
 }  // namespace
 
-LandingSpeedsResult LandingSpeeds(const NomogramSource& data, ProtocolSink& protocol, double actualLandingMass,
-                                  double airfieldPressure, double airTemperature, double headWind) {
+LandingSpeedsResult LandingSpeeds(const NomogramSource& data, ProtocolSink& protocol, const LandingSpeedsInputs& in) {
   const NomogramFile file = OpenNomogramFile(data);
   LandingSpeedsResult result;
-  result.approachSpeed = Polynomial(file, actualLandingMass, 2, kApproachSpeedRecords);
-  WriteProtocol(protocol, "Фактическая посад. масса     ", {actualLandingMass, 5, 1});
+  result.approachSpeed = Polynomial(file, in.actualLandingMass, 2, kApproachSpeedRecords);
+  WriteProtocol(protocol, "Фактическая посад. масса     ", {in.actualLandingMass, 5, 1});
   WriteProtocol(protocol, "Скорость  захода на посадку  ", {result.approachSpeed, 3, 0});
 
-  double altitude = PressureAltitude(airfieldPressure);
+  double altitude = PressureAltitude(in.airfieldPressure);
   if (altitude > kHighestAirfieldAltitude) {
     result.calcError = kCalcAltitudeOutOfRange;  // the braking speed is not computed
     return result;
@@ -34,10 +33,10 @@ LandingSpeedsResult LandingSpeeds(const NomogramSource& data, ProtocolSink& prot
 
   // The permissible ground speed plus the head wind, turned into indicated
   // speed by the density factor, less the fitted correction and a margin.
-  const double groundSpeed = PermissibleBrakingGroundSpeed(airTemperature);
-  const double density = DensityFactor(airTemperature, altitude);
+  const double groundSpeed = PermissibleBrakingGroundSpeed(in.airTemperature);
+  const double density = DensityFactor(in.airTemperature, altitude);
   result.maxBrakingSpeed =
-      ((groundSpeed + 3.6 * headWind) / density - BrakingSpeedCorrection(groundSpeed, altitude)) - 3.5;
+      ((groundSpeed + 3.6 * in.headWind) / density - BrakingSpeedCorrection(groundSpeed, altitude)) - 3.5;
   WriteProtocol(protocol, "Скор.торм. с учетом ветра ", {result.maxBrakingSpeed, 5, 0});
   return result;
 }

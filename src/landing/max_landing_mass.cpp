@@ -12,22 +12,24 @@ namespace {
 // Water patches and a runway flooded up to 3 mm join the 5 m/s group for
 // landing; every other category has the common cross-wind limit.
 double LandingCrossWindLimit(RunwayCategory category, double friction) {
-  if (category == 3 || category == 4) return 5.0;
+  if (category == kCategoryWaterPatches || category == kCategoryFloodedThin) return 5.0;
   return CrossWindLimit(category, friction);
 }
 
 }  // namespace
 
 bool LandingProhibitedOn(RunwayCategory category) {
-  return category == 5 || category == 8 || category == 11;  // deep water, slush or snow
+  return category == kCategoryFloodedDeep || category == kCategorySlushDeep || category == kCategoryDrySnowDeep;
 }
 
-MaxLandingMassResult MaxLandingMass(const NomogramSource& data, ProtocolSink& protocol, double runwayLength,
-                                    double runwaySlope, double airTemperature, double headWind, double crossWind,
-                                    double airfieldPressure, double frictionCoefficient,
-                                    RunwayCategory runwayCategory, bool alternateAirfield, std::uint8_t depthCode) {
+MaxLandingMassResult MaxLandingMass(const NomogramSource& data, ProtocolSink& protocol,
+                                    const MaxLandingMassInputs& in) {
   const NomogramFile file = OpenNomogramFile(data);
   MaxLandingMassResult result;
+  // The head wind, the friction and the temperature are limited on the way.
+  double headWind = in.headWind;
+  double frictionCoefficient = in.frictionCoefficient;
+  double airTemperature = in.airTemperature;
   auto fail = [&result](CalcError code) {
     result.calcError = code;
     return result;
@@ -36,21 +38,29 @@ MaxLandingMassResult MaxLandingMass(const NomogramSource& data, ProtocolSink& pr
   // The conditions are tested in a fixed order; the first refusal ends the
   // calculation before any protocol line. The friction coefficient enters
   // the cross-wind limit as entered, before its cap.
-  if (LandingProhibitedOn(runwayCategory)) return fail(kCalcBadRunwayState);
-  if (std::fabs(crossWind) > LandingCrossWindLimit(runwayCategory, frictionCoefficient)) return fail(kCalcCrossWind);
+  if (LandingProhibitedOn(in.runwayCategory)) return fail(kCalcBadRunwayState);
+  if (std::fabs(in.crossWind) > LandingCrossWindLimit(in.runwayCategory, frictionCoefficient)) return fail(kCalcCrossWind);
   if (headWind > kHighestHeadWind || headWind < kLowestHeadWind) return fail(kCalcWindOutOfRange);
   if (headWind > 20.0) headWind = 20.0;  // the charts end at 20 m/s of head wind
-  if (std::fabs(runwaySlope) > 2.0) return fail(kCalcBadSlope);
+  if (std::fabs(in.runwaySlope) > 2.0) return fail(kCalcBadSlope);
   if (frictionCoefficient < 0.3) return fail(kCalcLowFriction);
   if (frictionCoefficient > 1.0) frictionCoefficient = 1.0;
-  double altitude = PressureAltitude(airfieldPressure);
+  double altitude = PressureAltitude(in.airfieldPressure);
   if (altitude > kHighestAirfieldAltitude) return fail(kCalcAltitudeOutOfRange);
   if (altitude < 0.0) altitude = 0.0;
   if (airTemperature < kLowestAirTemperature || airTemperature > MaxAirTemperature(altitude, kLandingTemperatureBase))
     return fail(kCalcTemperatureTooHigh);
 
-  WriteLandingConditions(protocol, {runwayLength, airfieldPressure, airTemperature, headWind, crossWind,
-                                    frictionCoefficient, runwaySlope, runwayCategory, depthCode, altitude});
+  WriteLandingConditions(protocol, {.runwayLength = in.runwayLength,
+                                    .airfieldPressure = in.airfieldPressure,
+                                    .airTemperature = airTemperature,
+                                    .headWind = headWind,
+                                    .crossWind = in.crossWind,
+                                    .frictionCoefficient = frictionCoefficient,
+                                    .runwaySlope = in.runwaySlope,
+                                    .runwayCategory = in.runwayCategory,
+                                    .depthCode = in.depthCode,
+                                    .altitude = altitude});
 
   // Climb gradient: two altitude nodes, the line extended below 500 m.
   const double climbMass500 = Polynomial(file, airTemperature, 1, kLandingClimb500mRecords);
@@ -62,7 +72,9 @@ MaxLandingMassResult MaxLandingMass(const NomogramSource& data, ProtocolSink& pr
   const double tyreParameter = Polynomial(file, airTemperature, 1, kLandingTyreParameterRecords);
   double tyreMass = SemiCubic2D(file, altitude, tyreParameter, kLandingTyreMassRecords);
   if (headWind < 0.0)
-    tyreMass = GridBilinear(file, tyreMass, std::fabs(headWind), 140, 0, 10, 5, kLandingTyreTailWindRecords, 7, 2);
+    tyreMass = GridBilinear(
+        file, tyreMass, std::fabs(headWind),
+        {.firstRecord = kLandingTyreTailWindRecords, .columns = 7, .rows = 2, .x0 = 140, .hx = 10, .y0 = 0, .hy = 5});
   WriteProtocol(protocol, "М по пневматикам   ", {tyreMass, 5, 1});
 
   // Deviation from the standard atmosphere: too warm is refused, very cold
@@ -75,18 +87,20 @@ MaxLandingMassResult MaxLandingMass(const NomogramSource& data, ProtocolSink& pr
     isaDeviation = -30.0;
   }
 
-  const double x1 = GridBilinear(file, isaDeviation, altitude, -30, 0, 10, 500, kLandingChartX1Records, 7, 7);
+  const double x1 = GridBilinear(
+      file, isaDeviation, altitude,
+      {.firstRecord = kLandingChartX1Records, .columns = 7, .rows = 7, .x0 = -30, .hx = 10, .y0 = 0, .hy = 500});
   WriteProtocol(protocol, "Х1   ", {x1, 5, 1});
 
-  double distance = runwayLength;
-  if (alternateAirfield) distance = Polynomial(file, distance, 1, kAlternateDistanceRecords);
+  double distance = in.runwayLength;
+  if (in.alternateAirfield) distance = Polynomial(file, distance, 1, kAlternateDistanceRecords);
   WriteProtocol(protocol, "Дист. после ЗА       ", {distance, 5, 0});
 
   const double stateFriction = frictionCoefficient > 0.6 ? 0.6 : frictionCoefficient;  // the grid ends at 0.6
-  distance = RunwayStateCorrectedDistance(file, distance, runwayCategory, stateFriction);
+  distance = RunwayStateCorrectedDistance(file, distance, in.runwayCategory, stateFriction);
   WriteProtocol(protocol, "Дист.после коррекции   ", {distance, 5, 0});
 
-  distance = WindAndSlopeCorrectedDistance(distance, headWind, runwaySlope);
+  distance = WindAndSlopeCorrectedDistance(distance, headWind, in.runwaySlope);
   WriteProtocol(protocol, "Дист.после ветра,уклона ", {distance, 5, 0});
 
   // X2 and the braking ground speed by the temperature: the warmest step

@@ -22,9 +22,7 @@ int FlyoverHeightBlock(std::uint8_t flapAngle) {
 
 }  // namespace
 
-ExpectedNoiseResult ExpectedTakeoffNoise(const NomogramSource& data, double noiseTakeoffMass,
-                                         double airfieldPressure, double airTemperature, double headWind,
-                                         double receiverDistance, double receiverOffset, std::uint8_t flapAngle) {
+ExpectedNoiseResult ExpectedTakeoffNoise(const NomogramSource& data, const NoiseTakeoffInputs& in) {
   const NomogramFile file = OpenNomogramFile(data);
   ExpectedNoiseResult result;
   auto fail = [&result](CalcError code) {
@@ -32,23 +30,23 @@ ExpectedNoiseResult ExpectedTakeoffNoise(const NomogramSource& data, double nois
     return result;
   };
 
-  const double altitude = NoiseChartAltitude(airfieldPressure);
+  const double altitude = NoiseChartAltitude(in.airfieldPressure);
   if (altitude > kHighestAirfieldAltitude) return fail(kCalcAltitudeOutOfRange);
 
   // Too warm is outside the chart; very cold air is computed as 30 degrees
   // below standard.
-  double isaDeviation = airTemperature - StandardTemperature(altitude);
+  double isaDeviation = in.airTemperature - StandardTemperature(altitude);
   if (isaDeviation > kExpectedNoiseIsaBand.highest) return fail(kCalcOutsideNomogram);
   if (isaDeviation < kExpectedNoiseIsaBand.lowest) isaDeviation = kExpectedNoiseIsaBand.lowest;
 
   const double parameterX = TemperatureAltitudeParameter(file, isaDeviation, altitude);
-  double reducedMass = ReducedMass(file, parameterX, noiseTakeoffMass);
+  double reducedMass = ReducedMass(file, parameterX, in.noiseTakeoffMass);
   if (reducedMass >= 220.0 || reducedMass < 135.0) return fail(kCalcOutsideNomogram);
-  reducedMass = WindCorrectedReducedMass(file, reducedMass, headWind);
+  reducedMass = WindCorrectedReducedMass(file, reducedMass, in.headWind);
 
   // The noise screen admits only the charted settings; anything else is an
   // internal fault that the caller reports before it shows code 7.
-  const int block = FlyoverHeightBlock(flapAngle);
+  const int block = FlyoverHeightBlock(in.flapAngle);
   if (block == 0) {
     result.flapFault = true;
     return fail(kCalcOutsideNomogram);
@@ -63,11 +61,13 @@ ExpectedNoiseResult ExpectedTakeoffNoise(const NomogramSource& data, double nois
   const int k = static_cast<int>(interval);
   const double lowerMass = 160 + 10 * (k - 1);
   const double upperMass = lowerMass + 10;
-  const double lowerHeight = Polynomial(file, receiverDistance, 5, block + 6 * (k - 1));
-  const double upperHeight = Polynomial(file, receiverDistance, 5, block + 6 * k);
+  const double lowerHeight = Polynomial(file, in.receiverDistance, 5, block + 6 * (k - 1));
+  const double upperHeight = Polynomial(file, in.receiverDistance, 5, block + 6 * k);
   result.flyoverHeight = LinearInterp(reducedMass, lowerMass, upperMass, lowerHeight, upperHeight);
 
   const double noiseUnderPath = Polynomial(file, result.flyoverHeight, 3, kNoiseUnderPathRecords);
-  result.noiseLevel = GridQuadratic(file, noiseUnderPath, receiverOffset, 100, 0, -4, 200, kNoiseAtOffsetRecords, 4, 6);
+  result.noiseLevel = GridQuadratic(
+      file, noiseUnderPath, in.receiverOffset,
+      {.firstRecord = kNoiseAtOffsetRecords, .columns = 4, .rows = 6, .x0 = 100, .hx = -4, .y0 = 0, .hy = 200});
   return result;
 }

@@ -32,9 +32,21 @@ struct ExpectedNoiseResult {
   double noiseLevel = 0.0;     // dBA
 };
 
-ExpectedNoiseResult ExpectedTakeoffNoise(const NomogramSource& data, double noiseTakeoffMass,
-                                         double airfieldPressure, double airTemperature, double headWind,
-                                         double receiverDistance, double receiverOffset, std::uint8_t flapAngle);
+// The takeoff both noise calculations start from: its mass in t, the
+// airfield's pressure (mm Hg), temperature (degrees C) and head wind (m/s),
+// and where the receiver stands (m along the track and off it). Callers name
+// every field.
+struct NoiseTakeoffInputs {
+  double noiseTakeoffMass;
+  double airfieldPressure;
+  double airTemperature;
+  double headWind;
+  double receiverDistance;
+  double receiverOffset;
+  std::uint8_t flapAngle;
+};
+
+ExpectedNoiseResult ExpectedTakeoffNoise(const NomogramSource& data, const NoiseTakeoffInputs& in);
 
 struct NoiseLimitedResult {
   CalcError calcError = kCalcOk;
@@ -46,6 +58,5 @@ struct NoiseLimitedResult {
   bool noiseEnsured = true;
 };
 
-NoiseLimitedResult NoiseLimitedTakeoff(const NomogramSource& data, double noiseTakeoffMass, double airfieldPressure,
-                                       double airTemperature, double headWind, double receiverDistance,
-                                       double receiverOffset, std::uint8_t flapAngle, double setNoiseLevel);
+// The same takeoff at a set noise level (dBA) at the receiver.
+NoiseLimitedResult NoiseLimitedTakeoff(const NomogramSource& data, const NoiseTakeoffInputs& in, double setNoiseLevel);

@@ -42,14 +42,17 @@ double OutsideTheChart(NoiseChartValues& v) {
 
 // Engine setting (fraction of nominal) for a takeoff mass, and its rotor speed.
 void SetEngineMode(NoiseChartValues& v, double takeoffMass) {
-  v.result.engineMode =
-      GridBilinear(v.file, v.engineParameter, takeoffMass, 25, 220, 5, -30, kEngineSettingRecords, 9, 3);
+  v.result.engineMode = GridBilinear(
+      v.file, v.engineParameter, takeoffMass,
+      {.firstRecord = kEngineSettingRecords, .columns = 9, .rows = 3, .x0 = 25, .hx = 5, .y0 = 220, .hy = -30});
   v.result.rotorSpeed = Polynomial(v.file, v.result.engineMode, 3, kRotorSpeedRecords);
 }
 
 // The noise at the receiver's lateral offset from the noise under the path.
 double NoiseAtOffset(const NoiseChartValues& v, double noiseUnderPath) {
-  return GridQuadratic(v.file, noiseUnderPath, v.receiverOffset, 104, 0, -4, 250, kSetNoiseAtOffsetRecords, 6, 5);
+  return GridQuadratic(
+      v.file, noiseUnderPath, v.receiverOffset,
+      {.firstRecord = kSetNoiseAtOffsetRecords, .columns = 6, .rows = 5, .x0 = 104, .hx = -4, .y0 = 0, .hy = 250});
 }
 
 // The takeoff mass whose reduced mass gives the set level at the receiver
@@ -113,50 +116,64 @@ bool FindThrottleHeight(NoiseChartValues& v) {
     OutsideTheChart(v);
     return false;
   }
-  height = GridQuadratic(v.file, height, v.flapAngle, 100, 30, 50, -5, kThrottleHeightFlapRecords, 11, 4);
+  height = GridQuadratic(
+      v.file, height, v.flapAngle,
+      {.firstRecord = kThrottleHeightFlapRecords, .columns = 11, .rows = 4, .x0 = 100, .hx = 50, .y0 = 30, .hy = -5});
   v.result.throttleHeight = SemiCubic2D(v.file, height, v.reducedMass, kThrottleHeightMassRecords);
   return true;
 }
 
 }  // namespace
 
-NoiseLimitedResult NoiseLimitedTakeoff(const NomogramSource& data, double noiseTakeoffMass, double airfieldPressure,
-                                       double airTemperature, double headWind, double receiverDistance,
-                                       double receiverOffset, std::uint8_t flapAngle, double setNoiseLevel) {
+NoiseLimitedResult NoiseLimitedTakeoff(const NomogramSource& data, const NoiseTakeoffInputs& in, double setNoiseLevel) {
   NoiseLimitedResult result;
   result.noiseLevel = setNoiseLevel;
   result.noiseEnsured = true;
   const NomogramFile file = OpenNomogramFile(data);
-  NoiseChartValues v{file, result, headWind, receiverDistance, receiverOffset, static_cast<double>(flapAngle),
-                     setNoiseLevel};
+  NoiseChartValues v{.file = file,
+                     .result = result,
+                     .headWind = in.headWind,
+                     .receiverDistance = in.receiverDistance,
+                     .receiverOffset = in.receiverOffset,
+                     .flapAngle = static_cast<double>(in.flapAngle),
+                     .setNoiseLevel = setNoiseLevel};
   auto fail = [&result](CalcError code) {
     result.calcError = code;
     return result;
   };
 
-  v.altitude = NoiseChartAltitude(airfieldPressure);
+  v.altitude = NoiseChartAltitude(in.airfieldPressure);
   if (v.altitude > kHighestAirfieldAltitude) return fail(kCalcAltitudeOutOfRange);
-  v.isaDeviation = airTemperature - StandardTemperature(v.altitude);
+  v.isaDeviation = in.airTemperature - StandardTemperature(v.altitude);
   if (v.isaDeviation > kNoiseLimitIsaBand.highest || v.isaDeviation < kNoiseLimitIsaBand.lowest)
     return fail(kCalcOutsideNomogram);
-  if (receiverDistance < kNoiseLimitReceiverBand.lowest || receiverDistance > kNoiseLimitReceiverBand.highest)
+  if (in.receiverDistance < kNoiseLimitReceiverBand.lowest || in.receiverDistance > kNoiseLimitReceiverBand.highest)
     return fail(kCalcOutsideNomogram);
 
   v.parameterX = TemperatureAltitudeParameter(file, v.isaDeviation, v.altitude);
-  v.reducedMass = ReducedMass(file, v.parameterX, noiseTakeoffMass);
+  v.reducedMass = ReducedMass(file, v.parameterX, in.noiseTakeoffMass);
   if (v.reducedMass > 220.0 || v.reducedMass < 135.0) return fail(kCalcOutsideNomogram);
-  v.reducedMass = WindCorrectedReducedMass(file, v.reducedMass, headWind);
+  v.reducedMass = WindCorrectedReducedMass(file, v.reducedMass, in.headWind);
 
-  v.engineParameter = GridQuadratic(file, v.isaDeviation, v.altitude, -10, 0, 5, 500, kEngineParameterRecords, 9, 3);
-  v.engineParameter =
-      GridQuadratic(file, v.engineParameter, v.flapAngle, 32.5, 30, 2.5, -5, kEngineParameterFlapRecords, 14, 4);
+  v.engineParameter = GridQuadratic(
+      file, v.isaDeviation, v.altitude,
+      {.firstRecord = kEngineParameterRecords, .columns = 9, .rows = 3, .x0 = -10, .hx = 5, .y0 = 0, .hy = 500});
+  v.engineParameter = GridQuadratic(file, v.engineParameter, v.flapAngle,
+                                    {.firstRecord = kEngineParameterFlapRecords,
+                                     .columns = 14,
+                                     .rows = 4,
+                                     .x0 = 32.5,
+                                     .hx = 2.5,
+                                     .y0 = 30,
+                                     .hy = -5});
   if (v.engineParameter > 69.0 || v.engineParameter < 25.0) return fail(kCalcOutsideNomogram);
-  SetEngineMode(v, noiseTakeoffMass);
+  SetEngineMode(v, in.noiseTakeoffMass);
 
-  v.distanceParameter = Polynomial(file, receiverDistance, 1, kDistanceParameterRecords);
+  v.distanceParameter = Polynomial(file, in.receiverDistance, 1, kDistanceParameterRecords);
   if (v.distanceParameter > 64.0 || v.distanceParameter < 15.0) return fail(kCalcOutsideNomogram);
-  v.distanceParameter =
-      GridQuadratic(file, v.distanceParameter, v.flapAngle, 15, 30, 5, -5, kDistanceParameterFlapRecords, 10, 4);
+  v.distanceParameter = GridQuadratic(
+      file, v.distanceParameter, v.flapAngle,
+      {.firstRecord = kDistanceParameterFlapRecords, .columns = 10, .rows = 4, .x0 = 15, .hx = 5, .y0 = 30, .hy = -5});
 
   // The noise chain forwards: the noise parameter of the reduced mass, the
   // noise under the path for the engine setting, the level at the receiver.
@@ -177,10 +194,10 @@ NoiseLimitedResult NoiseLimitedTakeoff(const NomogramSource& data, double noiseT
   // the maximum mass. Not met: the maximum mass first, and the throttle
   // height of the reduced mass the mass search ended with.
   if (setNoiseLevel >= result.noiseLevel) {
-    if (FindThrottleHeight(v)) FindMaxNoiseMass(v, noiseTakeoffMass);
+    if (FindThrottleHeight(v)) FindMaxNoiseMass(v, in.noiseTakeoffMass);
   } else {
     result.noiseEnsured = false;
-    if (FindMaxNoiseMass(v, noiseTakeoffMass)) FindThrottleHeight(v);
+    if (FindMaxNoiseMass(v, in.noiseTakeoffMass)) FindThrottleHeight(v);
   }
   return result;
 }

@@ -12,7 +12,9 @@ double NoiseChartAltitude(double airfieldPressure) {
 }
 
 double TemperatureAltitudeParameter(const NomogramFile& file, double isaDeviation, double altitude) {
-  return GridBilinear(file, isaDeviation, altitude, -30, 0, 10, 500, kNoiseChartXRecords, 6, 3);
+  return GridBilinear(
+      file, isaDeviation, altitude,
+      {.firstRecord = kNoiseChartXRecords, .columns = 6, .rows = 3, .x0 = -30, .hx = 10, .y0 = 0, .hy = 500});
 }
 
 double ReducedMass(const NomogramFile& file, double parameterX, double takeoffMass) {
@@ -20,6 +22,11 @@ double ReducedMass(const NomogramFile& file, double parameterX, double takeoffMa
 }
 
 double WindCorrectedReducedMass(const NomogramFile& file, double reducedMass, double headWind) {
-  if (headWind > 0.0) return GridQuadratic(file, reducedMass, headWind, 150, 0, 10, 10, kNoiseHeadWindRecords, 8, 3);
-  return GridBilinear(file, reducedMass, std::fabs(headWind), 150, 0, 10, 5, kNoiseTailWindRecords, 7, 2);
+  if (headWind > 0.0)
+    return GridQuadratic(
+        file, reducedMass, headWind,
+        {.firstRecord = kNoiseHeadWindRecords, .columns = 8, .rows = 3, .x0 = 150, .hx = 10, .y0 = 0, .hy = 10});
+  return GridBilinear(
+      file, reducedMass, std::fabs(headWind),
+      {.firstRecord = kNoiseTailWindRecords, .columns = 7, .rows = 2, .x0 = 150, .hx = 10, .y0 = 0, .hy = 5});
 }

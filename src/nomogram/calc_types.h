@@ -19,8 +19,25 @@ inline constexpr CalcError kCalcBadRunwayState = 11;
 inline constexpr CalcError kCalcObstacle = 12;          // set by the takeoff screen
 
 // Runway-condition category 0..11 derived from the runway state and the depth
-// of precipitation (see the shell's runway-state module).
-using RunwayCategory = std::uint8_t;
+// of precipitation (chains/runway_rules.h), numbered as the flight manual's
+// surface table and the protocol lines number it. Unscoped, like
+// MassLimitReason, so that the calculations' tables keyed by the manual's
+// numbers read it as the number it is.
+enum RunwayCategory : std::uint8_t {
+  kCategoryDry = 0,
+  kCategoryDamp = 1,
+  kCategoryWet = 2,
+  kCategoryWaterPatches = 3,
+  kCategoryFloodedThin = 4,     // water up to 3 mm
+  kCategoryFloodedDeep = 5,     // water over 3 mm
+  kCategorySlushThin = 6,       // slush or wet snow up to 3 mm
+  kCategorySlushMedium = 7,     // 3 to 12 mm
+  kCategorySlushDeep = 8,       // over 12 mm
+  kCategoryDrySnowThin = 9,     // dry snow up to 3 mm
+  kCategoryDrySnowMedium = 10,  // 3 to 50 mm
+  kCategoryDrySnowDeep = 11,    // over 50 mm
+};
+inline constexpr int kLastRunwayCategory = kCategoryDrySnowDeep;
 
 // Which limit set the runway-limited takeoff mass.
 enum MassLimitReason : std::uint8_t {

@@ -89,9 +89,12 @@ double Cubic2DMixedFirst(const NomogramFile& file, double x, double y, int n) {
   return r;
 }
 
-double GridQuadratic(const NomogramFile& file, double x, double y, double x0, double y0, double hx,
-                     double hy, int n, int nx, int ny) {
-  const Grid g = ReadGrid(file, n, nx, ny);
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): x, y of a point
+double GridQuadratic(const NomogramFile& file, double x, double y, const NomogramGrid& grid) {
+  const int nx = grid.columns;
+  const int ny = grid.rows;
+  const double x0 = grid.x0, hx = grid.hx, y0 = grid.y0, hy = grid.hy;
+  const Grid g = ReadGrid(file, grid.firstRecord, nx, ny);
   int j = NodeIndex(x, x0, hx);
   if (j <= 1) j = 2;
   if (j >= nx) j = nx - 1;
@@ -109,9 +112,12 @@ double GridQuadratic(const NomogramFile& file, double x, double y, double x0, do
   return v * (v - 1) * qa / 2 + (1 - v * v) * qb + v * (v + 1) * qc / 2;
 }
 
-double GridBilinear(const NomogramFile& file, double x, double y, double x0, double y0, double hx,
-                    double hy, int n, int nx, int ny) {
-  const Grid g = ReadGrid(file, n, nx, ny);
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): x, y of a point
+double GridBilinear(const NomogramFile& file, double x, double y, const NomogramGrid& grid) {
+  const int nx = grid.columns;
+  const int ny = grid.rows;
+  const double x0 = grid.x0, hx = grid.hx, y0 = grid.y0, hy = grid.hy;
+  const Grid g = ReadGrid(file, grid.firstRecord, nx, ny);
   int j = NodeIndex(x, x0, hx);
   if (j > nx - 1) j = nx - 1;
   if (j < 1) j = 1;

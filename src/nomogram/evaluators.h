@@ -37,16 +37,22 @@ inline double LinearInterp(double x, double x1, double x2, double y1, double y2)
   return y1 + ((x - x1) * (y2 - y1)) / (x2 - x1);
 }
 
-// Grids: ny rows of nx values, row after row; columns belong to x (node j at
-// x0 + (j-1)*hx), rows to y (node i at y0 + (i-1)*hy). Steps may be negative.
+// A grid of the data file: rows of values from firstRecord on, row after
+// row; columns belong to x (column j at x0 + (j-1)*hx), rows to y (row i at
+// y0 + (i-1)*hy). Steps may be negative. Callers name every field.
 inline constexpr int kMaxGridSide = 15;
+struct NomogramGrid {
+  int firstRecord;
+  int columns;
+  int rows;
+  double x0, hx;  // the first column and the step between columns
+  double y0, hy;  // the first row and the step between rows
+};
 
-// Three-point Lagrange interpolation over the 3 x 3 nodes around the argument
-// (shifted inward at the edges); extrapolates beyond the grid.
-double GridQuadratic(const NomogramFile& file, double x, double y, double x0, double y0, double hx,
-                     double hy, int n, int nx, int ny);
+// Three-point Lagrange interpolation over the 3 x 3 nodes around the point
+// (x, y) (shifted inward at the edges); extrapolates beyond the grid.
+double GridQuadratic(const NomogramFile& file, double x, double y, const NomogramGrid& grid);
 
-// Bilinear interpolation in the cell around the argument; the edge cells are
-// extended beyond the grid.
-double GridBilinear(const NomogramFile& file, double x, double y, double x0, double y0, double hx,
-                    double hy, int n, int nx, int ny);
+// Bilinear interpolation in the cell around the point (x, y); the edge cells
+// are extended beyond the grid.
+double GridBilinear(const NomogramFile& file, double x, double y, const NomogramGrid& grid);

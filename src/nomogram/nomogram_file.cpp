@@ -3,12 +3,16 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <mutex>
+#include <optional>
+#include <unordered_map>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/files/file_error.h"
+#include "nomogram/data_file_change.h"
 #include "nomogram/real48.h"
 
 namespace {
@@ -56,24 +60,82 @@ bool Before(const timespec& a, const timespec& b) {
   return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
 }
 
-// Whether a write during the read would have moved the modification time:
-// the last one was made before the read began, by the file system's clock
-// (the kernel's coarse clock; a time of whole seconds is taken to come from
-// a file system that keeps only seconds).
-bool ModifiedBefore(const DataFileStamp& stamp, const timespec& start) {
-  if (stamp.modified.tv_nsec == 0) return stamp.modified.tv_sec < start.tv_sec;
-  return Before(stamp.modified, start);
+// Whether a write during the read would have moved the time: the last one
+// was made before the read began, by the file system's clock (the kernel's
+// coarse clock; a time of whole seconds is taken to come from a file system
+// that keeps only seconds).
+bool StampedBefore(const timespec& time, const timespec& start) {
+  if (time.tv_nsec == 0) return time.tv_sec < start.tv_sec;
+  return Before(time, start);
 }
 
-// Reads the file once, up to the format's records, into bytes; the stamps
-// of the file just before and just after.
-void ReadOnce(const std::string& path, std::vector<std::uint8_t>& bytes, DataFileStamp& before,
-              DataFileStamp& after) {
-  const int fd = OpenForReading(path);
-  struct stat info {};
-  RequireRegularFile(fd, path, info);
-  before = StampOf(info);
-  if (g_readHook != nullptr) g_readHook(path);
+timespec CoarseNow() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME_COARSE, &now);
+  return now;
+}
+
+void SleepFor(const timespec& from, const timespec& until) {
+  long long nanoseconds = (static_cast<long long>(until.tv_sec) - from.tv_sec) * 1000000000LL + (until.tv_nsec - from.tv_nsec);
+  if (nanoseconds <= 0) nanoseconds = 1000000;  // at least a little: the clock is coarse
+  const timespec wait{static_cast<time_t>(nanoseconds / 1000000000LL), static_cast<long>(nanoseconds % 1000000000LL)};
+  nanosleep(&wait, nullptr);
+}
+
+// The stamp each data file had when the program (any of its threads) last
+// read it whole, by path: what tells a file changed in place from a new one.
+struct PreviousReads {
+  std::mutex lock;
+  std::unordered_map<std::string, DataFileStamp> stamps;
+};
+PreviousReads& Previous() {
+  static PreviousReads previous;
+  return previous;
+}
+
+std::optional<DataFileStamp> PreviousRead(const std::string& path) {
+  PreviousReads& previous = Previous();
+  const std::lock_guard<std::mutex> hold(previous.lock);
+  const auto found = previous.stamps.find(path);
+  if (found == previous.stamps.end()) return std::nullopt;
+  return found->second;
+}
+
+void NoteRead(const std::string& path, const DataFileStamp& stamp) {
+  PreviousReads& previous = Previous();
+  const std::lock_guard<std::mutex> hold(previous.lock);
+  previous.stamps[path] = stamp;
+}
+
+[[noreturn]] void ThrowKeptChanging(const std::string& path) {
+  throw FileIoError(kIoReadBeyondEnd, path, "файл " + path + " изменялся во время чтения");
+}
+
+// The file opened and looked at once it may be read (data_file_change.h):
+// a file changed in place since the previous read is opened again once it
+// has been left alone, within kMostSecondsChanging. start is the clock
+// just before the open that is kept.
+int OpenWhenQuiet(const std::string& path, DataFileStamp& before, timespec& start) {
+  timespec deadline = CoarseNow();
+  deadline.tv_sec += kMostSecondsChanging;
+  for (;;) {
+    start = CoarseNow();
+    const int fd = OpenForReading(path);
+    struct stat info {};
+    RequireRegularFile(fd, path, info);
+    before = StampOf(info);
+    const std::optional<DataFileStamp> previous = PreviousRead(path);
+    if (WhenToRead(previous ? &*previous : nullptr, before, start) == DataFileReadTime::kNow) return fd;
+    close(fd);
+    if (!Before(start, deadline)) ThrowKeptChanging(path);
+    const timespec quiet = QuietAt(before);
+    SleepFor(start, Before(quiet, deadline) ? quiet : deadline);
+  }
+}
+
+// Reads the open file, up to the format's records, into bytes and closes
+// it; the stamp of the file just after.
+void ReadOpened(int fd, const std::string& path, std::vector<std::uint8_t>& bytes, DataFileStamp& after) {
   bytes.resize(kMostBytesRead);
   std::size_t size = 0;
   while (size < bytes.size()) {
@@ -86,6 +148,7 @@ void ReadOnce(const std::string& path, std::vector<std::uint8_t>& bytes, DataFil
     }
     size += static_cast<std::size_t>(got);
   }
+  struct stat info {};
   const bool stated = fstat(fd, &info) == 0;
   close(fd);
   if (!stated) throw FileIoError(kIoReadBeyondEnd, path, "ошибка чтения файла " + path);
@@ -93,31 +156,49 @@ void ReadOnce(const std::string& path, std::vector<std::uint8_t>& bytes, DataFil
   bytes.resize(size);
 }
 
+// How a read of the data file ended.
+struct DataFileRead {
+  DataFileStamp stamp;   // the file's, as the bytes were read
+  bool read = true;      // false: its stamp was held's, nothing was read
+  bool settled = false;  // modified and changed before the read began: bytes held under this
+                         // stamp may stand for the file while its stamp stays the same
+};
+
 // Reads the file, up to the format's records, into bytes, and makes sure
 // nobody wrote it meanwhile: the file's identity, size, modification and
 // change times are the same before and after, and it was last modified
 // before the read began. Otherwise it is read again, a few times, after
 // one tick of the file system's clock; a file that keeps changing is error
-// 100. Throws FileIoError.
-void ReadDataFile(const std::string& path, std::vector<std::uint8_t>& bytes, DataFileStamp* stamp = nullptr) {
+// 100. A file whose stamp at the open is held (the stamp of settled bytes
+// the caller has) is not read again. Throws FileIoError.
+DataFileRead ReadDataFile(const std::string& path, std::vector<std::uint8_t>& bytes,
+                          const DataFileStamp* held = nullptr) {
   timespec tick{};
-  clock_getres(CLOCK_REALTIME_COARSE, &tick);
   for (int attempt = 1;; ++attempt) {
+    DataFileRead result;
+    DataFileStamp after;
     timespec start{};
-    clock_gettime(CLOCK_REALTIME_COARSE, &start);
-    DataFileStamp before, after;
-    ReadOnce(path, bytes, before, after);
-    const bool unchanged = before == after;
-    if (unchanged && ModifiedBefore(before, start)) {
-      if (stamp != nullptr) *stamp = before;
-      return;
+    const int fd = OpenWhenQuiet(path, result.stamp, start);
+    if (held != nullptr && *held == result.stamp) {
+      close(fd);
+      result.read = false;
+      result.settled = true;
+      return result;
     }
-    if (attempt == kMostDataFileReads)
-      throw FileIoError(kIoReadBeyondEnd, path, "файл " + path + " изменялся во время чтения");
+    if (g_readHook != nullptr) g_readHook(path);
+    ReadOpened(fd, path, bytes, after);
+    const bool unchanged = result.stamp == after;
+    if (unchanged && StampedBefore(result.stamp.modified, start)) {
+      NoteRead(path, result.stamp);
+      result.settled = StampedBefore(result.stamp.changed, start);
+      return result;
+    }
+    if (attempt == kMostDataFileReads) ThrowKeptChanging(path);
     // Written within the clock's current tick: wait for the next one (the
     // next second for a file system of whole seconds).
+    if (tick.tv_nsec == 0 && tick.tv_sec == 0) clock_getres(CLOCK_REALTIME_COARSE, &tick);
     timespec wait = tick;
-    if (unchanged && before.modified.tv_nsec == 0) wait = {0, 1000000000L - start.tv_nsec};
+    if (unchanged && result.stamp.modified.tv_nsec == 0) wait = {0, 1000000000L - start.tv_nsec};
     nanosleep(&wait, nullptr);
   }
 }
@@ -131,19 +212,22 @@ std::vector<double> DecodeRecords(const std::vector<std::uint8_t>& bytes) {
 
 // The file as this thread last read it, with its decoded records: when the
 // next calculation reads the same bytes again, the records are reused
-// instead of decoded anew. The file is still read by every calculation, so
-// each one sees it as it is when it starts.
+// instead of decoded anew. The file is still opened by every calculation, so
+// each one sees it as it is when it starts; while its stamp stays that of
+// settled bytes, they are not read again.
 struct DecodedFileCache {
   std::string path;
   std::vector<std::uint8_t> bytes;
   std::shared_ptr<const std::vector<double>> records;
+  std::optional<DataFileStamp> settled;  // the file's stamp while it holds these bytes
 };
 
 }  // namespace
 
 std::vector<double> LoadNomogramRecords(const std::string& path, DataFileStamp* stamp) {
   std::vector<std::uint8_t> bytes;
-  ReadDataFile(path, bytes, stamp);
+  const DataFileRead read = ReadDataFile(path, bytes);
+  if (stamp != nullptr) *stamp = read.stamp;
   return DecodeRecords(bytes);
 }
 
@@ -153,12 +237,16 @@ NomogramFile OpenNomogramFile(const NomogramSource& source) {
   if (source.preloaded) return NomogramFile{source.preloaded, source.path};
   thread_local DecodedFileCache cache;
   thread_local std::vector<std::uint8_t> bytes;
-  ReadDataFile(source.path, bytes);
-  if (!(cache.records && cache.path == source.path && cache.bytes == bytes)) {
+  const bool samePath = cache.records && cache.path == source.path;
+  const DataFileRead read = ReadDataFile(source.path, bytes, samePath && cache.settled ? &*cache.settled : nullptr);
+  if (!read.read) return NomogramFile{cache.records, source.path};
+  if (!(samePath && cache.bytes == bytes)) {
     cache.records = std::make_shared<const std::vector<double>>(DecodeRecords(bytes));
     cache.path = source.path;
     cache.bytes = bytes;
   }
+  cache.settled.reset();
+  if (read.settled) cache.settled = read.stamp;
   return NomogramFile{cache.records, source.path};
 }
 

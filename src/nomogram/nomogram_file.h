@@ -7,12 +7,17 @@
 // there); records are then served from memory, which gives the same values
 // as a seek and a read per record.
 //
-// A file rewritten in place while it is read is seen (its identity, size,
-// modification and change times differ before and after the read, or it was
-// modified within the read's tick of the file system's clock) and read
-// again, up to kMostDataFileReads times; then error 100. A data file is
-// replaced by writing a new file and renaming it over the old one: a file
-// left half rewritten cannot be told from a whole one.
+// A file changed in place since the program's previous read of it is read
+// only once it has been left alone for a second (data_file_change.h); a
+// file new since then is read at once. A file rewritten while it is read is
+// seen (its identity, size, modification and change times differ before and
+// after the read, or it was modified within the read's tick of the file
+// system's clock) and read again, up to kMostDataFileReads times; then
+// error 100. While the file's stamp stays that of bytes a thread read and
+// decoded, its calculations open the file and use those records without
+// reading it again. A data file is replaced by writing a new file and
+// renaming it over the old one: a file left half rewritten by a writer that
+// stopped cannot be told from a whole one.
 //
 // Failures throw FileIoError: a failed open the number of its errno
 // (IoErrorNumberOfErrno: a missing file 2), anything but a regular file

@@ -16,6 +16,7 @@
 #include <toml++/toml.h>
 
 #include "chains/envelope.h"
+#include "runways/nesting_check.h"
 
 namespace {
 
@@ -253,6 +254,9 @@ RunwayListResult FromFileText(const FileText& read, const std::string& path) {
 }  // namespace
 
 RunwayListResult ParseRunwayList(std::string_view text, const std::string& fileName) {
+  // Before the library sees it: such a file would overflow its stack.
+  if (const std::optional<NestingFault> deep = FindTooDeepNesting(text))
+    return RunwayListError{fileName, deep->line, "", RunwayListErrorKind::kTooDeep, deep->detail};
   try {
     const toml::table document = toml::parse(text, fileName);
     return ReadList(document, fileName);

@@ -34,6 +34,7 @@ struct Runway {
 enum class RunwayListErrorKind {
   kCannotRead,    // the file exists but cannot be read (or is not a regular file, or too large)
   kSyntax,        // not TOML
+  kTooDeep,       // a key of too many parts, or values nested too deeply, to be parsed safely
   kMissingKey,
   kWrongType,     // a text where a number belongs, or the other way round
   kOutOfRange,

@@ -58,7 +58,7 @@ void ShowProgress(TextUi& ui, bool pictureShown, ChartStage stage, const std::st
 
 }  // namespace
 
-void RunChartScreen(Shell& shell, TableKind kind) {
+void RunChartScreen(Shell& shell, TakeoffOrLanding kind) {
   TextUi& ui = shell.ui;
   std::unique_ptr<ChartShow> show = shell.setup.openChartShow ? shell.setup.openChartShow(ui) : nullptr;
   const bool pictureShown = show != nullptr;

@@ -30,4 +30,4 @@ struct ChartShow {
   virtual void Note(std::string_view cp866) = 0;
 };
 
-void RunChartScreen(Shell& shell, TableKind kind);
+void RunChartScreen(Shell& shell, TakeoffOrLanding kind);

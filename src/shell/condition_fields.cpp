@@ -7,6 +7,7 @@
 #include "platform/text/cp866.h"
 #include "shell/field_ask.h"
 #include "shell/screen_message.h"
+#include "chains/derived_conditions.h"
 #include "chains/envelope.h"
 #include "chains/runway_rules.h"
 #include "chains/wind_components.h"
@@ -37,11 +38,10 @@ void WriteBoundsNote(Shell& shell, int column, int row, const BoundsNote& note, 
 PressureAnswer AskAirfieldPressure(const InputScreen& screen, int row) {
   HeldConditions& c = screen.shell.held;
   TextUi& ui = screen.shell.ui;
-  const FieldAnswer pressure =
-      AskReal(screen, " Давление на аэродроме,мм.рт.ст.  ", row, 4, 0, kAirfieldPressureRange, c.airfieldPressure);
+  const FieldAnswer pressure = AskCondition(screen, ConditionField::kAirfieldPressure, row);
   if (pressure == FieldAnswer::kEscaped) return PressureAnswer::kEscaped;
   if (pressure == FieldAnswer::kFilled) return PressureAnswer::kFilled;
-  c.pressureAltitude = PressureAltitude(c.airfieldPressure);
+  c.pressureAltitude = DeriveConditions(c, TakeoffOrLandingOf(screen.task), c.precipitationDepth).pressureAltitude;
   MoveCursor(ui, row, kNoteColumn);
   WriteText(ui, Cp("Барометрическая высота а/д "));
   WriteNumber(ui, c.pressureAltitude, 4, 0);
@@ -55,27 +55,19 @@ PressureAnswer AskAirfieldPressure(const InputScreen& screen, int row) {
 
 FieldAnswer AskAirTemperature(const InputScreen& screen, int row, double temperatureBase) {
   HeldConditions& c = screen.shell.held;
-  const FieldRange range = AirTemperatureRange(c.pressureAltitude, temperatureBase);
   // The note shows the limit as the flight manual gives it, to a tenth.
-  WriteBoundsNote(screen.shell, kNoteColumn, row, {" (допустимая от ", 3, 4, 1, " град.)"}, range.lowest,
+  WriteBoundsNote(screen.shell, kNoteColumn, row, {" (допустимая от ", 3, 4, 1, " град.)"},
+                  RangeOf(ConditionField::kAirTemperature, screen.task, c).lowest,
                   MaxAirTemperature(c.pressureAltitude, temperatureBase));
-  return AskReal(screen, " Температура на аэродроме, град.С ", row, 4, 0, range, c.airTemperature);
+  return AskCondition(screen, ConditionField::kAirTemperature, row);
 }
 
 WindAnswer AskWindByDirection(const InputScreen& screen, int row) {
   HeldConditions& c = screen.shell.held;
   TextUi& ui = screen.shell.ui;
-  // The first letter is a Latin H, not the Cyrillic one: the screens keep
-  // their texts byte for byte as crews have always seen them, look-alike
-  // letters included (a protocol or screen capture compared with an older
-  // one must match).
-  if (const FieldAnswer direction =
-          AskReal(screen, " Hаправление ветра, град.         ", row, 4, 0, kDirectionRange, c.windDirection);
-      !Accepted(direction))
+  if (const FieldAnswer direction = AskCondition(screen, ConditionField::kWindDirection, row); !Accepted(direction))
     return WindAnswerOf(direction);
-  if (const FieldAnswer speed =
-          AskReal(screen, " Скорость ветра, м/с              ", row + 1, 4, 0, kWindSpeedRange, c.windSpeed);
-      !Accepted(speed))
+  if (const FieldAnswer speed = AskCondition(screen, ConditionField::kWindSpeed, row + 1); !Accepted(speed))
     return WindAnswerOf(speed);
   const WindComponents wind = ResolveWind(c.runwayHeading, c.windDirection, c.windSpeed);
   c.headWind = wind.headWind;
@@ -93,7 +85,9 @@ WindAnswer AskWindByDirection(const InputScreen& screen, int row) {
   WriteText(ui, Cp(" боковая   "));
   WriteNumber(ui, c.crossWind, 4, 1);
   WriteText(ui, Cp(" м/с"));
-  if (c.headWind < kTakeoffHeadWindRange.lowest) {  // the messages start with a Latin H, as above
+  // The messages start with a Latin H, as the direction's label does
+  // (chains/field_catalogue.h).
+  if (c.headWind < kTakeoffHeadWindRange.lowest) {
     ShowScreenMessage(ui, " Hедопустимый попутный ветер ", kWindMessageRow);
     return WindAnswer::kTailWindRefused;
   }
@@ -104,18 +98,14 @@ WindAnswer AskWindByDirection(const InputScreen& screen, int row) {
   return WindAnswer::kAccepted;
 }
 
-FieldAnswer AskWindComponents(const InputScreen& screen, int row, const FieldRange& headWindRange) {
-  HeldConditions& c = screen.shell.held;
+FieldAnswer AskWindComponents(const InputScreen& screen, int row) {
   WriteNote(screen.shell, kWindNoteColumn, row, " ( попутный со знаком минус ) ");
-  if (const FieldAnswer head = AskReal(screen, " Скорость встречного ветра, м/с   ", row, 4, 0, headWindRange, c.headWind);
-      !Accepted(head))
-    return head;
-  return AskReal(screen, " Скорость бокового ветра, м/с     ", row + 1, 4, 0, kCrossWindRange, c.crossWind);
+  if (const FieldAnswer head = AskCondition(screen, ConditionField::kHeadWind, row); !Accepted(head)) return head;
+  return AskCondition(screen, ConditionField::kCrossWind, row + 1);
 }
 
 bool CrossWindBeyondLimit(Shell& shell, int messageRow) {
   HeldConditions& c = shell.held;
-  c.crossWindLimit = CrossWindLimit(c.runwayCategory, c.frictionCoefficient);
   if (!CrossWindBeyond(c)) return false;
   ShowScreenMessage(shell.ui, " Недопустимый боковой ветер ", messageRow);
   return true;
@@ -125,11 +115,9 @@ FlapAnswer AskTakeoffFlapAngle(const InputScreen& screen, int noteColumn, int ro
   Shell& shell = screen.shell;
   HeldConditions& c = shell.held;
   WriteNote(shell, noteColumn, row, " ( 30, 25, 20 или 15 градусов )");
-  long flapAngle = c.flapAngle;
-  const FieldAnswer angle = AskInteger(screen, " Угол отклонения закрылков,гр.    ", row, 4, kFlapAngleRange, flapAngle);
+  const FieldAnswer angle = AskCondition(screen, ConditionField::kFlapAngle, row);
   if (angle == FieldAnswer::kEscaped) return FlapAnswer::kEscaped;
   if (angle == FieldAnswer::kFilled) return FlapAnswer::kFilled;
-  c.flapAngle = static_cast<std::uint8_t>(flapAngle);
   if (!IsTakeoffFlapSetting(c.flapAngle)) {
     ShowScreenMessage(shell.ui, " Такой угол отклонения закрылков не предусмотрен РЛЭ ", row + 1);
     return FlapAnswer::kRefused;

@@ -48,7 +48,7 @@ WindAnswer AskWindByDirection(const InputScreen& screen, int row);
 
 // The wind as its head (row) and cross (row + 1) components; the field
 // ranges are the limits.
-FieldAnswer AskWindComponents(const InputScreen& screen, int row, const FieldRange& headWindRange);
+FieldAnswer AskWindComponents(const InputScreen& screen, int row);
 
 // The cross wind against the limit of the runway category and friction
 // held now, the limit held; true, the message shown at messageRow, when it

@@ -40,6 +40,27 @@ FieldAnswer AskInteger(const InputScreen& screen, const char* promptUtf8, int ro
   });
 }
 
+FieldAnswer AskCondition(const InputScreen& screen, ConditionField field, int row, double& value) {
+  const CatalogueField& entry = CatalogueOf(field);
+  const bool landing = screen.task == EnvelopeTask::kLanding;
+  const char* label = landing && entry.landingLabelUtf8 != nullptr ? entry.landingLabelUtf8 : entry.labelUtf8;
+  const FieldFormat shown = landing ? ShownOnLanding(field) : ShownOnTakeoff(field);
+  const FieldRange range = RangeOf(field, screen.task, screen.shell.held);
+  if (entry.kind == FieldKind::kReal) return AskReal(screen, label, row, shown.width, shown.decimals, range, value);
+  auto whole = static_cast<long>(value);
+  const FieldAnswer answer = AskInteger(screen, label, row, shown.width, range, whole);
+  if (Accepted(answer)) value = static_cast<double>(whole);
+  return answer;
+}
+
+FieldAnswer AskCondition(const InputScreen& screen, ConditionField field, int row) {
+  const HeldMember& member = CatalogueOf(field).held;
+  double value = member.read(screen.shell.held);
+  const FieldAnswer answer = AskCondition(screen, field, row, value);
+  if (Accepted(answer)) member.write(screen.shell.held, value);
+  return answer;
+}
+
 void WriteNote(Shell& shell, int column, int row, const char* utf8) {
   MoveCursor(shell.ui, row, column);
   WriteText(shell.ui, Cp(utf8));

@@ -23,6 +23,8 @@ inline constexpr int kFieldColumn = 4;
 struct InputScreen {
   Shell& shell;
   SourceKeys sourceKeys;
+  // Whose labels, widths, decimals and ranges the catalogued fields take.
+  EnvelopeTask task = EnvelopeTask::kTakeoff;
 };
 
 enum class FieldAnswer {
@@ -44,6 +46,13 @@ FieldAnswer AskReal(const InputScreen& screen, const char* promptUtf8, int row, 
 
 FieldAnswer AskInteger(const InputScreen& screen, const char* promptUtf8, int row, int width, const FieldRange& range,
                        long& value);
+
+// Asks a field of the field catalogue (chains/field_catalogue.h) with the
+// label, width, decimals and range it has on this screen, into its held
+// member; unchanged unless accepted.
+FieldAnswer AskCondition(const InputScreen& screen, ConditionField field, int row);
+// The same into a value the screen keeps aside until it is checked.
+FieldAnswer AskCondition(const InputScreen& screen, ConditionField field, int row, double& value);
 
 // Text in the normal attribute at a place, the cursor left after it.
 void WriteNote(Shell& shell, int column, int row, const char* utf8);

@@ -8,6 +8,7 @@
 #include "shell/runway_state_pick.h"
 #include "shell/screen_colours.h"
 #include "shell/screen_message.h"
+#include "chains/derived_conditions.h"
 #include "chains/envelope.h"
 #include "chains/runway_rules.h"
 
@@ -32,7 +33,8 @@ LandingInputEnd FirstFieldEnd(FieldAnswer answer) { return answer == FieldAnswer
 LandingInput RunLandingInput(Shell& shell) {
   TextUi& ui = shell.ui;
   HeldConditions& c = shell.held;
-  const InputScreen screen{shell, SourceKeys::kRunwayAndReport};
+  const InputScreen screen{shell, SourceKeys::kRunwayAndReport, EnvelopeTask::kLanding};
+  using F = ConditionField;
   const bool byDirection = shell.setup.windEntry == WindEntry::kHeadingAndSpeed;
   LandingInput input;
   auto ended = [&input](LandingInputEnd end) {
@@ -47,15 +49,11 @@ LandingInput RunLandingInput(Shell& shell) {
   // Esc in the first field goes back to the menu, in any later one starts
   // over; so does a fill by F2 or F3 in any field.
   if (byDirection) {
-    if (const FieldAnswer heading =
-            AskReal(screen, " Курс посадки, град.              ", 2, 4, 0, kDirectionRange, c.runwayHeading);
-        !Accepted(heading))
+    if (const FieldAnswer heading = AskCondition(screen, F::kRunwayHeading, 2); !Accepted(heading))
       return ended(FirstFieldEnd(heading));
     if (!HeadingIsChosenRunways(shell)) ApplyRunwayPresets(c);
   }
-  if (const FieldAnswer length =
-          AskReal(screen, " Длина ВПП,м                      ", 3, 4, 0, kRunwayLengthRange, c.runwayLength);
-      !Accepted(length))
+  if (const FieldAnswer length = AskCondition(screen, F::kRunwayLength, 3); !Accepted(length))
     return ended(byDirection ? kStartOver : FirstFieldEnd(length));
 
   if (AskAirfieldPressure(screen, 4) != PressureAnswer::kAccepted) return ended(kStartOver);
@@ -63,12 +61,12 @@ LandingInput RunLandingInput(Shell& shell) {
 
   // Every way of leaving the wind fields but accepting them starts over.
   if (byDirection ? AskWindByDirection(screen, 6) != WindAnswer::kAccepted
-                  : !Accepted(AskWindComponents(screen, 6, kLandingHeadWindRange)))
+                  : !Accepted(AskWindComponents(screen, 6)))
     return ended(kStartOver);
 
   if (!Accepted(PickRunwayState(screen, c.runwayState))) return ended(kStartOver);
   const std::string stateName = RunwayStateName(c.runwayState);
-  WriteNote(shell, 4, 8, " Состояние ВПП                    ");
+  WriteNote(shell, 4, 8, CatalogueOf(F::kRunwayState).labelUtf8);
   const unsigned char textAttr = ui.textAttr;
   ui.textAttr = kRunwayStateAttr;
   WriteText(ui, stateName);
@@ -79,26 +77,24 @@ LandingInput RunLandingInput(Shell& shell) {
   double depth = 0;
   if (DepthAskedFor(c.runwayState)) {
     depth = c.precipitationDepth;
-    if (!Accepted(AskReal(screen, " Толщина слоя осадков,мм          ", 9, 2, 0, kPrecipitationDepthRange, depth)))
-      return ended(kStartOver);
+    if (!Accepted(AskCondition(screen, F::kPrecipitationDepth, 9, depth))) return ended(kStartOver);
   }
-  c.runwayCategory = DeriveRunwayCategory(c.runwayState, depth);
+  const DerivedConditions derived = DeriveConditions(c, TakeoffOrLanding::kLanding, depth);
+  c.runwayCategory = derived.runwayCategory;
   if (LandingProhibitedOn(c.runwayCategory)) {
     ShowScreenMessage(ui, " При таком состоянии ВПП посадка запрещена (РЛЭ, Прил.2, п.2.2.1) ", 11);
     return ended(kStartOver);
   }
   // At most 99 mm: always a byte. No air-conditioning part for a landing.
-  c.depthCode = static_cast<std::uint8_t>(DepthCodeOf(c.runwayState, depth, false));
+  c.depthCode = static_cast<std::uint8_t>(derived.depthCode);
 
   // Checked with the friction coefficient held now, before its field.
   if (CrossWindBeyondLimit(shell, 13)) return ended(kStartOver);
-  if (FrictionAskedOn(c.runwayCategory) &&
-      !Accepted(AskReal(screen, " Коэффициент сцепления            ", 10, 4, 1, kFrictionRange, c.frictionCoefficient)))
+  if (FrictionAskedOn(c.runwayCategory) && !Accepted(AskCondition(screen, F::kFrictionCoefficient, 10)))
     return ended(kStartOver);
 
   WriteNote(shell, 46, 11, " ( при уклоне вниз - знак минус ) ");
-  if (!Accepted(AskReal(screen, " Уклон ВПП, %                     ", 11, 4, 0, kRunwaySlopeRange, c.runwaySlope)))
-    return ended(kStartOver);
+  if (!Accepted(AskCondition(screen, F::kRunwaySlope, 11))) return ended(kStartOver);
 
   WriteNote(shell, 44, 12, "( 0 - назначения, 1 - запасной)");
   long alternate = 0;  // a destination unless said otherwise, on every visit

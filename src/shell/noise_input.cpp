@@ -16,8 +16,9 @@ constexpr auto kStartOver = NoiseInputEnd::kStartOver;
 NoiseInputEnd RunNoiseInput(Shell& shell) {
   TextUi& ui = shell.ui;
   HeldConditions& c = shell.held;
-  const InputScreen screen{shell, SourceKeys::kReportOnly};
   const bool setLevel = shell.menuChoice == 4;
+  const InputScreen screen{shell, SourceKeys::kReportOnly, setLevel ? EnvelopeTask::kNoiseLimit : EnvelopeTask::kNoise};
+  using F = ConditionField;
 
   ClearScreen(ui);
   DrawFramedBox(ui, 1, 1, 80, 25, kFrameAttr, kFrameAttr,
@@ -30,34 +31,27 @@ NoiseInputEnd RunNoiseInput(Shell& shell) {
 
   const FieldRange band = NoiseTemperatureBand(setLevel, c.pressureAltitude);
   WriteBoundsNote(shell, 44, 4, {"(расчет возможен от ", 3, 2, 0, " град.)"}, band.lowest, band.highest);
-  if (!Accepted(AskReal(screen, " Температура на аэродроме, град.С ", 4, 4, 0,
-                        NoiseTemperatureRange(setLevel, c.pressureAltitude), c.airTemperature)))
-    return kStartOver;
+  if (!Accepted(AskCondition(screen, F::kAirTemperature, 4))) return kStartOver;
 
   WriteNote(shell, 43, 5, " (попутный со знаком минус) ");
-  if (!Accepted(AskReal(screen, " Скорость встречного ветра, м/с   ", 5, 4, 0, kTakeoffHeadWindRange, c.headWind)))
-    return kStartOver;
+  if (!Accepted(AskCondition(screen, F::kHeadWind, 5))) return kStartOver;
 
   if (AskTakeoffFlapAngle(screen, 43, 6) != FlapAnswer::kAccepted) return kStartOver;
 
-  if (!Accepted(AskReal(screen, " Взлетная масса, т                ", 7, 4, 0, kNoiseTakeoffMassRange, c.noiseTakeoffMass)))
-    return kStartOver;
+  if (!Accepted(AskCondition(screen, F::kNoiseTakeoffMass, 7))) return kStartOver;
   WriteNote(shell, 4, 8, " Удаление приемника шума:");
 
-  const FieldRange distance = ReceiverDistanceRange(setLevel);
+  const FieldRange distance = RangeOf(F::kReceiverDistance, screen.task, c);
   WriteBoundsNote(shell, 44, 9, {"( от ", 4, 5, 0, " м )"}, distance.lowest, distance.highest);
-  if (!Accepted(AskReal(screen, " - продольное от точки старта,м   ", 9, 5, 0, distance, c.receiverDistance)))
-    return kStartOver;
+  if (!Accepted(AskCondition(screen, F::kReceiverDistance, 9))) return kStartOver;
 
   WriteBoundsNote(shell, 44, 10, {"( от ", 1, 4, 0, " м )"}, kReceiverOffsetRange.lowest,
                   kReceiverOffsetRange.highest);
-  if (!Accepted(AskReal(screen, " - боковое от траектории,м        ", 10, 4, 0, kReceiverOffsetRange, c.receiverOffset)))
-    return kStartOver;
+  if (!Accepted(AskCondition(screen, F::kReceiverOffset, 10))) return kStartOver;
 
   if (setLevel) {
     c.setNoiseLevel = kOfferedNoiseLevel;
-    if (!Accepted(AskReal(screen, " Установленный уровень шума, ДБА  ", 11, 5, 0, kSetNoiseLevelRange, c.setNoiseLevel)))
-      return kStartOver;
+    if (!Accepted(AskCondition(screen, F::kSetNoiseLevel, 11))) return kStartOver;
   }
   return NoiseInputEnd::kCalculate;
 }

@@ -8,9 +8,9 @@
 #include "platform/screen/pick_list.h"
 #include "chains/runway_rules.h"
 
-FieldAnswer PickRunwayState(const InputScreen& screen, int& runwayState) {
+FieldAnswer PickRunwayState(const InputScreen& screen, RunwayState& runwayState) {
   std::vector<std::string> names;
-  for (int s = 1; s <= kRunwayStateCount; ++s) names.push_back(RunwayStateName(s));
+  for (int s = 1; s <= kRunwayStateCount; ++s) names.push_back(RunwayStateName(static_cast<RunwayState>(s)));
   PickListWindow window;
   window.left = 4;
   window.top = 10;
@@ -18,14 +18,16 @@ FieldAnswer PickRunwayState(const InputScreen& screen, int& runwayState) {
   window.bottom = 18;
   window.header = Cp(" Состояние ВПП ");
   window.colours = kRunwayStatePickColours;
-  int choice = runwayState;
+  // The list counts its lines 1 to 7, as the manual numbers the states.
+  const int held = NumberOf(runwayState);
+  int choice = held;
   const FieldAnswer answer = AskWithSourceKeys(screen, [&](LeavingKeys keys) {
     window.leavingKeys = keys;
-    const PickOutcome pick = ShowPickList(screen.shell.ui, window, names, runwayState);
+    const PickOutcome pick = ShowPickList(screen.shell.ui, window, names, held);
     choice = pick.choice;
     // Esc takes the state highlighted, as Enter does.
     return pick.outcome.end == FieldEnd::kEscaped ? FieldOutcome{} : pick.outcome;
   });
-  if (answer == FieldAnswer::kAccepted) runwayState = choice;
+  if (answer == FieldAnswer::kAccepted) runwayState = static_cast<RunwayState>(choice);
   return answer;
 }

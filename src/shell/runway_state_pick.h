@@ -5,4 +5,4 @@
 // Opens the list on the held state (on "Сухая" when it is not 1..7) and
 // stores the state the list is left on (Enter or Esc alike: kAccepted);
 // kFilled when F2 or F3 filled the held conditions instead.
-FieldAnswer PickRunwayState(const InputScreen& screen, int& runwayState);
+FieldAnswer PickRunwayState(const InputScreen& screen, RunwayState& runwayState);

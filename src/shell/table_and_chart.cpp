@@ -6,7 +6,7 @@
 void RunTableOrChart(Shell& shell, PromptChoice choice) {
   // Menu items 1 and 2 are the takeoff and the landing; no other has them.
   if (shell.menuChoice != 1 && shell.menuChoice != 2) return;
-  const TableKind kind = shell.menuChoice == 1 ? TableKind::kTakeoff : TableKind::kLanding;
+  const TakeoffOrLanding kind = shell.menuChoice == 1 ? TakeoffOrLanding::kTakeoff : TakeoffOrLanding::kLanding;
   switch (choice) {
     case PromptChoice::kTable:
       RunCharacteristicsTable(shell.ui, shell.held, kind, shell.alternateAirfield, shell.setup.data, shell.protocol,

@@ -186,9 +186,9 @@ double ReadValueHere(TextUi& ui) {
 // a landing table shows the depth the landing used, which its depth code
 // carries in whole millimetres (a landing's code has no air-conditioning
 // part).
-HeldConditions TableConditionsOf(const HeldConditions& held, TableKind kind) {
+HeldConditions TableConditionsOf(const HeldConditions& held, TakeoffOrLanding kind) {
   HeldConditions c = held;
-  if (kind == TableKind::kLanding) c.precipitationDepth = held.depthCode;
+  if (kind == TakeoffOrLanding::kLanding) c.precipitationDepth = held.depthCode;
   return c;
 }
 
@@ -286,7 +286,7 @@ AfterValues AskAfterValues(TextUi& ui) {
   }
 }
 
-void RunCharacteristicsTable(TextUi& ui, const HeldConditions& conditions, TableKind kind, bool alternateAirfield,
+void RunCharacteristicsTable(TextUi& ui, const HeldConditions& conditions, TakeoffOrLanding kind, bool alternateAirfield,
                              const NomogramSource& data, ProtocolSink& protocol, const Calculations& calculations) {
   ui.textAttr = kPromptAttr;
 

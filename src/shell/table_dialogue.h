@@ -16,7 +16,7 @@
 // Tabulates the takeoff or the landing. alternateAirfield is the landing's own condition. A file that cannot be
 // written is reported on one line; the caller goes back to the menu in any
 // case. A failure of the data file or the protocol throws FileIoError.
-void RunCharacteristicsTable(TextUi& ui, const HeldConditions& conditions, TableKind kind, bool alternateAirfield,
+void RunCharacteristicsTable(TextUi& ui, const HeldConditions& conditions, TakeoffOrLanding kind, bool alternateAirfield,
                              const NomogramSource& data, ProtocolSink& protocol, const Calculations& calculations);
 
 // The pick list " Вид параметра ", opened on the first kind; gives the kind

@@ -12,6 +12,7 @@
 #include "shell/runway_state_pick.h"
 #include "shell/screen_colours.h"
 #include "shell/screen_message.h"
+#include "chains/derived_conditions.h"
 #include "chains/envelope.h"
 #include "chains/runway_rules.h"
 
@@ -51,7 +52,8 @@ TakeoffInputEnd FirstFieldEnd(FieldAnswer answer) {
 TakeoffInputEnd RunTakeoffInput(Shell& shell) {
   TextUi& ui = shell.ui;
   HeldConditions& c = shell.held;
-  const InputScreen screen{shell, SourceKeys::kRunwayAndReport};
+  const InputScreen screen{shell, SourceKeys::kRunwayAndReport, EnvelopeTask::kTakeoff};
+  using F = ConditionField;
   const bool byDirection = shell.setup.windEntry == WindEntry::kHeadingAndSpeed;
   constexpr auto kMenu = TakeoffInputEnd::kMenu;
   constexpr auto kStartOver = TakeoffInputEnd::kStartOver;
@@ -63,22 +65,15 @@ TakeoffInputEnd RunTakeoffInput(Shell& shell) {
   // Esc in the first field goes back to the menu, in any later one starts
   // over; so does a fill by F2 or F3 in any field.
   if (byDirection) {
-    if (const FieldAnswer heading =
-            AskReal(screen, " Курс взлета, град.               ", 2, 4, 0, kDirectionRange, c.runwayHeading);
-        !Accepted(heading))
+    if (const FieldAnswer heading = AskCondition(screen, F::kRunwayHeading, 2); !Accepted(heading))
       return FirstFieldEnd(heading);
     if (!HeadingIsChosenRunways(shell)) ApplyRunwayPresets(c);
   }
-  if (const FieldAnswer length =
-          AskReal(screen, " Длина ВПП,м                      ", 3, 4, 0, kRunwayLengthRange, c.runwayLength);
-      !Accepted(length))
+  if (const FieldAnswer length = AskCondition(screen, F::kRunwayLength, 3); !Accepted(length))
     return byDirection ? kStartOver : FirstFieldEnd(length);
-  if (!Accepted(AskReal(screen, " Длина КПБ,м                      ", 4, 4, 0, kStopwayLengthRange, c.stopwayLength)))
-    return kStartOver;
+  if (!Accepted(AskCondition(screen, F::kStopwayLength, 4))) return kStartOver;
   WriteNote(shell, 44, 5, "(включая КПБ)");
-  if (!Accepted(AskReal(screen, " Длина свободной зоны,м           ", 5, 4, 0,
-                        ClearwayRange(c.runwayLength, c.stopwayLength), c.clearwayLength)))
-    return kStartOver;
+  if (!Accepted(AskCondition(screen, F::kClearwayLength, 5))) return kStartOver;
 
   const PressureAnswer pressure = AskAirfieldPressure(screen, 6);
   if (pressure == PressureAnswer::kEscaped || pressure == PressureAnswer::kFilled) return kStartOver;
@@ -88,7 +83,7 @@ TakeoffInputEnd RunTakeoffInput(Shell& shell) {
   if (byDirection) {
     const WindAnswer wind = AskWindByDirection(screen, 8);
     if (wind != WindAnswer::kAccepted) return WindEnd(wind);
-  } else if (!Accepted(AskWindComponents(screen, 8, kTakeoffHeadWindRange))) {
+  } else if (!Accepted(AskWindComponents(screen, 8))) {
     return kStartOver;
   }
 
@@ -108,45 +103,35 @@ TakeoffInputEnd RunTakeoffInput(Shell& shell) {
   const bool depthAsked = DepthAskedFor(c.runwayState);
   if (depthAsked) {
     depth = c.precipitationDepth;
-    if (!Accepted(AskReal(screen, " Толщина слоя осадков,мм          ", 10, 2, 0, kPrecipitationDepthRange, depth)))
-      return kStartOver;
+    if (!Accepted(AskCondition(screen, F::kPrecipitationDepth, 10, depth))) return kStartOver;
     c.precipitationDepth = static_cast<std::uint8_t>(std::trunc(depth));
   }
-  c.runwayCategory = DeriveRunwayCategory(c.runwayState, depth);
+  c.runwayCategory = DeriveConditions(c, TakeoffOrLanding::kTakeoff, depth).runwayCategory;
   if (TakeoffProhibitedOn(c.runwayCategory)) {
     ShowScreenMessage(ui, kRunwayStateForbids, 11);
     return kStartOver;
   }
 
-  if (FrictionAskedOn(c.runwayCategory) &&
-      !Accepted(AskReal(screen, " Коэффициент сцепления            ", 11, 4, 1, kFrictionRange, c.frictionCoefficient)))
+  if (FrictionAskedOn(c.runwayCategory) && !Accepted(AskCondition(screen, F::kFrictionCoefficient, 11)))
     return kStartOver;
   if (CrossWindBeyondLimit(shell, 12)) return kStartOver;
 
   WriteNote(shell, 44, 12, " ( 1 - включена, 0 - выключена ) ");
-  long airConditioning = c.airConditioningOn;
-  if (!Accepted(AskInteger(screen, " СКВ включена или выключена       ", 12, 4, kFlagRange, airConditioning)))
-    return kStartOver;
-  c.airConditioningOn = static_cast<int>(airConditioning);
+  if (!Accepted(AskCondition(screen, F::kAirConditioningOn, 12))) return kStartOver;
   // At most 99 mm plus 100: always a byte.
-  c.depthCode = static_cast<std::uint8_t>(DepthCodeOf(c.runwayState, depth, c.airConditioningOn > 0));
+  c.depthCode = static_cast<std::uint8_t>(DeriveConditions(c, TakeoffOrLanding::kTakeoff, depth).depthCode);
 
   WriteNote(shell, 46, 13, " ( при уклоне вниз - знак минус ) ");
-  if (!Accepted(AskReal(screen, " Уклон ВПП, %                     ", 13, 4, 1, kRunwaySlopeRange, c.runwaySlope)))
-    return kStartOver;
+  if (!Accepted(AskCondition(screen, F::kRunwaySlope, 13))) return kStartOver;
 
   if (AskTakeoffFlapAngle(screen, 48, 14) != FlapAnswer::kAccepted) return kStartOver;
 
   WriteNote(shell, 48, 15, " ( 0 - нет, 1 - есть )");
-  long obstacle = c.obstaclePresent;
-  if (!Accepted(AskInteger(screen, " Наличие препятствий              ", 15, 4, kFlagRange, obstacle))) return kStartOver;
-  c.obstaclePresent = static_cast<int>(obstacle);
+  if (!Accepted(AskCondition(screen, F::kObstaclePresent, 15))) return kStartOver;
   if (c.obstaclePresent == 1) {
-    if (!Accepted(AskReal(screen, " Высота препятствия,м             ", 16, 4, 0, kObstacleHeightRange, c.obstacleHeight)))
-      return kStartOver;
+    if (!Accepted(AskCondition(screen, F::kObstacleHeight, 16))) return kStartOver;
     double distance = c.obstacleDistance;
-    if (!Accepted(AskReal(screen, " Удаление   от точки старта,м     ", 17, 5, 0, kObstacleDistanceRange, distance)))
-      return kStartOver;
+    if (!Accepted(AskCondition(screen, F::kObstacleDistance, 17, distance))) return kStartOver;
     shell.calcError = kCalcOk;
     // An obstacle this close to the start point is beyond the nomograms; the
     // distance is not kept, so the last accepted one is offered again.

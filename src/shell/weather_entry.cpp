@@ -67,7 +67,7 @@ std::string PressureText(const ReportPressure& p, const FilledConditions& f) {
 
 std::string RunwayStateText(const ReportRunwayState& s, const FilledConditions& f) {
   std::string text = Cp("ВПП ") + s.runway + ": ";
-  text += f.runwayState ? RunwayStateName(*f.runwayState) : Cp("состояние вводит экипаж");
+  text += f.runwayState ? RunwayStateName(static_cast<RunwayState>(*f.runwayState)) : Cp("состояние вводит экипаж");
   if (f.precipitationDepth) text += Cp(", слой ") + Number(*f.precipitationDepth) + Cp(" мм");
   if (f.frictionCoefficient)
     text += Cp(", сцепление ") + Offered(*f.frictionCoefficient, *s.frictionCoefficient);

@@ -2,27 +2,79 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
+#include "chains/derived_conditions.h"
 #include "chains/wind_components.h"
-#include "nomogram/atmosphere.h"
 #include "platform/text/fixed_format.h"
 #include "weather/runway_wind.h"
 
 namespace {
 
-// The decimals of the input screens' fields. Every value is rounded to
-// what its field shows and accepts on Enter, so that the held value is the
-// one the crew sees offered.
-constexpr int kWholeDecimals = 0;  // headings, lengths, heights, pressure, temperature, wind, depth
-constexpr int kSlopeDecimals = 1;  // the takeoff screen's slope field
-constexpr double kDeepestInField = 99;  // mm, the depth field's highest value
+using F = ConditionField;
 
-// The friction coefficient is rounded down to the field's tenths, not to
-// the nearest: a coefficient shown higher than measured would allow more
-// than the runway gives (a measured 0.45 is offered as 0.4).
-double FrictionInField(double coefficient) {
-  return std::floor(coefficient * 10 + 1e-9) / 10;
+// 10 to the power of a field's decimals, formed by multiplying.
+double ScaleOf(int decimals) {
+  double scale = 1;
+  for (int d = 0; d < decimals; ++d) scale *= 10;
+  return scale;
 }
+
+// A FilledConditions member for each catalogued field a source can fill.
+struct FilledMember {
+  ConditionField field;
+  std::optional<double> (*read)(const FilledConditions&);
+  void (*take)(FilledConditions& to, const FilledConditions& from);
+};
+
+template <auto member>
+std::optional<double> ReadFilled(const FilledConditions& filled) {
+  const auto& value = filled.*member;
+  if (!value) return std::nullopt;
+  return static_cast<double>(*value);
+}
+template <auto member>
+void TakeFilled(FilledConditions& to, const FilledConditions& from) {
+  if (from.*member) to.*member = from.*member;
+}
+template <auto member>
+constexpr FilledMember Bound(ConditionField field) {
+  return {field, ReadFilled<member>, TakeFilled<member>};
+}
+
+using FC = FilledConditions;
+constexpr FilledMember kFilledMembers[] = {
+    Bound<&FC::runwayHeading>(F::kRunwayHeading),       Bound<&FC::runwayLength>(F::kRunwayLength),
+    Bound<&FC::stopwayLength>(F::kStopwayLength),       Bound<&FC::clearwayLength>(F::kClearwayLength),
+    Bound<&FC::airfieldPressure>(F::kAirfieldPressure), Bound<&FC::airTemperature>(F::kAirTemperature),
+    Bound<&FC::windDirection>(F::kWindDirection),       Bound<&FC::windSpeed>(F::kWindSpeed),
+    Bound<&FC::headWind>(F::kHeadWind),                 Bound<&FC::crossWind>(F::kCrossWind),
+    Bound<&FC::runwayState>(F::kRunwayState),           Bound<&FC::precipitationDepth>(F::kPrecipitationDepth),
+    Bound<&FC::frictionCoefficient>(F::kFrictionCoefficient), Bound<&FC::runwaySlope>(F::kRunwaySlope),
+    Bound<&FC::obstaclePresent>(F::kObstaclePresent),   Bound<&FC::obstacleHeight>(F::kObstacleHeight),
+    Bound<&FC::obstacleDistance>(F::kObstacleDistance),
+};
+
+constexpr bool EveryFilledFieldBound() {
+  int filled = 0;
+  for (const CatalogueField& entry : kFieldCatalogue) {
+    if (entry.fill == FillRounding::kNotFilled) continue;
+    ++filled;
+    bool bound = false;
+    for (const FilledMember& member : kFilledMembers) bound = bound || member.field == entry.field;
+    if (!bound) return false;
+  }
+  return filled == static_cast<int>(std::size(kFilledMembers));
+}
+static_assert(EveryFilledFieldBound(), "a FilledConditions member for each field the catalogue has filled");
+
+const FilledMember* FilledMemberOf(ConditionField field) {
+  for (const FilledMember& member : kFilledMembers)
+    if (member.field == field) return &member;
+  return nullptr;
+}
+
+bool IsWindComponent(ConditionField field) { return field == F::kHeadWind || field == F::kCrossWind; }
 
 }  // namespace
 
@@ -32,17 +84,49 @@ double RoundToDecimals(double value, int decimals) {
   return std::strtod(Fixed(value, 0, decimals).c_str(), nullptr) + 0.0;
 }
 
+double ValueInField(ConditionField field, double value) {
+  const CatalogueField& entry = CatalogueOf(field);
+  const int decimals = entry.shown.decimals;
+  switch (entry.fill) {
+    case FillRounding::kHalfEven: return RoundToDecimals(value, decimals);
+    case FillRounding::kDown: {
+      const double scale = ScaleOf(decimals);
+      return std::floor(value * scale + 1e-9) / scale;
+    }
+    case FillRounding::kExact:
+    case FillRounding::kNotFilled: break;
+  }
+  return value;
+}
+
+std::optional<double> FilledValueOf(const FilledConditions& filled, ConditionField field) {
+  const FilledMember* member = FilledMemberOf(field);
+  return member ? member->read(filled) : std::nullopt;
+}
+
+void ForEachFilledValue(const FilledConditions& filled,
+                        const std::function<void(const CatalogueField&, double)>& visit) {
+  for (const CatalogueField& entry : kFieldCatalogue)
+    if (const std::optional<double> value = FilledValueOf(filled, entry.field)) visit(entry, *value);
+}
+
+FilledConditions CombinedFill(const FilledConditions& fromRunway, const FilledConditions& fromReport) {
+  FilledConditions combined = fromReport;
+  for (const FilledMember& member : kFilledMembers) member.take(combined, fromRunway);
+  return combined;
+}
+
 FilledConditions ConditionsFromRunway(const Runway& runway) {
   FilledConditions filled;
-  filled.runwayHeading = RoundToDecimals(runway.heading, kWholeDecimals);
-  filled.runwayLength = RoundToDecimals(runway.length, kWholeDecimals);
-  filled.stopwayLength = RoundToDecimals(runway.stopway, kWholeDecimals);
-  filled.clearwayLength = RoundToDecimals(runway.clearway, kWholeDecimals);
-  filled.runwaySlope = RoundToDecimals(runway.slope, kSlopeDecimals);
+  filled.runwayHeading = ValueInField(F::kRunwayHeading, runway.heading);
+  filled.runwayLength = ValueInField(F::kRunwayLength, runway.length);
+  filled.stopwayLength = ValueInField(F::kStopwayLength, runway.stopway);
+  filled.clearwayLength = ValueInField(F::kClearwayLength, runway.clearway);
+  filled.runwaySlope = ValueInField(F::kRunwaySlope, runway.slope);
   filled.obstaclePresent = runway.obstacle ? 1 : 0;
   if (runway.obstacle) {
-    filled.obstacleHeight = RoundToDecimals(runway.obstacle->height, kWholeDecimals);
-    filled.obstacleDistance = RoundToDecimals(runway.obstacle->distance, kWholeDecimals);
+    filled.obstacleHeight = ValueInField(F::kObstacleHeight, runway.obstacle->height);
+    filled.obstacleDistance = ValueInField(F::kObstacleDistance, runway.obstacle->distance);
   }
   return filled;
 }
@@ -55,7 +139,7 @@ ReportContext ReportContextOf(const Runway* runway) {
 namespace {
 
 void FillWind(const ReportWind& wind, const Runway* runway, FilledConditions& filled) {
-  const double speed = RoundToDecimals(wind.speed, kWholeDecimals);
+  const double speed = ValueInField(F::kWindSpeed, wind.speed);
   filled.windSpeed = speed;
   if (runway == nullptr) {
     // The direction is true and the variation unknown; a calm has no
@@ -68,7 +152,7 @@ void FillWind(const ReportWind& wind, const Runway* runway, FilledConditions& fi
     }
     return;
   }
-  const double heading = RoundToDecimals(runway->heading, kWholeDecimals);
+  const double heading = ValueInField(F::kRunwayHeading, runway->heading);
   const RunwayWind onRunway = RunwayWindFromReport(wind, heading, runway->variation);
   if (wind.calm) {
     filled.headWind = 0;
@@ -76,27 +160,28 @@ void FillWind(const ReportWind& wind, const Runway* runway, FilledConditions& fi
     return;
   }
   if (!onRunway.directionMagnetic) return;  // variable: the decoder has noted it
-  const double direction = RoundToDecimals(*onRunway.directionMagnetic, kWholeDecimals);
+  const double direction = ValueInField(F::kWindDirection, *onRunway.directionMagnetic);
   filled.windDirection = direction;
   // As perfcalc derives them from the direction and speed its fields hold,
   // then to the whole metres per second perfcalc_wc's fields take.
   const WindComponents components = ResolveWind(heading, direction, speed);
-  filled.headWind = RoundToDecimals(components.headWind, kWholeDecimals);
-  filled.crossWind = RoundToDecimals(components.crossWind, kWholeDecimals);
+  filled.headWind = ValueInField(F::kHeadWind, components.headWind);
+  filled.crossWind = ValueInField(F::kCrossWind, components.crossWind);
 }
 
 void FillRunwayState(const ReportRunwayState& state, FilledConditions& filled) {
   // A value the group leaves unset the decoder has noted with its reason.
   if (state.runwayState) filled.runwayState = *state.runwayState;
   if (state.depth) {
-    const double depth = RoundToDecimals(*state.depth, kWholeDecimals);
-    if (depth > kDeepestInField) {
+    const double depth = ValueInField(F::kPrecipitationDepth, *state.depth);
+    if (depth > FixedRangeOf(F::kPrecipitationDepth).highest) {
       filled.notes.push_back({state.group, FillNoteKind::kDepthBeyondField});
     } else {
       filled.precipitationDepth = depth;
     }
   }
-  if (state.frictionCoefficient) filled.frictionCoefficient = FrictionInField(*state.frictionCoefficient);
+  if (state.frictionCoefficient)
+    filled.frictionCoefficient = ValueInField(F::kFrictionCoefficient, *state.frictionCoefficient);
 }
 
 }  // namespace
@@ -104,31 +189,18 @@ void FillRunwayState(const ReportRunwayState& state, FilledConditions& filled) {
 FilledConditions ConditionsFromReport(const DecodedReport& report, const Runway* runway) {
   FilledConditions filled;
   if (report.wind) FillWind(*report.wind, runway, filled);
-  if (report.temperature) filled.airTemperature = RoundToDecimals(report.temperature->celsius, kWholeDecimals);
-  if (report.pressure) filled.airfieldPressure = RoundToDecimals(report.pressure->mmHg, kWholeDecimals);
+  if (report.temperature) filled.airTemperature = ValueInField(F::kAirTemperature, report.temperature->celsius);
+  if (report.pressure) filled.airfieldPressure = ValueInField(F::kAirfieldPressure, report.pressure->mmHg);
   if (report.runwayState) FillRunwayState(*report.runwayState, filled);
   return filled;
 }
 
 void ApplyFilledConditions(const FilledConditions& f, bool windAsComponents, HeldConditions& held) {
-  auto put = [](const auto& from, auto& to) {
-    if (from) to = static_cast<std::remove_reference_t<decltype(to)>>(*from);
-  };
-  put(f.runwayHeading, held.runwayHeading);
-  put(f.runwayLength, held.runwayLength);
-  put(f.stopwayLength, held.stopwayLength);
-  put(f.clearwayLength, held.clearwayLength);
-  put(f.runwaySlope, held.runwaySlope);
-  put(f.obstaclePresent, held.obstaclePresent);
-  put(f.obstacleHeight, held.obstacleHeight);
-  put(f.obstacleDistance, held.obstacleDistance);
-  put(f.airTemperature, held.airTemperature);
-  if (f.airfieldPressure) {
-    held.airfieldPressure = *f.airfieldPressure;
-    held.pressureAltitude = PressureAltitude(held.airfieldPressure);
-  }
-  put(f.windDirection, held.windDirection);
-  put(f.windSpeed, held.windSpeed);
+  ForEachFilledValue(f, [&](const CatalogueField& entry, double value) {
+    if (!IsWindComponent(entry.field)) entry.held.write(held, value);
+  });
+  if (f.airfieldPressure)
+    held.pressureAltitude = DeriveConditions(held, TakeoffOrLanding::kTakeoff, held.precipitationDepth).pressureAltitude;
   if (!windAsComponents && (f.windDirection || f.runwayHeading)) {
     // As perfcalc's screen derives them once the wind fields are accepted.
     const WindComponents wind = ResolveWind(held.runwayHeading, held.windDirection, held.windSpeed);
@@ -137,12 +209,9 @@ void ApplyFilledConditions(const FilledConditions& f, bool windAsComponents, Hel
   } else {
     // A speed without a direction (variable, or no runway) says nothing of
     // the components: they stay the crew's. A calm's are 0.
-    put(f.headWind, held.headWind);
-    put(f.crossWind, held.crossWind);
+    if (f.headWind) held.headWind = *f.headWind;
+    if (f.crossWind) held.crossWind = *f.crossWind;
   }
-  put(f.runwayState, held.runwayState);
-  put(f.precipitationDepth, held.precipitationDepth);
-  put(f.frictionCoefficient, held.frictionCoefficient);
 }
 
 const char* FillNoteReasonUtf8(FillNoteKind kind) {

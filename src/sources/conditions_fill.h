@@ -4,10 +4,12 @@
 // field shows and accepts, so that what the screen offers is what is held.
 // A value the sources leave to the crew is absent, with a note saying why.
 // Nothing here draws; the screens and perfcalc_batch apply what it gives.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "chains/field_catalogue.h"
 #include "chains/held_conditions.h"
 #include "runways/runway_list.h"
 #include "weather/weather_report.h"
@@ -58,6 +60,21 @@ FilledConditions ConditionsFromReport(const DecodedReport& report, const Runway*
 // The context a report is decoded in: the runway's designator and the
 // airfield's elevation; empty without a runway.
 ReportContext ReportContextOf(const Runway* runway);
+
+// A value as the field shows it, rounded as the catalogue says (the field's
+// decimals, half to even; the friction coefficient down).
+double ValueInField(ConditionField field, double value);
+
+// The value filled for a catalogued field; absent when the sources left it.
+std::optional<double> FilledValueOf(const FilledConditions& filled, ConditionField field);
+
+// Each value present, with its field, in the catalogue's order.
+void ForEachFilledValue(const FilledConditions& filled,
+                        const std::function<void(const CatalogueField&, double)>& visit);
+
+// The runway's values and the report's together (they fill different
+// fields), with the report's notes.
+FilledConditions CombinedFill(const FilledConditions& fromRunway, const FilledConditions& fromReport);
 
 // Puts every value present into the held conditions; the pressure altitude
 // follows the pressure. windAsComponents: perfcalc_wc, whose wind is the

@@ -2,13 +2,13 @@
 
 #include <optional>
 
-#include "nomogram/atmosphere.h"
 #include "chains/chains.h"
+#include "chains/derived_conditions.h"
 #include "chains/envelope.h"
 
 namespace {
 
-void SetCondition(HeldConditions& c, TableParameterKind kind, double& value) {
+void SetCondition(HeldConditions& c, TakeoffOrLanding task, TableParameterKind kind, double& value) {
   switch (kind) {
     case TableParameterKind::kTemperature: c.airTemperature = value; return;
     case TableParameterKind::kFriction:
@@ -20,15 +20,15 @@ void SetCondition(HeldConditions& c, TableParameterKind kind, double& value) {
       // The obstacle-limited mass takes the altitude, so it follows each
       // pressure of the table rather than the one last entered.
       c.airfieldPressure = value;
-      c.pressureAltitude = PressureAltitude(value);
+      c.pressureAltitude = DeriveConditions(c, task, c.precipitationDepth).pressureAltitude;
       return;
   }
 }
 
 // A cell whose varied conditions lie outside what the input screen accepts
 // holds no result: the nines, with the code of the check.
-std::optional<TableCell> EnvelopeCell(const HeldConditions& c, TableKind kind) {
-  const CalcError code = TableCellEnvelopeCode(c, kind == TableKind::kLanding);
+std::optional<TableCell> EnvelopeCell(const HeldConditions& c, TakeoffOrLanding kind) {
+  const CalcError code = TableCellEnvelopeCode(c, kind);
   if (code == kCalcOk) return std::nullopt;
   TableCell cell;
   cell.calcError = code;
@@ -100,7 +100,7 @@ TableCell ComputeLandingCell(const HeldConditions& c, bool alternateAirfield, co
   return cell;
 }
 
-TableResults ComputeTable(TableRequest& request, const HeldConditions& conditions, TableKind kind,
+TableResults ComputeTable(TableRequest& request, const HeldConditions& conditions, TakeoffOrLanding kind,
                           bool alternateAirfield, const NomogramSource& data, ProtocolSink& protocol, const Calculations& calc,
                           const TableProgress& progress) {
   TableParameter& column = request.columnParameter;
@@ -114,13 +114,13 @@ TableResults ComputeTable(TableRequest& request, const HeldConditions& condition
   results.columns = static_cast<int>(column.values.size());
   results.cells.resize(static_cast<std::size_t>(results.paragraphs) * results.rows * results.columns);
   for (int k = 0; k < results.paragraphs; ++k) {
-    SetCondition(c, paragraph.kind, paragraph.values[k]);
+    SetCondition(c, kind, paragraph.kind, paragraph.values[k]);
     for (int j = 0; j < results.rows; ++j) {
-      SetCondition(c, row.kind, row.values[j]);
+      SetCondition(c, kind, row.kind, row.values[j]);
       for (int i = 0; i < results.columns; ++i) {
-        SetCondition(c, column.kind, column.values[i]);
+        SetCondition(c, kind, column.kind, column.values[i]);
         if (progress) progress(request, c, k, j, i);
-        results.At(k, j, i) = kind == TableKind::kTakeoff
+        results.At(k, j, i) = kind == TakeoffOrLanding::kTakeoff
                                   ? ComputeTakeoffCell(c, data, protocol, calc)
                                   : ComputeLandingCell(c, alternateAirfield, data, protocol, calc);
         // Computed all the same, so that the protocol holds every cell.

@@ -50,7 +50,7 @@ using TableProgress = std::function<void(const TableRequest& request, const Held
 // alternateAirfield is the landing's own condition (not a held one).
 // Every calculation appends its lines to the protocol, in computing order.
 // A failure of the data file throws FileIoError.
-TableResults ComputeTable(TableRequest& request, const HeldConditions& conditions, TableKind kind,
+TableResults ComputeTable(TableRequest& request, const HeldConditions& conditions, TakeoffOrLanding kind,
                           bool alternateAirfield, const NomogramSource& data, ProtocolSink& protocol, const Calculations& calculations,
                           const TableProgress& progress = {});
 

@@ -26,14 +26,14 @@ std::string Rule(const char* left, const char* cross, const char* right, int col
   return Cp(left) + Cp("────") + Repeated(Cp(cross) + Cp("─────"), columns) + Cp(right);
 }
 
-std::string Line2(const HeldConditions& c, TableKind kind) {
+std::string Line2(const HeldConditions& c, TakeoffOrLanding kind) {
   std::string line = Cp("ВПП ") + Fixed(c.runwayLength, 4, 0);
-  if (kind == TableKind::kTakeoff) {
+  if (kind == TakeoffOrLanding::kTakeoff) {
     line += Cp("  КПБ ") + Fixed(c.stopwayLength, 3, 0);
     line += Cp("  СЗ ") + Fixed(c.clearwayLength, 4, 0);
   }
   line += Cp("  Уклон ") + Fixed(c.runwaySlope, 4, 1);
-  const int flaps = kind == TableKind::kTakeoff ? c.flapAngle : c.landingFlapAngle;
+  const int flaps = kind == TakeoffOrLanding::kTakeoff ? c.flapAngle : c.landingFlapAngle;
   line += Cp("  Закр. ") + Fixed(flaps, 2, 0);
   line += Cp(c.airConditioningOn == 0 ? "  СКВ Выкл." : "  СКВ Вкл.");
   return line;
@@ -64,17 +64,17 @@ void AddLine3(std::vector<std::string>& lines, const TableRequest& r, const Held
 
 // What the figures depend on beyond the header, and what they are measured
 // in: the landing's airfield, the cross wind every cell used, the units.
-void AddConditionsAndUnits(std::vector<std::string>& lines, const HeldConditions& c, TableKind kind,
+void AddConditionsAndUnits(std::vector<std::string>& lines, const HeldConditions& c, TakeoffOrLanding kind,
                            bool alternateAirfield) {
   std::string line;
-  if (kind == TableKind::kLanding) line = Cp(alternateAirfield ? "Аэродром запасной    " : "Аэродром назначения  ");
+  if (kind == TakeoffOrLanding::kLanding) line = Cp(alternateAirfield ? "Аэродром запасной    " : "Аэродром назначения  ");
   line += Cp("Ветер бок. ") + Fixed(c.crossWind, 4, 1);
   lines.push_back(line);
   lines.push_back(Cp("Ед.: длины м, уклон %, P мм рт.ст., Т °C, U м/с (<0 попутный), М т, V км/ч"));
 }
 
-std::string FailureMarksLine(TableKind kind) {
-  return Cp(kind == TableKind::kTakeoff ? "999.9 / 999 - взлет невозможен или выход за пределы шкал номограммы"
+std::string FailureMarksLine(TakeoffOrLanding kind) {
+  return Cp(kind == TakeoffOrLanding::kTakeoff ? "999.9 / 999 - взлет невозможен или выход за пределы шкал номограммы"
                                         : "999.9 / 999 - посадка невозможна или выход за пределы шкал номограммы");
 }
 
@@ -86,12 +86,12 @@ std::string ValueText(const TableParameter& p, double value, int widthLess = 0) 
 }  // namespace
 
 std::vector<std::string> TableFileLines(const TableRequest& r, const TableResults& results,
-                                        const HeldConditions& c, TableKind kind, bool alternateAirfield) {
+                                        const HeldConditions& c, TakeoffOrLanding kind, bool alternateAirfield) {
   const std::string bar = Cp("│");
   const int columns = results.columns;
   std::vector<std::string> lines;
   lines.push_back(Cp("*** ") + r.tableTitle + Cp(" ***  ") +
-                  Cp(kind == TableKind::kTakeoff ? "ПАРАМЕТРЫ ВЗЛЕТА  ИЛ-86  (М макс / V1)"
+                  Cp(kind == TakeoffOrLanding::kTakeoff ? "ПАРАМЕТРЫ ВЗЛЕТА  ИЛ-86  (М макс / V1)"
                                                  : "ПАРАМЕТРЫ ПОСАДКИ ИЛ-86  (М макс / Vн.т.)"));
   lines.push_back(Line2(c, kind));
   AddLine3(lines, r, c);
@@ -135,7 +135,7 @@ std::vector<std::string> TableFileLines(const TableRequest& r, const TableResult
 std::string TableFilePath(const std::string& cp866FileName) { return LocaleBytesFromCp866(cp866FileName); }
 
 void WriteTableFile(const TableRequest& request, const TableResults& results, const HeldConditions& conditions,
-                    TableKind kind, bool alternateAirfield) {
+                    TakeoffOrLanding kind, bool alternateAirfield) {
   ReplaceFileWithLines(TableFilePath(request.fileName),
                        TableFileLines(request, results, conditions, kind, alternateAirfield));
 }

@@ -16,13 +16,13 @@
 // the cells were computed with (for a landing, precipitationDepth the depth
 // the landing used); alternateAirfield is the landing's own condition.
 std::vector<std::string> TableFileLines(const TableRequest& request, const TableResults& results,
-                                        const HeldConditions& conditions, TableKind kind, bool alternateAirfield);
+                                        const HeldConditions& conditions, TakeoffOrLanding kind, bool alternateAirfield);
 
 // Writes the file under request.fileName in the current directory: to a
 // temporary file beside it first, renamed over the name only when complete,
 // so that a failed run leaves an existing file as it was. Throws FileIoError.
 void WriteTableFile(const TableRequest& request, const TableResults& results, const HeldConditions& conditions,
-                    TableKind kind, bool alternateAirfield);
+                    TakeoffOrLanding kind, bool alternateAirfield);
 
 // The path of the file name as edited (CP866) on this system (UTF-8).
 std::string TableFilePath(const std::string& cp866FileName);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "chains/held_conditions.h"
+#include "chains/task_kind.h"
 
 enum class TableParameterKind : std::uint8_t { kTemperature = 1, kFriction = 2, kWind = 3, kPressure = 4 };
 inline constexpr int kTableParameterKinds = 4;
@@ -28,10 +29,6 @@ const TableParameterInfo& InfoOf(TableParameterKind kind);
 
 // The held condition a value of the kind replaces.
 double ValueOf(const HeldConditions& conditions, TableParameterKind kind);
-
-// The table of a takeoff (mass and V1) or of a landing (mass and the
-// highest speed at the start of braking); the chart's kind too.
-enum class TableKind : std::uint8_t { kTakeoff, kLanding };
 
 struct TableParameter {
   TableParameterKind kind = TableParameterKind::kTemperature;
@@ -60,7 +57,9 @@ inline int A4ParagraphLimit(int rowCount) { return 49 / (2 * rowCount + 1); }
 
 // The friction coefficient is a table parameter only on thin slush or wet
 // snow (category 6) and thin dry snow (category 9).
-inline bool FrictionVariesOn(RunwayCategory category) { return category == 6 || category == 9; }
+inline bool FrictionVariesOn(RunwayCategory category) {
+  return category == kCategorySlushThin || category == kCategoryDrySnowThin;
+}
 
 // The one kind of the four that is not varied.
 TableParameterKind FixedKindOf(const TableRequest& request);

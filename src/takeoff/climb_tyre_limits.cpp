@@ -31,8 +31,9 @@ double ClimbMassAt(const NomogramFile& file, const ClimbNode& node, double tempe
 
 }  // namespace
 
-double MassByClimbGradient(const NomogramFile& file, double temperature, double rawAltitude, std::uint8_t flapAngle,
-                           bool airConditioning) {
+double MassByClimbGradient(const NomogramFile& file, const LimitConditions& c) {
+  const double temperature = c.temperature;
+  const double rawAltitude = c.rawAltitude;
   double lowAltitude = kClimbBandBottom.altitude;
   double lowMass = ClimbMassAt(file, kClimbBandBottom, temperature);
   double highAltitude = kClimbNodes[0].altitude;
@@ -45,17 +46,24 @@ double MassByClimbGradient(const NomogramFile& file, double temperature, double 
   }
   double mass = LinearInterp(rawAltitude, lowAltitude, highAltitude, lowMass, highMass);
   // Columns: mass 140 to 200 t step 10; rows: flaps 15 and 30.
-  mass = GridBilinear(file, mass, flapAngle, 140, 15, 10, 15, kClimbFlapRecords, 7, 2);
-  if (!airConditioning) mass = mass + 5;
+  mass = GridBilinear(
+      file, mass, c.flapAngle,
+      {.firstRecord = kClimbFlapRecords, .columns = 7, .rows = 2, .x0 = 140, .hx = 10, .y0 = 15, .hy = 15});
+  if (!c.airConditioning) mass = mass + 5;
   return mass;
 }
 
-double MassByTyreSpeed(const NomogramFile& file, double temperature, double altitude, std::uint8_t flapAngle,
-                       double headWind) {
+double MassByTyreSpeed(const NomogramFile& file, const LimitConditions& c) {
+  const double headWind = c.headWind;
   // Columns: temperature -40 to 40 step 20; rows: flaps 15 to 30 step 5.
-  const double y = GridQuadratic(file, temperature, flapAngle, -40, 15, 20, 5, kTyreParameterRecords, 5, 4);
-  double mass = Quadratic2D(file, altitude, y, kTyreMassRecords);
+  const double y = GridQuadratic(
+      file, c.temperature, c.flapAngle,
+      {.firstRecord = kTyreParameterRecords, .columns = 5, .rows = 4, .x0 = -40, .hx = 20, .y0 = 15, .hy = 5});
+  double mass = Quadratic2D(file, c.altitude, y, kTyreMassRecords);
   // Columns: mass 150 to 230 t step 20; rows: tail wind 0 and 5 m/s.
-  if (headWind < 0) mass = GridBilinear(file, mass, std::fabs(headWind), 150, 0, 20, 5, kTyreTailWindRecords, 5, 2);
+  if (headWind < 0)
+    mass = GridBilinear(
+        file, mass, std::fabs(headWind),
+        {.firstRecord = kTyreTailWindRecords, .columns = 5, .rows = 2, .x0 = 150, .hx = 20, .y0 = 0, .hy = 5});
   return mass;
 }

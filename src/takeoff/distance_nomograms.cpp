@@ -22,6 +22,21 @@ ParameterBlock Failed(CalcError code) {
   return block;
 }
 
+// The wind grids of the three distances: a head wind by its own grid, calm
+// air and a tail wind by the tail-wind grid.
+constexpr NomogramGrid kTodaHeadWindGrid{
+    .firstRecord = kTodaHeadWindRecords, .columns = 9, .rows = 2, .x0 = 1400, .hx = 400, .y0 = 0, .hy = 20};
+constexpr NomogramGrid kTodaTailWindGrid{
+    .firstRecord = kTodaTailWindRecords, .columns = 9, .rows = 2, .x0 = 1400, .hx = 400, .y0 = 0, .hy = 5};
+constexpr NomogramGrid kAsdaHeadWindGrid{
+    .firstRecord = kAsdaHeadWindRecords, .columns = 5, .rows = 2, .x0 = 1400, .hx = 600, .y0 = 0, .hy = 20};
+constexpr NomogramGrid kAsdaTailWindGrid{
+    .firstRecord = kAsdaTailWindRecords, .columns = 5, .rows = 2, .x0 = 1800, .hx = 600, .y0 = 0, .hy = 5};
+constexpr NomogramGrid kToraHeadWindGrid{
+    .firstRecord = kToraHeadWindRecords, .columns = 7, .rows = 2, .x0 = 1400, .hx = 400, .y0 = 0, .hy = 20};
+constexpr NomogramGrid kToraTailWindGrid{
+    .firstRecord = kToraTailWindRecords, .columns = 6, .rows = 2, .x0 = 1400, .hx = 600, .y0 = 0, .hy = 5};
+
 // TODA and ASDA corrected for flaps, slope and wind. Calm air takes the
 // tail-wind grids at their zero row.
 struct CorrectedDistancesD {
@@ -30,24 +45,30 @@ struct CorrectedDistancesD {
 };
 
 CorrectedDistancesD CorrectTodaAndAsda(const NomogramFile& file, ProtocolSink& protocol, const DistanceConditions& c) {
-  const double toda1 = GridQuadratic(file, c.toda, c.flapAngle, 1600, 30, 400, -7.5, kTodaFlapRecords, 8, 3);
+  const double toda1 = GridQuadratic(
+      file, c.toda, c.flapAngle,
+      {.firstRecord = kTodaFlapRecords, .columns = 8, .rows = 3, .x0 = 1600, .hx = 400, .y0 = 30, .hy = -7.5});
   WriteProtocol(protocol, "");
   WriteProtocol(protocol, "ПАРАМЕТР - \"Д\" ");
   WriteProtocol(protocol, "РДВ закрылки  ", {toda1, 4, 0});
-  const double toda2 = GridQuadratic(file, toda1, c.runwaySlope, 1600, -2, 400, 2, kTodaSlopeRecords, 8, 3);
+  const double toda2 = GridQuadratic(
+      file, toda1, c.runwaySlope,
+      {.firstRecord = kTodaSlopeRecords, .columns = 8, .rows = 3, .x0 = 1600, .hx = 400, .y0 = -2, .hy = 2});
   WriteProtocol(protocol, "РДВ уклон     ", {toda2, 4, 0});
-  const double toda3 =
-      c.headWind > 0 ? GridBilinear(file, toda2, c.headWind, 1400, 0, 400, 20, kTodaHeadWindRecords, 9, 2)
-                     : GridBilinear(file, toda2, std::fabs(c.headWind), 1400, 0, 400, 5, kTodaTailWindRecords, 9, 2);
+  const double toda3 = c.headWind > 0 ? GridBilinear(file, toda2, c.headWind, kTodaHeadWindGrid)
+                                      : GridBilinear(file, toda2, std::fabs(c.headWind), kTodaTailWindGrid);
   WriteProtocol(protocol, "РДВ ветер      ", {toda3, 4, 0});
 
-  const double asda1 = GridQuadratic(file, c.asda, c.flapAngle, 1400, 30, 400, -7.5, kAsdaFlapRecords, 8, 3);
+  const double asda1 = GridQuadratic(
+      file, c.asda, c.flapAngle,
+      {.firstRecord = kAsdaFlapRecords, .columns = 8, .rows = 3, .x0 = 1400, .hx = 400, .y0 = 30, .hy = -7.5});
   WriteProtocol(protocol, "РДПВ закрылки  ", {asda1, 4, 0});
-  const double asda2 = GridQuadratic(file, asda1, c.runwaySlope, 1400, -2, 400, 2, kAsdaSlopeRecords, 8, 3);
+  const double asda2 = GridQuadratic(
+      file, asda1, c.runwaySlope,
+      {.firstRecord = kAsdaSlopeRecords, .columns = 8, .rows = 3, .x0 = 1400, .hx = 400, .y0 = -2, .hy = 2});
   WriteProtocol(protocol, "РДПВ уклон     ", {asda2, 4, 0});
-  const double asda3 =
-      c.headWind > 0 ? GridBilinear(file, asda2, c.headWind, 1400, 0, 600, 20, kAsdaHeadWindRecords, 5, 2)
-                     : GridBilinear(file, asda2, std::fabs(c.headWind), 1800, 0, 600, 5, kAsdaTailWindRecords, 5, 2);
+  const double asda3 = c.headWind > 0 ? GridBilinear(file, asda2, c.headWind, kAsdaHeadWindGrid)
+                                      : GridBilinear(file, asda2, std::fabs(c.headWind), kAsdaTailWindGrid);
   WriteProtocol(protocol, "РДПВ ветер     ", {asda3, 4, 0});
   return {toda3, asda3};
 }
@@ -145,8 +166,14 @@ ParameterBlock ReadParameterNomogram(const NomogramFile& file, ProtocolSink& pro
 
   ParameterBlock block;
   block.speedRatio = ratio;
-  block.x = GridBilinear(file, c.temperatureDeviation, c.altitude, -30, 0, 10, 500,
-                         c.airConditioning ? n.chartXAirConditioningRecords : n.chartXRecords, 7, 7);
+  block.x = GridBilinear(file, c.temperatureDeviation, c.altitude,
+                         {.firstRecord = c.airConditioning ? n.chartXAirConditioningRecords : n.chartXRecords,
+                          .columns = 7,
+                          .rows = 7,
+                          .x0 = -30,
+                          .hx = 10,
+                          .y0 = 0,
+                          .hy = 500});
   WriteProtocol(protocol, n.xLabel, {block.x, 3, 0});
   const double x = block.x;
   const SecantResult m = SecantSolve([&](double mass) { return n.parameterOfMass(file, mass, x) - p; }, 170, 0.2);
@@ -158,11 +185,14 @@ ParameterBlock ReadParameterNomogram(const NomogramFile& file, ProtocolSink& pro
 
 // TORA corrected for flaps, slope (linearly) and wind; ASDA keeps ASDA3.
 double CorrectTora(const NomogramFile& file, ProtocolSink& protocol, const DistanceConditions& c, double asda3) {
-  const double tora1 = GridQuadratic(file, c.tora, c.flapAngle, 1400, 30, 400, -7.5, kToraFlapRecords, 7, 3);
-  const double tora2 = GridBilinear(file, tora1, c.runwaySlope, 1400, -2, 400, 2, kToraSlopeRecords, 7, 3);
-  const double tora3 =
-      c.headWind > 0 ? GridBilinear(file, tora2, c.headWind, 1400, 0, 400, 20, kToraHeadWindRecords, 7, 2)
-                     : GridBilinear(file, tora2, std::fabs(c.headWind), 1400, 0, 600, 5, kToraTailWindRecords, 6, 2);
+  const double tora1 = GridQuadratic(
+      file, c.tora, c.flapAngle,
+      {.firstRecord = kToraFlapRecords, .columns = 7, .rows = 3, .x0 = 1400, .hx = 400, .y0 = 30, .hy = -7.5});
+  const double tora2 = GridBilinear(
+      file, tora1, c.runwaySlope,
+      {.firstRecord = kToraSlopeRecords, .columns = 7, .rows = 3, .x0 = 1400, .hx = 400, .y0 = -2, .hy = 2});
+  const double tora3 = c.headWind > 0 ? GridBilinear(file, tora2, c.headWind, kToraHeadWindGrid)
+                                      : GridBilinear(file, tora2, std::fabs(c.headWind), kToraTailWindGrid);
   WriteProtocol(protocol, "");
   WriteProtocol(protocol, "ПАРАМЕТР - \"Р\" ");
   WriteProtocol(protocol, "РДР закрылки  ", {tora1, 4, 0});

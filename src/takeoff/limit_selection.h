@@ -13,5 +13,12 @@ struct LimitSelection {
 // The smallest of MD, MR, the climb mass and the tyre mass, capped at the
 // structural 215 t. A later limit that ties with the mass so far takes over
 // the reason; a tie between D and R reports R but takes the ratio of D.
-LimitSelection SelectLimit(double massD, double speedRatioD, double massR, double speedRatioR, double climbMass,
-                           double tyreMass);
+struct LimitCandidates {
+  double massD;        // t, by parameter D
+  double speedRatioD;  // V1/VR by D
+  double massR;        // t, by parameter R
+  double speedRatioR;  // V1/VR by R
+  double climbMass;    // t, by climb gradient
+  double tyreMass;     // t, by tyre ground speed
+};
+LimitSelection SelectLimit(const LimitCandidates& c);

@@ -60,28 +60,40 @@ double ParameterP(const NomogramFile& file, double temperature, double altitude)
 // the tail-wind grid.
 double WindCorrectedMass(const NomogramFile& file, double reducedMass, double headWind) {
   if (headWind > 0)
-    return GridBilinear(file, reducedMass, headWind, 170.0, 0.0, 20.0, 20.0, kObstacleHeadWindRecords, 4, 2);
-  return GridBilinear(file, reducedMass, std::fabs(headWind), 180.0, 0.0, 20.0, 5.0, kObstacleTailWindRecords, 3, 2);
+    return GridBilinear(file, reducedMass, headWind,
+                        {.firstRecord = kObstacleHeadWindRecords,
+                         .columns = 4,
+                         .rows = 2,
+                         .x0 = 170.0,
+                         .hx = 20.0,
+                         .y0 = 0.0,
+                         .hy = 20.0});
+  return GridBilinear(file, reducedMass, std::fabs(headWind),
+                      {.firstRecord = kObstacleTailWindRecords,
+                       .columns = 3,
+                       .rows = 2,
+                       .x0 = 180.0,
+                       .hx = 20.0,
+                       .y0 = 0.0,
+                       .hy = 5.0});
 }
 
 }  // namespace
 
-ObstacleResult ObstacleLimitedMass(const NomogramSource& data, ProtocolSink& protocol, std::uint8_t flapAngle,
-                                   double airTemperature, double pressureAltitude, double headWind,
-                                   double obstacleHeight, double obstacleDistance) {
+ObstacleResult ObstacleLimitedMass(const NomogramSource& data, ProtocolSink& protocol, const ObstacleInputs& in) {
   ObstacleResult result;
   const NomogramFile file = OpenNomogramFile(data);
-  WriteProtocol(protocol, "Высота и удаление препятствия ", {obstacleHeight, 5, 0}, {obstacleDistance, 10, 0});
+  WriteProtocol(protocol, "Высота и удаление препятствия ", {in.obstacleHeight, 5, 0}, {in.obstacleDistance, 10, 0});
 
-  const int curve = ObstacleCurveRecord(flapAngle);
+  const int curve = ObstacleCurveRecord(in.flapAngle);
   if (curve == 0) {
     result.outcome = ObstacleOutcome::kImpossibleFlaps;
     return result;
   }
 
-  const double clearedHeight = obstacleHeight + 10.0;
+  const double clearedHeight = in.obstacleHeight + 10.0;
   const SecantResult reduced =
-      SecantSolve([&](double m) { return Cubic2D(file, obstacleDistance, m, curve) - clearedHeight; }, 200.0, 0.2);
+      SecantSolve([&](double m) { return Cubic2D(file, in.obstacleDistance, m, curve) - clearedHeight; }, 200.0, 0.2);
   if (!reduced.ok) {
     result.outcome = ObstacleOutcome::kSearchFailed;
     return result;
@@ -91,13 +103,13 @@ ObstacleResult ObstacleLimitedMass(const NomogramSource& data, ProtocolSink& pro
 
   // Colder than 30 degrees below standard (at the altitude as given) counts
   // as 30 below; there is no upper limit here.
-  double temperature = airTemperature;
-  const double standardTemperature = StandardTemperature(pressureAltitude);
+  double temperature = in.airTemperature;
+  const double standardTemperature = StandardTemperature(in.pressureAltitude);
   if (temperature - standardTemperature < -30.0) temperature = standardTemperature - 30.0;
-  const double altitude = pressureAltitude < 0 ? 0 : pressureAltitude;
+  const double altitude = in.pressureAltitude < 0 ? 0 : in.pressureAltitude;
 
   const double p = ParameterP(file, temperature, altitude);
-  const double w = WindCorrectedMass(file, reducedMass, headWind);
+  const double w = WindCorrectedMass(file, reducedMass, in.headWind);
   result.obstacleLimitedMass = Cubic2D(file, p, w, kObstacleActualMassRecords);
   WriteProtocol(protocol, "Масса по препятствию ", {result.obstacleLimitedMass, 5, 1});
   return result;

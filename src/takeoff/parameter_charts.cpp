@@ -18,7 +18,9 @@ double LeftEdgeOfD(const NomogramFile& file, double asda) {
 
 // Columns: mass 130 to 210 t step 20; rows: Xd 25 to 75 step 5.
 double ParameterDOfMass(const NomogramFile& file, double mass, double xd) {
-  return GridBilinear(file, mass, xd, 130, 25, 20, 5, kParameterDOfMassRecords, 5, 11);
+  return GridBilinear(
+      file, mass, xd,
+      {.firstRecord = kParameterDOfMassRecords, .columns = 5, .rows = 11, .x0 = 130, .hx = 20, .y0 = 25, .hy = 5});
 }
 
 double ParameterR(const NomogramFile& file, double tora, double asda) {
@@ -36,5 +38,13 @@ double LeftEdgeOfR(const NomogramFile& file, double asda) {
 
 // Columns: mass 140 to 210 t step 10; rows: Xr 20 to 60 step 5.
 double ParameterROfMass(const NomogramFile& file, double mass, double xr) {
-  return 40.0 * GridBilinear(file, mass, xr, 140, 20, 10, 5, kParameterROfMassRecords, 8, 9) + 600.0;
+  return 40.0 * GridBilinear(file, mass, xr,
+                             {.firstRecord = kParameterROfMassRecords,
+                              .columns = 8,
+                              .rows = 9,
+                              .x0 = 140,
+                              .hx = 10,
+                              .y0 = 20,
+                              .hy = 5}) +
+         600.0;
 }

@@ -27,23 +27,21 @@ struct StartConditions {
 };
 
 // The tests of the inputs, in their fixed order. Writes nothing.
-CalcError CheckStartConditions(double runwaySlope, double airTemperature, double headWind, double crossWind,
-                               double airfieldPressure, double frictionCoefficient, RunwayCategory runwayCategory,
-                               std::uint8_t flapAngle, StartConditions& out) {
-  if (!IsTakeoffFlapSetting(flapAngle)) return kCalcBadFlapAngle;
-  if (TakeoffProhibitedOn(runwayCategory)) return kCalcBadRunwayState;
+CalcError CheckStartConditions(const RunwayLimitedInputs& in, StartConditions& out) {
+  if (!IsTakeoffFlapSetting(in.flapAngle)) return kCalcBadFlapAngle;
+  if (TakeoffProhibitedOn(in.runwayCategory)) return kCalcBadRunwayState;
   // The cross-wind limit takes the friction coefficient as entered.
-  if (std::fabs(crossWind) > CrossWindLimit(runwayCategory, frictionCoefficient)) return kCalcCrossWind;
-  if (headWind > kHighestHeadWind || headWind < kLowestHeadWind) return kCalcWindOutOfRange;
-  out.headWind = headWind > 20 ? 20 : headWind;
-  if (std::fabs(runwaySlope) > 2) return kCalcBadSlope;
-  if (frictionCoefficient < 0.3) return kCalcLowFriction;
-  out.friction = frictionCoefficient > 1 ? 1 : frictionCoefficient;
-  out.rawAltitude = PressureAltitude(airfieldPressure);
+  if (std::fabs(in.crossWind) > CrossWindLimit(in.runwayCategory, in.frictionCoefficient)) return kCalcCrossWind;
+  if (in.headWind > kHighestHeadWind || in.headWind < kLowestHeadWind) return kCalcWindOutOfRange;
+  out.headWind = in.headWind > 20 ? 20 : in.headWind;
+  if (std::fabs(in.runwaySlope) > 2) return kCalcBadSlope;
+  if (in.frictionCoefficient < 0.3) return kCalcLowFriction;
+  out.friction = in.frictionCoefficient > 1 ? 1 : in.frictionCoefficient;
+  out.rawAltitude = PressureAltitude(in.airfieldPressure);
   if (out.rawAltitude < -500 || out.rawAltitude > kHighestAirfieldAltitude) return kCalcAltitudeOutOfRange;
   out.altitude = out.rawAltitude < 0 ? 0 : out.rawAltitude;
-  if (airTemperature < kLowestAirTemperature ||
-      airTemperature > MaxAirTemperature(out.altitude, kTakeoffTemperatureBase))
+  if (in.airTemperature < kLowestAirTemperature ||
+      in.airTemperature > MaxAirTemperature(out.altitude, kTakeoffTemperatureBase))
     return kCalcTemperatureTooHigh;
   return kCalcOk;
 }
@@ -54,47 +52,46 @@ bool IsTakeoffFlapSetting(std::uint8_t flapAngle) {
   return flapAngle == 15 || flapAngle == 20 || flapAngle == 25 || flapAngle == 30;
 }
 
-RunwayLimitedResult RunwayLimitedTakeoffMass(const NomogramSource& data, ProtocolSink& protocol, double runwayLength,
-                                             double stopwayLength, double clearwayLength, double runwaySlope,
-                                             double airTemperature, double headWind, double crossWind,
-                                             double airfieldPressure, double frictionCoefficient,
-                                             RunwayCategory runwayCategory, std::uint8_t depthCode,
-                                             std::uint8_t flapAngle) {
+RunwayLimitedResult RunwayLimitedTakeoffMass(const NomogramSource& data, ProtocolSink& protocol,
+                                             const RunwayLimitedInputs& in) {
   RunwayLimitedResult result;
   const NomogramFile file = OpenNomogramFile(data);
 
   StartConditions start{};
-  result.calcError = CheckStartConditions(runwaySlope, airTemperature, headWind, crossWind, airfieldPressure,
-                                          frictionCoefficient, runwayCategory, flapAngle, start);
+  result.calcError = CheckStartConditions(in, start);
   if (result.calcError != kCalcOk) return result;
 
-  const bool airConditioning = depthCode > 99;
-  const double depth = airConditioning ? depthCode - 100 : depthCode;
+  // The clearway and the temperature are limited further on.
+  double clearwayLength = in.clearwayLength;
+  double airTemperature = in.airTemperature;
+
+  const bool airConditioning = in.depthCode > 99;
+  const double depth = airConditioning ? in.depthCode - 100 : in.depthCode;
 
   WriteProtocol(protocol, " ПРОМЕЖУТОЧНЫЕ РЕЗУЛЬТАТЫ РАСЧЕТА ВПХ ИЛ-86 ");
-  WriteProtocol(protocol, "ВПП          ", {runwayLength, 4, 0});
-  WriteProtocol(protocol, "КПБ          ", {stopwayLength, 3, 0});
+  WriteProtocol(protocol, "ВПП          ", {in.runwayLength, 4, 0});
+  WriteProtocol(protocol, "КПБ          ", {in.stopwayLength, 3, 0});
   WriteProtocol(protocol, "СЗ           ", {clearwayLength, 4, 0});
-  WriteProtocol(protocol, "Давление     ", {airfieldPressure, 3, 0});
+  WriteProtocol(protocol, "Давление     ", {in.airfieldPressure, 3, 0});
   WriteProtocol(protocol, "Температура  ", {airTemperature, 3, 0});
   WriteProtocol(protocol, "Ветер прод.  ", {start.headWind, 3, 0});
-  WriteProtocol(protocol, "Ветер бок.   ", {crossWind, 3, 0});
+  WriteProtocol(protocol, "Ветер бок.   ", {in.crossWind, 3, 0});
   WriteProtocol(protocol, "Сцепление    ", {start.friction, 4, 2});
-  WriteProtocol(protocol, "Уклон        ", {runwaySlope, 4, 1});
-  WriteProtocol(protocol, RunwaySurfaceLine(runwayCategory));
-  WriteProtocol(protocol, "(Индекс.осад. ", {static_cast<double>(runwayCategory), 1, 0});
+  WriteProtocol(protocol, "Уклон        ", {in.runwaySlope, 4, 1});
+  WriteProtocol(protocol, RunwaySurfaceLine(in.runwayCategory));
+  WriteProtocol(protocol, "(Индекс.осад. ", {static_cast<double>(in.runwayCategory), 1, 0});
   WriteProtocol(protocol, "Толщина осад.", {depth, 2, 0});
-  WriteProtocol(protocol, "Закрылки     ", {static_cast<double>(flapAngle), 2, 0});
+  WriteProtocol(protocol, "Закрылки     ", {static_cast<double>(in.flapAngle), 2, 0});
   WriteProtocol(protocol, airConditioning ? "СКВ включена " : "СКВ выключена");
 
   // The clearway counts at least the stopway and at most half the runway.
-  if (stopwayLength > clearwayLength) clearwayLength = stopwayLength;
-  if (runwayLength / 2 < clearwayLength) clearwayLength = runwayLength / 2;
+  if (in.stopwayLength > clearwayLength) clearwayLength = in.stopwayLength;
+  if (in.runwayLength / 2 < clearwayLength) clearwayLength = in.runwayLength / 2;
 
   AvailableDistances available;
-  available.tora = runwayLength - 50;
-  available.asda = runwayLength + stopwayLength - 50;
-  available.toda = runwayLength + clearwayLength - 50;
+  available.tora = in.runwayLength - 50;
+  available.asda = in.runwayLength + in.stopwayLength - 50;
+  available.toda = in.runwayLength + clearwayLength - 50;
 
   // Colder than 30 degrees below standard is taken as 30 below.
   const double standardTemperature = StandardTemperature(start.altitude);
@@ -116,7 +113,7 @@ RunwayLimitedResult RunwayLimitedTakeoffMass(const NomogramSource& data, Protoco
   WriteProtocol(protocol, "Темпер.СА  ", {standardTemperature, 3, 0});
   WriteProtocol(protocol, "Дельта ТСА ", {deviation, 3, 0});
 
-  const AvailableDistances corrected = CorrectForSurface(file, runwayCategory, available, start.friction, depth);
+  const AvailableDistances corrected = CorrectForSurface(file, in.runwayCategory, available, start.friction, depth);
   if (corrected.toda < 1300 || corrected.asda < 1300 || corrected.tora < 1300) {
     result.calcError = kCalcShortRunway;
     return result;
@@ -126,17 +123,23 @@ RunwayLimitedResult RunwayLimitedTakeoffMass(const NomogramSource& data, Protoco
   WriteProtocol(protocol, "   РДВ  ", {corrected.toda, 4, 0});
   WriteProtocol(protocol, "   РДПВ ", {corrected.asda, 4, 0});
 
-  const double climbMass = MassByClimbGradient(file, airTemperature, start.rawAltitude, flapAngle, airConditioning);
+  const LimitConditions limits{.temperature = airTemperature,
+                               .rawAltitude = start.rawAltitude,
+                               .altitude = start.altitude,
+                               .flapAngle = in.flapAngle,
+                               .airConditioning = airConditioning,
+                               .headWind = start.headWind};
+  const double climbMass = MassByClimbGradient(file, limits);
   WriteProtocol(protocol, "МАКС. МАССА ПО СКОРОПОДЪЕМНОСТИ ", {climbMass, 4, 1});
-  const double tyreMass = MassByTyreSpeed(file, airTemperature, start.altitude, flapAngle, start.headWind);
+  const double tyreMass = MassByTyreSpeed(file, limits);
   WriteProtocol(protocol, "МАКС. МАССА ПО ПУТЕВОЙ ПНЕВМАТИКОВ ", {tyreMass, 4, 1});
 
   DistanceConditions conditions;
   conditions.tora = corrected.tora;
   conditions.toda = corrected.toda;
   conditions.asda = corrected.asda;
-  conditions.flapAngle = flapAngle;
-  conditions.runwaySlope = runwaySlope;
+  conditions.flapAngle = in.flapAngle;
+  conditions.runwaySlope = in.runwaySlope;
   conditions.headWind = start.headWind;
   conditions.altitude = start.altitude;
   conditions.temperatureDeviation = deviation;
@@ -148,7 +151,12 @@ RunwayLimitedResult RunwayLimitedTakeoffMass(const NomogramSource& data, Protoco
     return result;
   }
 
-  const LimitSelection selection = SelectLimit(dr.massD, dr.speedRatioD, dr.massR, dr.speedRatioR, climbMass, tyreMass);
+  const LimitSelection selection = SelectLimit({.massD = dr.massD,
+                                                .speedRatioD = dr.speedRatioD,
+                                                .massR = dr.massR,
+                                                .speedRatioR = dr.speedRatioR,
+                                                .climbMass = climbMass,
+                                                .tyreMass = tyreMass});
   result.maxMass = selection.mass;
   result.massLimitReason = selection.reason;
   WriteProtocol(protocol, "Окончательная масса    ", {selection.mass, 4, 1});

@@ -5,14 +5,14 @@
 
 bool TakeoffProhibitedOn(RunwayCategory category) {
   switch (category) {
-    case 3:
-    case 4:
-    case 5:
-    case 8:
-    case 11:
+    case kCategoryWaterPatches:
+    case kCategoryFloodedThin:
+    case kCategoryFloodedDeep:
+    case kCategorySlushDeep:
+    case kCategoryDrySnowDeep:
       return true;
     default:
-      return category > 11;
+      return category > kLastRunwayCategory;
   }
 }
 
@@ -61,12 +61,23 @@ AvailableDistances CorrectForSurface(const NomogramFile& file, RunwayCategory ca
     case 6:   // slush, wet snow or dry snow up to 3 mm
     case 9: {
       const double mu = friction > 0.75 ? 0.75 : friction;  // the grid ends at 0.75
-      corrected.asda = GridBilinear(file, mu, asda, 0.3, 0, 0.05, 5000, kContaminatedAsdaRecords, 10, 2);
+      corrected.asda = GridBilinear(file, mu, asda,
+                                    {.firstRecord = kContaminatedAsdaRecords,
+                                     .columns = 10,
+                                     .rows = 2,
+                                     .x0 = 0.3,
+                                     .hx = 0.05,
+                                     .y0 = 0,
+                                     .hy = 5000});
       break;
     }
     case 7:  // slush or wet snow of 3 to 12 mm
-      corrected.tora = GridBilinear(file, available.tora, depth, 0, 0, 3000, 12, kSlushToraRecords, 2, 2);
-      corrected.toda = GridBilinear(file, available.toda, depth, 0, 0, 3000, 12, kSlushTodaRecords, 2, 2);
+      corrected.tora = GridBilinear(
+          file, available.tora, depth,
+          {.firstRecord = kSlushToraRecords, .columns = 2, .rows = 2, .x0 = 0, .hx = 3000, .y0 = 0, .hy = 12});
+      corrected.toda = GridBilinear(
+          file, available.toda, depth,
+          {.firstRecord = kSlushTodaRecords, .columns = 2, .rows = 2, .x0 = 0, .hx = 3000, .y0 = 0, .hy = 12});
       corrected.asda = 0.58 * asda;
       break;
     case 10:

@@ -23,14 +23,29 @@ struct RunwayLimitedResult {
   MassLimitReason massLimitReason = kLimitStructural;
 };
 
-// Maximum takeoff mass by the start conditions. depthCode is the depth of
-// precipitation in whole mm, plus 100 when the air conditioning is on.
+// The start conditions of the runway-limited mass, as entered (distances in
+// m, slope in %, temperature in degrees C, winds in m/s, pressure in mm Hg).
+// Callers name every field (designated initializers), so two conditions
+// cannot change places unseen. depthCode is the depth of precipitation in
+// whole mm, plus 100 when the air conditioning is on.
+struct RunwayLimitedInputs {
+  double runwayLength;
+  double stopwayLength;
+  double clearwayLength;
+  double runwaySlope;
+  double airTemperature;
+  double headWind;
+  double crossWind;
+  double airfieldPressure;
+  double frictionCoefficient;
+  RunwayCategory runwayCategory;
+  std::uint8_t depthCode;
+  std::uint8_t flapAngle;
+};
+
+// Maximum takeoff mass by the start conditions.
 RunwayLimitedResult RunwayLimitedTakeoffMass(const NomogramSource& data, ProtocolSink& protocol,
-                                             double runwayLength, double stopwayLength, double clearwayLength,
-                                             double runwaySlope, double airTemperature, double headWind,
-                                             double crossWind, double airfieldPressure, double frictionCoefficient,
-                                             RunwayCategory runwayCategory, std::uint8_t depthCode,
-                                             std::uint8_t flapAngle);
+                                             const RunwayLimitedInputs& in);
 
 enum class ObstacleOutcome : std::uint8_t {
   kOk,
@@ -46,11 +61,21 @@ struct ObstacleResult {
   double obstacleLimitedMass = 0.0;  // t; meaningful only with kOk
 };
 
+// The obstacle and the conditions it is cleared in: the pressure altitude in
+// m (as derived, not limited at 0), the obstacle's height above the runway
+// and its distance from the start point in m.
+struct ObstacleInputs {
+  std::uint8_t flapAngle;
+  double airTemperature;
+  double pressureAltitude;
+  double headWind;
+  double obstacleHeight;
+  double obstacleDistance;
+};
+
 // Largest takeoff mass that clears an obstacle of the given height at the
 // given distance from the start point.
-ObstacleResult ObstacleLimitedMass(const NomogramSource& data, ProtocolSink& protocol, std::uint8_t flapAngle,
-                                   double airTemperature, double pressureAltitude, double headWind,
-                                   double obstacleHeight, double obstacleDistance);
+ObstacleResult ObstacleLimitedMass(const NomogramSource& data, ProtocolSink& protocol, const ObstacleInputs& in);
 
 struct TakeoffSpeedsResult {
   CalcError calcError = kCalcOk;
@@ -60,5 +85,13 @@ struct TakeoffSpeedsResult {
   double speedV4 = 0.0;  // speed with the high-lift devices retracted
 };
 
-TakeoffSpeedsResult TakeoffSpeeds(const NomogramSource& data, ProtocolSink& protocol, double actualTakeoffMass,
-                                  double correctedAsda, double packedX, std::uint8_t flapAngle);
+// The actual mass in t, and what the runway-limited mass hands on for it
+// (RunwayLimitedResult::correctedAsda and packedX, unchanged).
+struct TakeoffSpeedsInputs {
+  double actualTakeoffMass;
+  double correctedAsda;
+  double packedX;
+  std::uint8_t flapAngle;
+};
+
+TakeoffSpeedsResult TakeoffSpeeds(const NomogramSource& data, ProtocolSink& protocol, const TakeoffSpeedsInputs& in);

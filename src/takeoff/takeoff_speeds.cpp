@@ -15,12 +15,16 @@ inline constexpr double kLowestMass = 130.0;
 // The flap correction of VR and V2: columns speed 220 to 300 step 20; rows
 // flaps 30, 22.5, 15.
 double FlapCorrectedVrV2(const NomogramFile& file, double speed, double flaps) {
-  return GridQuadratic(file, speed, flaps, 220, 30, 20, -7.5, kFlapCorrectionVrV2Records, 5, 3);
+  return GridQuadratic(
+      file, speed, flaps,
+      {.firstRecord = kFlapCorrectionVrV2Records, .columns = 5, .rows = 3, .x0 = 220, .hx = 20, .y0 = 30, .hy = -7.5});
 }
 
 // The flap correction of V1: columns speed 220 to 270 step 10.
 double FlapCorrectedV1(const NomogramFile& file, double speed, double flaps) {
-  return GridQuadratic(file, speed, flaps, 220, 30, 10, -7.5, kFlapCorrectionV1Records, 6, 3);
+  return GridQuadratic(
+      file, speed, flaps,
+      {.firstRecord = kFlapCorrectionV1Records, .columns = 6, .rows = 3, .x0 = 220, .hx = 10, .y0 = 30, .hy = -7.5});
 }
 
 // One of the two distance nomograms read back for the mass: D over the
@@ -68,13 +72,12 @@ RatioReading ReadRatio(const NomogramFile& file, ProtocolSink& protocol, const R
 
 }  // namespace
 
-TakeoffSpeedsResult TakeoffSpeeds(const NomogramSource& data, ProtocolSink& protocol, double actualTakeoffMass,
-                                  double correctedAsda, double packedX, std::uint8_t flapAngle) {
+TakeoffSpeedsResult TakeoffSpeeds(const NomogramSource& data, ProtocolSink& protocol, const TakeoffSpeedsInputs& in) {
   TakeoffSpeedsResult result;
   const NomogramFile file = OpenNomogramFile(data);
-  const double mass = actualTakeoffMass;
-  const double asda = correctedAsda;
-  const double flaps = flapAngle;
+  const double mass = in.actualTakeoffMass;
+  const double asda = in.correctedAsda;
+  const double flaps = in.flapAngle;
   if (mass < kLowestMass) {
     result.calcError = kCalcOutsideNomogram;
     return result;
@@ -83,7 +86,7 @@ TakeoffSpeedsResult TakeoffSpeeds(const NomogramSource& data, ProtocolSink& prot
   WriteProtocol(protocol, "СКОРОСТИ НА ВЗЛЕТЕ");
   WriteProtocol(protocol, "Фактическая масса   ", {mass, 4, 1});
 
-  const ChartX x = UnpackChartX(packedX);
+  const ChartX x = UnpackChartX(in.packedX);
   WriteProtocol(protocol, "xd , xp      ", {x.xd, 5, 1}, {x.xr, 5, 1});
 
   // Ratio V1/VR by D over the takeoff distance, then by R over the run; the

@@ -52,6 +52,12 @@ const EnvelopeCase kCases[] = {
     {R"("task":"takeoff","runwayHeading":0,"windDirection":-1,"windSpeed":0)", "windDirection",
      R"("task":"takeoff","runwayHeading":0,"windDirection":0,"windSpeed":0)"},
     {R"("task":"takeoff","runwayState":4)", "runwayState", R"("task":"takeoff","runwayState":3)"},
+    // A category given is named when it forbids; a state that forbids is
+    // named itself, whatever number the category given has.
+    {R"("task":"takeoff","runwayState":6,"runwayCategory":8)", "runwayCategory",
+     R"("task":"takeoff","runwayState":6,"runwayCategory":7)"},
+    {R"("task":"takeoff","runwayState":5,"runwayCategory":5)", "runwayState",
+     R"("task":"takeoff","runwayState":6,"runwayCategory":6)"},
     {R"("task":"takeoff","runwayState":6,"precipitationDepth":13)", "runwayState",
      R"("task":"takeoff","runwayState":6,"precipitationDepth":12)"},
     {R"("task":"landing","runwayState":7,"precipitationDepth":51)", "runwayState",

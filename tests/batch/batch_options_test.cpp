@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "batch/json_text.h"
 #include "chains/calc_error_text.h"
 #include "chains/envelope.h"
+#include "chains/field_catalogue.h"
 
 namespace {
 
@@ -95,6 +97,19 @@ TEST(BatchOptions, HelpListsTheCodesTheEnvelopeAndTheExitStatuses) {
   const std::size_t exitStatus = help.find("\nExit status (the first that applies, from the top):\n");
   EXPECT_GT(exitStatus, at);
   EXPECT_TRUE(help.ends_with("  0  every request was computed (a \"calcError\" other than 0 included)\n"));
+}
+
+TEST(BatchOptions, HelpShowsEachConditionWithTheInitialValueARequestStartsFrom) {
+  const std::string help = BatchHelpText();
+  const HeldConditions initial{};
+  for (const CatalogueField& entry : kFieldCatalogue) {
+    const std::string shown = std::string(entry.jsonName) + " [" + JsonNumber(entry.held.read(initial)) + "]";
+    const std::size_t at = help.find(shown);
+    EXPECT_NE(at, std::string::npos) << shown;
+    EXPECT_EQ(help.find(shown, at + 1), std::string::npos) << shown << " shown twice";
+  }
+  EXPECT_NE(help.find("runwayLength [2500] stopwayLength [200] clearwayLength [0]        m\n"), std::string::npos);
+  EXPECT_EQ(help.find("{{"), std::string::npos);
 }
 
 }  // namespace

@@ -143,6 +143,13 @@ sed -n '/^Conditions accepted/,/^$/p' help | sed '1,2d;/^$/d' >envelope
 while IFS= read -r line; do
   grep -qxF -- "    $line" "$docs" || fail "docs/batch.md lacks the envelope line: $line"
 done <envelope
+# The initial values --help shows are those of the documentation's table.
+sed -n '/^Request fields/,/^Flags take/p' help | grep -o '[A-Za-z]* \[[^]]*\]' >initials
+[ "$(wc -l <initials)" -ge 25 ] || fail "--help shows too few initial values: $(cat initials)"
+while read -r name value; do
+  value=${value#[}; value=${value%]}
+  grep -qF -- "| $name | $value |" "$docs" || fail "docs/batch.md does not give $name the initial value $value"
+done <initials
 for text in 'ограничена по градиенту набора' 'ограничена по путевой скорости' 'по параметру "D"' 'по параметру "R"' \
   'Мала располагаемая длина ВПП' 'Недопустимое состояние ВПП'; do
   grep -qF -- "$text" help && grep -qF -- "$text" "$docs" || fail "--help or docs/batch.md lack: $text"

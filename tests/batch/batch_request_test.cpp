@@ -22,7 +22,7 @@ TEST(BatchRequest, MissingFieldsTakeTheInitialConditions) {
   EXPECT_EQ(r.conditions.clearwayLength, 0);
   EXPECT_EQ(r.conditions.airfieldPressure, 760);
   EXPECT_EQ(r.conditions.airTemperature, 15);
-  EXPECT_EQ(r.conditions.runwayState, 1);
+  EXPECT_EQ(r.conditions.runwayState, RunwayState::kDry);
   EXPECT_EQ(r.conditions.frictionCoefficient, 0.7);
   EXPECT_TRUE(r.conditions.airConditioningOn);
   EXPECT_EQ(r.conditions.flapAngle, 30);
@@ -57,7 +57,7 @@ TEST(BatchRequest, EveryFieldIsTakenByItsName) {
   EXPECT_EQ(r.conditions.airTemperature, -20.5);
   EXPECT_EQ(r.conditions.headWind, -3);
   EXPECT_EQ(r.conditions.crossWind, -8);
-  EXPECT_EQ(r.conditions.runwayState, 3);
+  EXPECT_EQ(r.conditions.runwayState, RunwayState::kWet);
   EXPECT_EQ(r.precipitationDepth, 2);
   EXPECT_EQ(r.conditions.frictionCoefficient, 0.45);
   EXPECT_FALSE(r.conditions.airConditioningOn);
@@ -82,7 +82,7 @@ TEST(BatchRequest, EveryFieldIsTakenByItsName) {
 TEST(BatchRequest, DerivedValuesFollowTheScreensUnlessGiven) {
   struct Case {
     const char* line;
-    RunwayCategory category;
+    int category;  // the manual's number, as a request gives it
     int depthCode;
   };
   const Case cases[] = {

@@ -22,7 +22,7 @@ TEST(BatchTableRequest, TakesTheKindTitleAndThreeParameters) {
   ASSERT_TRUE(parsed.request) << parsed.error;
   const BatchRequest& r = *parsed.request;
   EXPECT_EQ(r.task, BatchTask::kTable);
-  EXPECT_EQ(r.table.kind, TableKind::kLanding);
+  EXPECT_EQ(r.table.kind, TakeoffOrLanding::kLanding);
   EXPECT_EQ(r.table.request.tableTitle, Cp("Пулково 28Л"));
   EXPECT_EQ(r.table.request.columnParameter.kind, TableParameterKind::kTemperature);
   EXPECT_EQ(r.table.request.columnParameter.values, (std::vector<double>{10, 20, 30, 40, 50}));
@@ -90,15 +90,14 @@ TEST(BatchTableRequest, RefusesWhatTheDialogueWouldRefuse) {
 
 TEST(BatchTableAnswer, FailedCellsAreNullWithTheirCodes) {
   Calculations calc;
-  calc.runwayLimitedTakeoffMass = [](const NomogramSource&, ProtocolSink&, double, double, double, double,
-                                     double airTemperature, double headWind, double, double, double, RunwayCategory,
-                                     std::uint8_t, std::uint8_t) {
+  calc.runwayLimitedTakeoffMass = [](const NomogramSource&, ProtocolSink&, const RunwayLimitedInputs& in) {
     RunwayLimitedResult r;
-    r.calcError = airTemperature == 50 ? kCalcTemperatureTooHigh : kCalcOk;
-    r.maxMass = 200 - airTemperature + headWind;
+    r.calcError = in.airTemperature == 50 ? kCalcTemperatureTooHigh : kCalcOk;
+    r.maxMass = 200 - in.airTemperature + in.headWind;
     return r;
   };
-  calc.takeoffSpeeds = [](const NomogramSource&, ProtocolSink&, double mass, double, double, std::uint8_t) {
+  calc.takeoffSpeeds = [](const NomogramSource&, ProtocolSink&, const TakeoffSpeedsInputs& in) {
+    const double mass = in.actualTakeoffMass;
     TakeoffSpeedsResult s;
     s.calcError = mass == 170 ? kCalcOutsideNomogram : kCalcOk;  // 30 degrees, calm
     s.speedV1 = mass + 100;

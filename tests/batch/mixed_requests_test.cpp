@@ -131,10 +131,20 @@ Json DirectTakeoff(const Request& r, const NomogramSource& data) {
   const int depth = state >= 5 ? static_cast<int>(r["precipitationDepth"]) : 0;
   const auto depthCode = static_cast<std::uint8_t>(depth + (r["airConditioningOn"] == 1 ? 100 : 0));
   const auto flaps = static_cast<std::uint8_t>(r["flapAngle"]);
-  const RunwayLimitedResult m = RunwayLimitedTakeoffMass(
-      data, p, r["runwayLength"], r["stopwayLength"], r["clearwayLength"], r["runwaySlope"], r["airTemperature"],
-      r["headWind"], r["crossWind"], r["airfieldPressure"], r["frictionCoefficient"],
-      DeriveRunwayCategory(state, r["precipitationDepth"]), depthCode, flaps);
+  const RunwayLimitedResult m =
+      RunwayLimitedTakeoffMass(data, p,
+                               {.runwayLength = r["runwayLength"],
+                                .stopwayLength = r["stopwayLength"],
+                                .clearwayLength = r["clearwayLength"],
+                                .runwaySlope = r["runwaySlope"],
+                                .airTemperature = r["airTemperature"],
+                                .headWind = r["headWind"],
+                                .crossWind = r["crossWind"],
+                                .airfieldPressure = r["airfieldPressure"],
+                                .frictionCoefficient = r["frictionCoefficient"],
+                                .runwayCategory = DeriveRunwayCategory(static_cast<RunwayState>(state), r["precipitationDepth"]),
+                                .depthCode = depthCode,
+                                .flapAngle = flaps});
   PutCode(a, m.calcError);
   if (m.calcError == 0) {
     a["maxMass"] = m.maxMass;
@@ -144,9 +154,13 @@ Json DirectTakeoff(const Request& r, const NomogramSource& data) {
     double obstacleMass = 300;
     bool obstacleFailed = false;
     if (r["obstaclePresent"] == 1) {
-      const ObstacleResult o = ObstacleLimitedMass(data, p, flaps, r["airTemperature"],
-                                                   PressureAltitude(r["airfieldPressure"]), r["headWind"],
-                                                   r["obstacleHeight"], r["obstacleDistance"]);
+      const ObstacleResult o = ObstacleLimitedMass(data, p,
+                                                   {.flapAngle = flaps,
+                                                    .airTemperature = r["airTemperature"],
+                                                    .pressureAltitude = PressureAltitude(r["airfieldPressure"]),
+                                                    .headWind = r["headWind"],
+                                                    .obstacleHeight = r["obstacleHeight"],
+                                                    .obstacleDistance = r["obstacleDistance"]});
       obstacleMass = o.obstacleLimitedMass;
       if (o.outcome != ObstacleOutcome::kOk) {
         obstacleFailed = true;
@@ -161,7 +175,9 @@ Json DirectTakeoff(const Request& r, const NomogramSource& data) {
       a["obstacleLimitedMass"] = obstacleMass;
       a["startLimitedMass"] = start;
       a["actualTakeoffMass"] = actual;
-      const TakeoffSpeedsResult s = TakeoffSpeeds(data, p, actual, m.correctedAsda, m.packedX, flaps);
+      const TakeoffSpeedsResult s = TakeoffSpeeds(
+          data, p,
+          {.actualTakeoffMass = actual, .correctedAsda = m.correctedAsda, .packedX = m.packedX, .flapAngle = flaps});
       PutCode(a, s.calcError);
       if (s.calcError == 0) {
         a["speedV1"] = s.speedV1;
@@ -180,10 +196,18 @@ Json DirectLanding(const Request& r, const NomogramSource& data) {
   MemoryProtocol p;
   const int state = static_cast<int>(r["runwayState"]);
   const auto depthCode = static_cast<std::uint8_t>(state >= 5 ? static_cast<int>(r["precipitationDepth"]) : 0);
-  const MaxLandingMassResult m = MaxLandingMass(
-      data, p, r["runwayLength"], r["runwaySlope"], r["airTemperature"], r["headWind"], r["crossWind"],
-      r["airfieldPressure"], r["frictionCoefficient"], DeriveRunwayCategory(state, r["precipitationDepth"]),
-      r["alternateAirfield"] == 1, depthCode);
+  const MaxLandingMassResult m =
+      MaxLandingMass(data, p,
+                     {.runwayLength = r["runwayLength"],
+                      .runwaySlope = r["runwaySlope"],
+                      .airTemperature = r["airTemperature"],
+                      .headWind = r["headWind"],
+                      .crossWind = r["crossWind"],
+                      .airfieldPressure = r["airfieldPressure"],
+                      .frictionCoefficient = r["frictionCoefficient"],
+                      .runwayCategory = DeriveRunwayCategory(static_cast<RunwayState>(state), r["precipitationDepth"]),
+                      .alternateAirfield = r["alternateAirfield"] == 1,
+                      .depthCode = depthCode});
   PutCode(a, m.calcError);
   if (m.calcError == 0) {
     if (r.actualMass && (*r.actualMass < 120 || *r.actualMass > Tenth(m.maxLandingMass)))
@@ -191,7 +215,11 @@ Json DirectLanding(const Request& r, const NomogramSource& data) {
     const double actual = r.actualMass.value_or(Tenth(m.maxLandingMass));
     a["maxLandingMass"] = m.maxLandingMass;
     a["actualLandingMass"] = actual;
-    const LandingSpeedsResult s = LandingSpeeds(data, p, actual, r["airfieldPressure"], r["airTemperature"], r["headWind"]);
+    const LandingSpeedsResult s = LandingSpeeds(data, p,
+                                                {.actualLandingMass = actual,
+                                                 .airfieldPressure = r["airfieldPressure"],
+                                                 .airTemperature = r["airTemperature"],
+                                                 .headWind = r["headWind"]});
     PutCode(a, s.calcError);
     if (s.calcError == 0) {
       a["approachSpeed"] = s.approachSpeed;
@@ -204,11 +232,15 @@ Json DirectLanding(const Request& r, const NomogramSource& data) {
 
 Json DirectNoise(const Request& r, const NomogramSource& data) {
   Json a = {{"task", r.task}};
-  const auto flaps = static_cast<std::uint8_t>(r["flapAngle"]);
+  const NoiseTakeoffInputs takeoff{.noiseTakeoffMass = r["noiseTakeoffMass"],
+                                    .airfieldPressure = r["airfieldPressure"],
+                                    .airTemperature = r["airTemperature"],
+                                    .headWind = r["headWind"],
+                                    .receiverDistance = r["receiverDistance"],
+                                    .receiverOffset = r["receiverOffset"],
+                                    .flapAngle = static_cast<std::uint8_t>(r["flapAngle"])};
   if (r.task == "noise") {
-    const ExpectedNoiseResult n = ExpectedTakeoffNoise(data, r["noiseTakeoffMass"], r["airfieldPressure"],
-                                                       r["airTemperature"], r["headWind"], r["receiverDistance"],
-                                                       r["receiverOffset"], flaps);
+    const ExpectedNoiseResult n = ExpectedTakeoffNoise(data, takeoff);
     PutCode(a, n.calcError);
     if (n.flapFault) a["fault"] = kNoiseFlapFaultText;
     if (n.calcError == 0) {
@@ -216,9 +248,7 @@ Json DirectNoise(const Request& r, const NomogramSource& data) {
       a["noiseLevel"] = n.noiseLevel;
     }
   } else {
-    const NoiseLimitedResult n =
-        NoiseLimitedTakeoff(data, r["noiseTakeoffMass"], r["airfieldPressure"], r["airTemperature"], r["headWind"],
-                            r["receiverDistance"], r["receiverOffset"], flaps, r["setNoiseLevel"]);
+    const NoiseLimitedResult n = NoiseLimitedTakeoff(data, takeoff, r["setNoiseLevel"]);
     PutCode(a, n.calcError);
     if (n.calcError == 0) {
       a["noiseEnsured"] = n.noiseEnsured;

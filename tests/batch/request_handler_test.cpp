@@ -233,8 +233,8 @@ TEST(RequestHandler, TheWindByHeadingEqualsTheWindByComponents) {
 
 TEST(RequestHandler, ACalculationThatThrowsFailsOnlyItsOwnLine) {
   BatchHandler handler;
-  handler.calculations.noiseLimitedTakeoff = [](const NomogramSource&, double, double, double, double, double,
-                                                double, std::uint8_t, double) -> NoiseLimitedResult {
+  handler.calculations.noiseLimitedTakeoff = [](const NomogramSource&, const NoiseTakeoffInputs&,
+                                                double) -> NoiseLimitedResult {
     throw std::out_of_range("grid row 12");
   };
   const std::string path = AllTasksFixture().Source().path;

@@ -73,7 +73,7 @@ TEST(Chains, TheHeldConditionsReachTheCalculations) {
   HeldConditions c;
   c.runwayLength = 2912;
   c.depthCode = 105;
-  c.runwayCategory = 7;
+  c.runwayCategory = kCategorySlushMedium;
   {
     Script s;
     MemoryProtocol protocol;

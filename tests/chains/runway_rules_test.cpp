@@ -18,7 +18,7 @@ TEST(RunwayRules, EachSurfaceAndDepth) {
     const char* surface;
     int state;
     double depth;
-    RunwayCategory category;
+    int category;  // the manual's number
     bool takeoffAllowed, landingAllowed, frictionAsked;
   };
   const Case cases[] = {
@@ -43,16 +43,17 @@ TEST(RunwayRules, EachSurfaceAndDepth) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.surface);
-    EXPECT_EQ(DeriveRunwayCategory(c.state, c.depth), c.category);
-    EXPECT_EQ(TakeoffProhibitedOn(c.category), !c.takeoffAllowed);
-    EXPECT_EQ(LandingProhibitedOn(c.category), !c.landingAllowed);
-    EXPECT_EQ(FrictionAskedOn(c.category), c.frictionAsked);
+    const auto category = static_cast<RunwayCategory>(c.category);
+    EXPECT_EQ(DeriveRunwayCategory(static_cast<RunwayState>(c.state), c.depth), category);
+    EXPECT_EQ(TakeoffProhibitedOn(category), !c.takeoffAllowed);
+    EXPECT_EQ(LandingProhibitedOn(category), !c.landingAllowed);
+    EXPECT_EQ(FrictionAskedOn(category), c.frictionAsked);
   }
 }
 
 TEST(RunwayRules, DepthIsAskedOnFloodedSlushAndSnowOnly) {
   const bool asked[] = {kNo, kNo, kNo, kNo, kYes, kYes, kYes};  // states 1 to 7
-  for (int state = 1; state <= 7; ++state) EXPECT_EQ(DepthAskedFor(state), asked[state - 1]) << state;
+  for (int state = 1; state <= 7; ++state) EXPECT_EQ(DepthAskedFor(static_cast<RunwayState>(state)), asked[state - 1]) << state;
 }
 
 TEST(RunwayRules, DepthCodeCountsWholeMillimetresOfTheAskedStatesAndTheAirConditioning) {
@@ -72,7 +73,8 @@ TEST(RunwayRules, DepthCodeCountsWholeMillimetresOfTheAskedStatesAndTheAirCondit
       {"dry, air conditioning off", 1, 0, false, 0},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(DepthCodeOf(c.state, c.depth, c.airConditioningOn), c.depthCode) << c.surface;
+    EXPECT_EQ(DepthCodeOf(static_cast<RunwayState>(c.state), c.depth, c.airConditioningOn), c.depthCode)
+        << c.surface;
 }
 
 TEST(RunwayRules, TakeoffFlapSettings) {
@@ -85,9 +87,9 @@ TEST(RunwayRules, TakeoffFlapSettings) {
 }
 
 TEST(RunwayRules, StateNames) {
-  EXPECT_STREQ(RunwayStateNameUtf8(1), "Сухая");
-  EXPECT_EQ(RunwayStateName(6), Cp("Слякоть,мокрый снег"));
-  EXPECT_STREQ(RunwayStateNameUtf8(8), "");
+  EXPECT_STREQ(RunwayStateNameUtf8(RunwayState::kDry), "Сухая");
+  EXPECT_EQ(RunwayStateName(RunwayState::kSlushOrWetSnow), Cp("Слякоть,мокрый снег"));
+  EXPECT_STREQ(RunwayStateNameUtf8(static_cast<RunwayState>(8)), "");
 }
 
 }  // namespace

@@ -70,9 +70,9 @@ struct ChartFixture {
 
   // Runway mass 180 + wind - temperature/2, failing above 40 degrees.
   ChartFixture() {
-    calc.runwayLimitedTakeoffMass = [this](const NomogramSource&, ProtocolSink& p, double, double, double, double,
-                                           double temperature, double wind, double, double, double, RunwayCategory,
-                                           std::uint8_t, std::uint8_t) {
+    calc.runwayLimitedTakeoffMass = [this](const NomogramSource&, ProtocolSink& p, const RunwayLimitedInputs& in) {
+      const double temperature = in.airTemperature;
+      const double wind = in.headWind;
       runwayTemperatures.push_back(temperature);
       runwayWinds.push_back(wind);
       p.Line("point");
@@ -81,13 +81,13 @@ struct ChartFixture {
       if (temperature > 40) r.calcError = kCalcTemperatureTooHigh;
       return r;
     };
-    calc.obstacleLimitedMass = [this](const NomogramSource&, ProtocolSink&, std::uint8_t, double, double, double,
-                                      double, double) {
+    calc.obstacleLimitedMass = [this](const NomogramSource&, ProtocolSink&, const ObstacleInputs&) {
       ++obstacleCalls;
       return ObstacleResult{ObstacleOutcome::kOk, 170.0};
     };
-    calc.maxLandingMass = [this](const NomogramSource&, ProtocolSink&, double, double, double temperature,
-                                 double wind, double, double, double, RunwayCategory, bool, std::uint8_t) {
+    calc.maxLandingMass = [this](const NomogramSource&, ProtocolSink&, const MaxLandingMassInputs& in) {
+      const double temperature = in.airTemperature;
+      const double wind = in.headWind;
       ++landingCalls;
       landingTemperatures.push_back(temperature);
       landingWinds.push_back(wind);
@@ -95,7 +95,7 @@ struct ChartFixture {
     };
   }
 
-  void Run(TableKind kind) {
+  void Run(TakeoffOrLanding kind) {
     RunMassChart({held, kind, false, data, protocol, calc, keys, surface,
                   [this](ChartStage s) { stages.push_back(s); }});
   }
@@ -121,7 +121,7 @@ std::string ReadAll(const std::string& path) {
 TEST(MassChart, FourCurvesOf110PointsEachAndTheHeldConditionsLeftAsEntered) {
   ChartFixture f;
   const HeldConditions entered = f.held;
-  f.Run(TableKind::kTakeoff);
+  f.Run(TakeoffOrLanding::kTakeoff);
   ASSERT_EQ(f.runwayTemperatures.size(), 440u);
   EXPECT_EQ(f.runwayTemperatures[0], -20);
   EXPECT_EQ(f.runwayTemperatures[9], -2);
@@ -140,7 +140,7 @@ TEST(MassChart, FourCurvesOf110PointsEachAndTheHeldConditionsLeftAsEntered) {
 
 TEST(MassChart, FailedPointsAreLeftOutAndTheCurveEndsAtTheLastValidTemperature) {
   ChartFixture f;
-  f.Run(TableKind::kTakeoff);
+  f.Run(TakeoffOrLanding::kTakeoff);
   // 40 degrees lies at 100 + Trunc(60 * 500 / 70) = 528.
   EXPECT_EQ(f.RightmostOf(10), 528);
 }
@@ -148,7 +148,7 @@ TEST(MassChart, FailedPointsAreLeftOutAndTheCurveEndsAtTheLastValidTemperature) 
 TEST(MassChart, AnObstacleLimitsEveryPointItIsBelow) {
   ChartFixture f;
   f.held.obstaclePresent = 1;
-  f.Run(TableKind::kTakeoff);
+  f.Run(TakeoffOrLanding::kTakeoff);
   EXPECT_EQ(f.obstacleCalls, 364);  // not after the 76 failed points
   // The +10 curve, 190 - t/2, stays above 170 t up to 40 degrees: it runs
   // flat at 170 t, on row 300 - Trunc(50 * 2.8) = 160 (the later curves
@@ -160,7 +160,7 @@ TEST(MassChart, AnObstacleLimitsEveryPointItIsBelow) {
 TEST(MassChart, ALandingChartUsesTheLandingMassAndNoObstacle) {
   ChartFixture f;
   f.held.obstaclePresent = 1;
-  f.Run(TableKind::kLanding);
+  f.Run(TakeoffOrLanding::kLanding);
   EXPECT_EQ(f.landingCalls, 440);
   // Each point at its own temperature and wind, as the takeoff's.
   ASSERT_EQ(f.landingTemperatures.size(), 440u);
@@ -177,7 +177,7 @@ TEST(MassChart, EscDuringTheSecondCurveKeepsTheFirstAndStops) {
   ChartFixture f;
   const HeldConditions entered = f.held;
   f.keys.arrivals = {{5, 'x'}, {115, kKeyEsc}};  // a key swallowed, then Esc at the fifth point of curve 2
-  f.Run(TableKind::kTakeoff);
+  f.Run(TakeoffOrLanding::kTakeoff);
   EXPECT_EQ(f.runwayTemperatures.size(), 115u);
   EXPECT_GT(f.PixelsOf(10), 100);
   EXPECT_EQ(f.RightmostOf(11), -1);  // the curve in progress is not drawn

@@ -29,8 +29,8 @@ struct PlotFrameTest : ::testing::Test {
 
   void SetUp() override {
     ClearCanvas(canvas);
-    scale = DrawPlotFrame(canvas, kRectangle, kRanges, kXStep, kYStep, {xTitle, yTitle, title}, kFrameColour,
-                          kAreaColour);
+    scale = DrawPlotFrame(canvas, kRectangle, kRanges, kXStep, kYStep, {xTitle, yTitle, title},
+                          {.frame = kFrameColour, .area = kAreaColour});
   }
 
   // The canvas shows exactly this text at (x, y) over the background: the
@@ -134,7 +134,8 @@ TEST_F(PlotFrameTest, CentresTheTitleAboveTheFrame) {
 
 TEST(PlotFrame, AnAxisStepBelowOnePixelGetsNoGridButTheFrameIsDrawn) {
   Canvas canvas;
-  const PlotScale scale = DrawPlotFrame(canvas, kRectangle, kRanges, 0.0, kYStep, {"x", "y", "t"}, 15, 7);
+  const PlotScale scale =
+      DrawPlotFrame(canvas, kRectangle, kRanges, 0.0, kYStep, {"x", "y", "t"}, {.frame = 15, .area = 7});
   EXPECT_EQ(scale.yScale, 2.8);
   for (int y = 21; y < 300; ++y)
     for (int x = 101; x < 600; ++x) ASSERT_EQ(PixelAt(canvas, x, y), 7) << x << "," << y;

@@ -7,7 +7,7 @@
 
 inline ChartPlot SamplePlot(ChartStage stage, int curveCount = 4) {
   ChartPlot plot;
-  plot.kind = ChartKind::kTakeoff;
+  plot.kind = TakeoffOrLanding::kTakeoff;
   plot.ranges = {-20, 50, 120, 220};
   plot.temperatureStep = 10;
   plot.massStep = 10;

@@ -21,42 +21,79 @@ const NomogramSource& BundledData() {
 }
 
 RunwayLimitedResult RunTakeoff(const TakeoffCase& c) {
-  const RunwayCategory category = DeriveRunwayCategory(c.runwayState, c.precipitationDepth);
-  const double depthCode = DepthCodeOf(c.runwayState, c.precipitationDepth, c.airConditioningOn);
+  const RunwayCategory category = DeriveRunwayCategory(static_cast<RunwayState>(c.runwayState), c.precipitationDepth);
+  const double depthCode = DepthCodeOf(static_cast<RunwayState>(c.runwayState), c.precipitationDepth, c.airConditioningOn);
   NullProtocol protocol;
-  return RunwayLimitedTakeoffMass(BundledData(), protocol, c.runwayLength, c.stopwayLength, c.clearwayLength,
-                                  c.runwaySlope, c.airTemperature, c.headWind, 0.0, c.airfieldPressure,
-                                  c.frictionCoefficient, category, static_cast<std::uint8_t>(depthCode), c.flapAngle);
+  return RunwayLimitedTakeoffMass(BundledData(), protocol,
+                                  {.runwayLength = c.runwayLength,
+                                   .stopwayLength = c.stopwayLength,
+                                   .clearwayLength = c.clearwayLength,
+                                   .runwaySlope = c.runwaySlope,
+                                   .airTemperature = c.airTemperature,
+                                   .headWind = c.headWind,
+                                   .crossWind = 0.0,
+                                   .airfieldPressure = c.airfieldPressure,
+                                   .frictionCoefficient = c.frictionCoefficient,
+                                   .runwayCategory = category,
+                                   .depthCode = static_cast<std::uint8_t>(depthCode),
+                                   .flapAngle = c.flapAngle});
 }
 
 TakeoffSpeedsResult RunTakeoffSpeeds(const TakeoffCase& c, const RunwayLimitedResult& runway, double mass) {
   NullProtocol protocol;
-  return TakeoffSpeeds(BundledData(), protocol, mass, runway.correctedAsda, runway.packedX, c.flapAngle);
+  return TakeoffSpeeds(BundledData(), protocol,
+                       {.actualTakeoffMass = mass,
+                        .correctedAsda = runway.correctedAsda,
+                        .packedX = runway.packedX,
+                        .flapAngle = c.flapAngle});
 }
 
 ObstacleResult RunObstacle(const TakeoffCase& c, double obstacleHeight, double obstacleDistance) {
   NullProtocol protocol;
-  return ObstacleLimitedMass(BundledData(), protocol, c.flapAngle, c.airTemperature,
-                             PressureAltitude(c.airfieldPressure), c.headWind, obstacleHeight, obstacleDistance);
+  return ObstacleLimitedMass(BundledData(), protocol,
+                             {.flapAngle = c.flapAngle,
+                              .airTemperature = c.airTemperature,
+                              .pressureAltitude = PressureAltitude(c.airfieldPressure),
+                              .headWind = c.headWind,
+                              .obstacleHeight = obstacleHeight,
+                              .obstacleDistance = obstacleDistance});
 }
 
 MaxLandingMassResult RunLanding(const LandingCase& c) {
-  const RunwayCategory category = DeriveRunwayCategory(c.runwayState, c.precipitationDepth);
-  const double depthCode = DepthCodeOf(c.runwayState, c.precipitationDepth, false);
+  const RunwayCategory category = DeriveRunwayCategory(static_cast<RunwayState>(c.runwayState), c.precipitationDepth);
+  const double depthCode = DepthCodeOf(static_cast<RunwayState>(c.runwayState), c.precipitationDepth, false);
   NullProtocol protocol;
-  return MaxLandingMass(BundledData(), protocol, c.runwayLength, c.runwaySlope, c.airTemperature, c.headWind, 0.0,
-                        c.airfieldPressure, c.frictionCoefficient, category, c.alternateAirfield,
-                        static_cast<std::uint8_t>(depthCode));
+  return MaxLandingMass(BundledData(), protocol,
+                        {.runwayLength = c.runwayLength,
+                         .runwaySlope = c.runwaySlope,
+                         .airTemperature = c.airTemperature,
+                         .headWind = c.headWind,
+                         .crossWind = 0.0,
+                         .airfieldPressure = c.airfieldPressure,
+                         .frictionCoefficient = c.frictionCoefficient,
+                         .runwayCategory = category,
+                         .alternateAirfield = c.alternateAirfield,
+                         .depthCode = static_cast<std::uint8_t>(depthCode)});
 }
 
-ExpectedNoiseResult RunExpectedNoise(const NoiseCase& c) {
-  return ExpectedTakeoffNoise(BundledData(), c.noiseTakeoffMass, c.airfieldPressure, c.airTemperature, c.headWind,
-                              c.receiverDistance, c.receiverOffset, c.flapAngle);
+namespace {
+
+NoiseTakeoffInputs TakeoffOf(const NoiseCase& c) {
+  return {.noiseTakeoffMass = c.noiseTakeoffMass,
+          .airfieldPressure = c.airfieldPressure,
+          .airTemperature = c.airTemperature,
+          .headWind = c.headWind,
+          .receiverDistance = c.receiverDistance,
+          .receiverOffset = c.receiverOffset,
+          .flapAngle = c.flapAngle};
 }
+
+}  // namespace
+
+ExpectedNoiseResult RunExpectedNoise(const NoiseCase& c) { return ExpectedTakeoffNoise(BundledData(), TakeoffOf(c)); }
 
 NoiseLimitedResult RunNoiseLimited(const NoiseCase& c, double setNoiseLevel) {
-  return NoiseLimitedTakeoff(BundledData(), c.noiseTakeoffMass, c.airfieldPressure, c.airTemperature, c.headWind,
-                             c.receiverDistance, c.receiverOffset, c.flapAngle, setNoiseLevel);
+  return NoiseLimitedTakeoff(BundledData(), TakeoffOf(c), setNoiseLevel);
 }
 
 SecantRecording::SecantRecording() {

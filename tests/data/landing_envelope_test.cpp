@@ -160,7 +160,11 @@ TEST(LandingEnvelope, SpeedsRiseWithMass) {
         double previous = 0;
         for (double mass = 120; mass <= 175; mass += 5) {
           NullProtocol protocol;
-          const LandingSpeedsResult s = LandingSpeeds(BundledData(), protocol, mass, pressure, temperature, wind);
+          const LandingSpeedsResult s = LandingSpeeds(BundledData(), protocol,
+                                                      {.actualLandingMass = mass,
+                                                       .airfieldPressure = pressure,
+                                                       .airTemperature = temperature,
+                                                       .headWind = wind});
           ASSERT_EQ(s.calcError, kCalcOk);
           EXPECT_TRUE(std::isfinite(s.approachSpeed) && std::isfinite(s.maxBrakingSpeed));
           EXPECT_GT(s.approachSpeed, previous) << mass;

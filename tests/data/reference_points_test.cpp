@@ -52,7 +52,9 @@ double LandingMass(double runway, bool alternate) {
 
 double ApproachSpeedAt(double mass) {
   NullProtocol protocol;
-  return LandingSpeeds(BundledData(), protocol, mass, 760, 15, 0).approachSpeed;
+  return LandingSpeeds(BundledData(), protocol,
+                       {.actualLandingMass = mass, .airfieldPressure = 760, .airTemperature = 15, .headWind = 0})
+      .approachSpeed;
 }
 
 // 200 t, flaps 30, a receiver 6500 m from the start.

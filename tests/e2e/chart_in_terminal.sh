@@ -49,7 +49,8 @@ cp "$bundled" "$dir/kf86v.dat"
 start "$dir" "$perfcalc" LANG=C.UTF-8 DISPLAY= WAYLAND_DISPLAY=
 wait_for "Ваш выбор:"
 takeoff_then_space
-wait_for "нажмите любую клавишу"
+# The status line is shown before the picture is saved, then with its note.
+wait_for "Расчет окончен. График записан в файл chart86.png"
 shown=$(screen)
 for text in "210.0" "120.0" "-20" "40" "Масса, т" "Темпер., °C" "o +10, x +5, * 0, # -5 м/с" \
   "Зависимость максимально допустимой массы от температуры"; do

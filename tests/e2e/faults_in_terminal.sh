@@ -9,7 +9,11 @@
 #   data-file        "kf86v.dat" missing, short, a directory, unreadable, or replaced by a
 #                    short file between two takeoffs
 #   protocol-file    "text86" cannot be created at start (a directory of that name; a
-#                    directory the user may not write to)
+#                    directory the user may not write to); "text86" a FIFO or a link to a
+#                    device is refused without blocking
+#   fatal-signal     a runway list too deep to parse does not stop the start; SIGSEGV,
+#                    SIGBUS, SIGFPE, SIGILL, SIGABRT: the terminal given back, the signal's
+#                    status
 #   resize           the window made smaller than 80 x 25 during a screen, then restored;
 #                    the program started in a small window
 #   terminals        TERM unset, dumb or unknown refused with one line (and, in the
@@ -301,6 +305,21 @@ case "$case_name" in
     expect_end "$dir" "$kAccessDenied"
     check_one_line "$dir/stderr" "не удается создать файл text86"
 
+    # Not a regular file: refused without opening it (a FIFO would block
+    # the open for ever, a link to a device would be written to).
+    dir=$(new_dir text86-fifo)
+    mkfifo "$dir/text86"
+    start "$dir" "$perfcalc" '2>stderr'
+    expect_end "$dir" "$kAccessDenied"
+    check_one_line "$dir/stderr" "не удается создать файл text86: это не обычный файл"
+    [ -p "$dir/text86" ] || fail "the FIFO text86 was replaced"
+    dir=$(new_dir text86-device)
+    ln -s /dev/null "$dir/text86"
+    start "$dir" "$perfcalc" '2>stderr'
+    expect_end "$dir" "$kAccessDenied"
+    check_one_line "$dir/stderr" "не удается создать файл text86: это не обычный файл"
+    [ -c /dev/null ] || fail "/dev/null is no longer a character device"
+
     if command -v setpriv >/dev/null && id nobody >/dev/null 2>&1; then
       dir=$(new_dir read-only)
       chmod 755 "$dir"  # root's: nobody may read the data file but not create a file
@@ -310,6 +329,29 @@ case "$case_name" in
     else
       echo "note: setpriv or the user nobody is missing; the read-only directory is not tried"
     fi
+    ;;
+
+  fatal-signal)
+    # A crash at the menu and inside a dialogue: the terminal is given back
+    # (its modes, the ordinary screen, the cursor) before the signal's own
+    # end, which is the program's status. Beside the program, a runway list
+    # of one key of 50,000 parts, which crashed it at start: now the menu.
+    deep_key="$(printf 'a.%.0s' $(seq 49999))a"
+    for signal in SEGV BUS FPE ILL ABRT; do
+      dir=$(new_dir "fatal-$signal")
+      printf '%s = 1\n' "$deep_key" >"$dir/runways.toml"
+      start_command "$dir" "ulimit -c 0; env TERM=xterm-256color '$perfcalc'"
+      wait_for "Ваш выбор:"
+      if [ "$signal" = FPE ]; then
+        send 1 Enter
+        wait_for "Курс взлета, град."
+      fi
+      signal_program "$signal" && expect_end "$dir" $((128 + $(kill -l "$signal")))
+      [ "$(tmux -L "$socket" display-message -p -t "$session" '#{alternate_on}')" = 0 ] ||
+        fail "SIG$signal: the terminal was left on the alternate screen"
+      [ "$(tmux -L "$socket" display-message -p -t "$session" '#{cursor_flag}')" = 1 ] ||
+        fail "SIG$signal: the cursor was left hidden"
+    done
     ;;
 
   resize)

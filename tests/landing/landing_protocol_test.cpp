@@ -12,9 +12,13 @@ TEST(LandingProtocol, ChainIsWrittenByteForByte) {
   const NomogramSource data = LandingFixture().Source();
   MemoryProtocol protocol;
   const MaxLandingMassResult mass =
-      MaxLandingMass(data, protocol, 3200, -1.5, 10, -3, 4, 750, 0.45, 9, false, 2);
+      MaxLandingMass(data, protocol,
+                     AsInputs({.runwayLength = 3200, .runwaySlope = -1.5, .airTemperature = 10, .headWind = -3,
+                               .crossWind = 4, .airfieldPressure = 750, .frictionCoefficient = 0.45,
+                               .runwayCategory = 9, .alternateAirfield = false, .depthCode = 2}));
   ASSERT_EQ(mass.calcError, kCalcOk);
-  const LandingSpeedsResult speeds = LandingSpeeds(data, protocol, 140.5, 750, 10, -3);
+  const LandingSpeedsResult speeds = LandingSpeeds(
+      data, protocol, {.actualLandingMass = 140.5, .airfieldPressure = 750, .airTemperature = 10, .headWind = -3});
   // Both results as an independent implementation of the same steps gives them.
   EXPECT_EQ(mass.maxLandingMass, 0x1.19250bb95bdcfp+7);   // 140.572...
   EXPECT_EQ(speeds.maxBrakingSpeed, 0x1.e2cbdb6076cb4p+7);  // 241.398...

@@ -16,7 +16,11 @@ struct SpeedsRun {
 
 SpeedsRun RunSpeeds(double mass, double pressure, double temperature, double headWind) {
   MemoryProtocol protocol;
-  SpeedsRun run{LandingSpeeds(Data(), protocol, mass, pressure, temperature, headWind), {}};
+  SpeedsRun run{LandingSpeeds(Data(), protocol,
+                              {.actualLandingMass = mass,
+                               .airfieldPressure = pressure,
+                               .airTemperature = temperature,
+                               .headWind = headWind}), {}};
   run.lines = Utf8Lines(protocol);
   return run;
 }

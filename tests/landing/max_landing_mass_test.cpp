@@ -242,14 +242,14 @@ TEST(MaxLandingMass, DataFileErrorsStopTheCalculation) {
   MemoryProtocol protocol;
   NomogramSource missing;
   missing.path = MakeTempDir() + "/kf86v.dat";
-  EXPECT_EQ(FileErrorNumberOf([&] { MaxLandingMass(missing, protocol, 3000, 0, 15, 0, 0, 760, 0.5, 0, false, 0); }),
+  EXPECT_EQ(FileErrorNumberOf([&] { MaxLandingMass(missing, protocol, AsInputs({})); }),
             kIoFileNotFound);
   EXPECT_TRUE(protocol.lines.empty());
 
   // A file that ends before the X2 polynomials: the lines before them stay.
   const NomogramFixture shortFile = LandingFixture().FirstRecords(kChartX2Records - 1);
   const NomogramSource shortSource = shortFile.Source();
-  EXPECT_EQ(FileErrorNumberOf([&] { MaxLandingMass(shortSource, protocol, 3000, 0, 15, 0, 0, 760, 0.5, 0, false, 0); }),
+  EXPECT_EQ(FileErrorNumberOf([&] { MaxLandingMass(shortSource, protocol, AsInputs({})); }),
             kIoReadBeyondEnd);
   EXPECT_EQ(protocol.lines.size(), 19u);
 }

@@ -78,7 +78,7 @@ TEST(ExpectedTakeoffNoise, ReducedMassAddsTheMixedTermsFirst) {
   // Results of an independent implementation of the same steps; the other
   // order of the cubic terms gives a height one bit lower.
   const ExpectedNoiseResult r =
-      ExpectedTakeoffNoise(NoiseFixtureWithCubicTerms().Source(), 170.3, 745, 27, 0, 4000, 0, 30);
+      RunExpectedNoise(NoiseInput{.mass = 170.3, .pressure = 745, .temperature = 27}, NoiseFixtureWithCubicTerms().Source());
   EXPECT_EQ(r.calcError, kCalcOk);
   EXPECT_EQ(r.flyoverHeight, 0x1.412937f6d43e3p+8);  // 321.07...
   EXPECT_EQ(r.noiseLevel, 0x1.67b5b2024af07p+6);     // 89.93...
@@ -87,7 +87,7 @@ TEST(ExpectedTakeoffNoise, ReducedMassAddsTheMixedTermsFirst) {
 TEST(ExpectedTakeoffNoise, MissingDataFileIsAFileError) {
   NomogramSource missing;
   missing.path = MakeTempDir() + "/kf86v.dat";
-  EXPECT_EQ(FileErrorNumberOf([&] { ExpectedTakeoffNoise(missing, 180, 760, 15, 0, 4000, 0, 30); }), kIoFileNotFound);
+  EXPECT_EQ(FileErrorNumberOf([&] { RunExpectedNoise(NoiseInput{}, missing); }), kIoFileNotFound);
 }
 
 }  // namespace

@@ -28,15 +28,24 @@ inline const NomogramSource& NoiseFixtureSource() {
 }
 
 template <double kStartMass, double kStartDistance>
+NoiseTakeoffInputs TakeoffOf(const NoiseInputFrom<kStartMass, kStartDistance>& in) {
+  return {.noiseTakeoffMass = in.mass,
+          .airfieldPressure = in.pressure,
+          .airTemperature = in.temperature,
+          .headWind = in.headWind,
+          .receiverDistance = in.distance,
+          .receiverOffset = in.offset,
+          .flapAngle = in.flaps};
+}
+
+template <double kStartMass, double kStartDistance>
 ExpectedNoiseResult RunExpectedNoise(const NoiseInputFrom<kStartMass, kStartDistance>& in,
                                      const NomogramSource& data = NoiseFixtureSource()) {
-  return ExpectedTakeoffNoise(data, in.mass, in.pressure, in.temperature, in.headWind, in.distance, in.offset,
-                              in.flaps);
+  return ExpectedTakeoffNoise(data, TakeoffOf(in));
 }
 
 template <double kStartMass, double kStartDistance>
 NoiseLimitedResult RunSetNoise(const NoiseInputFrom<kStartMass, kStartDistance>& in,
                                const NomogramSource& data = NoiseFixtureSource()) {
-  return NoiseLimitedTakeoff(data, in.mass, in.pressure, in.temperature, in.headWind, in.distance, in.offset,
-                             in.flaps, in.setLevel);
+  return NoiseLimitedTakeoff(data, TakeoffOf(in), in.setLevel);
 }

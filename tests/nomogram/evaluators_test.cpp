@@ -53,40 +53,67 @@ TEST_F(EvaluatorFile, GridQuadraticReturnsTheNodesAndIsExactOnQuadratics) {
   for (int j = 1; j <= 5; ++j)
     for (int i = 1; i <= 4; ++i) {
       const double x = (j - 1) * 10.0, y = i - 1.0;
-      EXPECT_DOUBLE_EQ(GridQuadratic(file, x, y, 0, 0, 10, 1, 200, 5, 4), x * x + x * y - y * y) << x << "," << y;
+      EXPECT_DOUBLE_EQ(
+          GridQuadratic(file, x, y, {.firstRecord = 200, .columns = 5, .rows = 4, .x0 = 0, .hx = 10, .y0 = 0, .hy = 1}),
+          x * x + x * y - y * y)
+          << x << "," << y;
     }
   // Between nodes and outside the grid a quadratic surface is reproduced.
   const double points[][2] = {{5, 0.5}, {37, 2.7}, {-8, -1.5}, {55, 4.5}};
   for (const auto& p : points)
-    EXPECT_NEAR(GridQuadratic(file, p[0], p[1], 0, 0, 10, 1, 200, 5, 4), p[0] * p[0] + p[0] * p[1] - p[1] * p[1],
-                1e-9);
+    EXPECT_NEAR(GridQuadratic(file, p[0], p[1],
+                              {.firstRecord = 200, .columns = 5, .rows = 4, .x0 = 0, .hx = 10, .y0 = 0, .hy = 1}),
+                p[0] * p[0] + p[0] * p[1] - p[1] * p[1], 1e-9);
 }
 
 TEST_F(EvaluatorFile, GridsWithANegativeRowStep) {
   // Rows at 30, 22.5, 15 (hy = -7.5) give the tabulated rows.
-  EXPECT_EQ(GridQuadratic(file, 10, 30, 0, 30, 10, -7.5, 100, 4, 3), 12.0);
-  EXPECT_EQ(GridQuadratic(file, 10, 22.5, 0, 30, 10, -7.5, 100, 4, 3), 22.0);
-  EXPECT_EQ(GridQuadratic(file, 10, 15, 0, 30, 10, -7.5, 100, 4, 3), 32.0);
-  EXPECT_EQ(GridBilinear(file, 10, 26.25, 0, 30, 10, -7.5, 100, 4, 3), 17.0);
+  EXPECT_EQ(GridQuadratic(file, 10, 30,
+                          {.firstRecord = 100, .columns = 4, .rows = 3, .x0 = 0, .hx = 10, .y0 = 30, .hy = -7.5}),
+            12.0);
+  EXPECT_EQ(GridQuadratic(file, 10, 22.5,
+                          {.firstRecord = 100, .columns = 4, .rows = 3, .x0 = 0, .hx = 10, .y0 = 30, .hy = -7.5}),
+            22.0);
+  EXPECT_EQ(GridQuadratic(file, 10, 15,
+                          {.firstRecord = 100, .columns = 4, .rows = 3, .x0 = 0, .hx = 10, .y0 = 30, .hy = -7.5}),
+            32.0);
+  EXPECT_EQ(GridBilinear(file, 10, 26.25,
+                         {.firstRecord = 100, .columns = 4, .rows = 3, .x0 = 0, .hx = 10, .y0 = 30, .hy = -7.5}),
+            17.0);
 }
 
 TEST_F(EvaluatorFile, GridBilinearEdgesAndExtension) {
   // The last node: the last cell with fraction 1.
-  EXPECT_EQ(GridBilinear(file, 30, 30, 0, 30, 10, -7.5, 100, 4, 3), 14.0);
+  EXPECT_EQ(GridBilinear(file, 30, 30,
+                         {.firstRecord = 100, .columns = 4, .rows = 3, .x0 = 0, .hx = 10, .y0 = 30, .hy = -7.5}),
+            14.0);
   // Inside a cell.
-  EXPECT_EQ(GridBilinear(file, 25, 30, 0, 30, 10, -7.5, 100, 4, 3), 13.5);
+  EXPECT_EQ(GridBilinear(file, 25, 30,
+                         {.firstRecord = 100, .columns = 4, .rows = 3, .x0 = 0, .hx = 10, .y0 = 30, .hy = -7.5}),
+            13.5);
   // Below the first node: cell 1 extended; beyond the last: the last cell extended.
-  EXPECT_EQ(GridBilinear(file, -10, 30, 0, 30, 10, -7.5, 100, 4, 3), 10.0);
-  EXPECT_EQ(GridBilinear(file, 40, 30, 0, 30, 10, -7.5, 100, 4, 3), 15.0);
-  EXPECT_EQ(GridBilinear(file, 10, 7.5, 0, 30, 10, -7.5, 100, 4, 3), 42.0);
+  EXPECT_EQ(GridBilinear(file, -10, 30,
+                         {.firstRecord = 100, .columns = 4, .rows = 3, .x0 = 0, .hx = 10, .y0 = 30, .hy = -7.5}),
+            10.0);
+  EXPECT_EQ(GridBilinear(file, 40, 30,
+                         {.firstRecord = 100, .columns = 4, .rows = 3, .x0 = 0, .hx = 10, .y0 = 30, .hy = -7.5}),
+            15.0);
+  EXPECT_EQ(GridBilinear(file, 10, 7.5,
+                         {.firstRecord = 100, .columns = 4, .rows = 3, .x0 = 0, .hx = 10, .y0 = 30, .hy = -7.5}),
+            42.0);
   // nx = 2, ny = 2: always cell 1 (the 2 x 2 corner of the grid read as a 2 x 2 grid).
-  EXPECT_EQ(GridBilinear(file, 100, 0, 0, 0, 10, 1, 100, 2, 2), 11.0 + 10.0 * 1.0);
+  EXPECT_EQ(
+      GridBilinear(file, 100, 0, {.firstRecord = 100, .columns = 2, .rows = 2, .x0 = 0, .hx = 10, .y0 = 0, .hy = 1}),
+      11.0 + 10.0 * 1.0);
 }
 
 TEST_F(EvaluatorFile, HugeOrUndefinedArgumentsStayOnTheEdgeCells) {
   // The last column's cell extended: about 1e300 / 10.
-  EXPECT_GT(GridBilinear(file, 1e300, 30, 0, 30, 10, -7.5, 100, 4, 3), 1e298);
-  EXPECT_TRUE(std::isnan(GridQuadratic(file, NAN, 20, 0, 30, 10, -7.5, 100, 4, 3)));
+  EXPECT_GT(GridBilinear(file, 1e300, 30,
+                         {.firstRecord = 100, .columns = 4, .rows = 3, .x0 = 0, .hx = 10, .y0 = 30, .hy = -7.5}),
+            1e298);
+  EXPECT_TRUE(std::isnan(GridQuadratic(
+      file, NAN, 20, {.firstRecord = 100, .columns = 4, .rows = 3, .x0 = 0, .hx = 10, .y0 = 30, .hy = -7.5})));
 }
 
 }  // namespace

@@ -81,7 +81,13 @@ const Calculation kCalculations[] = {
      }},
     {"ObstacleLimitedMass", TakeoffFixture, true,
      [](const NomogramSource& data, ProtocolSink& protocol) {
-       return ResultText(ObstacleLimitedMass(data, protocol, 30, 15, 0, -2, 50, 5000));
+       return ResultText(ObstacleLimitedMass(data, protocol,
+                                                     {.flapAngle = 30,
+                                                      .airTemperature = 15,
+                                                      .pressureAltitude = 0,
+                                                      .headWind = -2,
+                                                      .obstacleHeight = 50,
+                                                      .obstacleDistance = 5000}));
      }},
     {"TakeoffSpeeds", TakeoffFixture, true,
      [](const NomogramSource& data, ProtocolSink& protocol) {
@@ -90,26 +96,44 @@ const Calculation kCalculations[] = {
          NullProtocol none;
          return RunRunwayLimited(TakeoffFixture().Source(), none, TailWindOnSlush());
        }();
-       return ResultText(TakeoffSpeeds(data, protocol, 180, runway.correctedAsda, runway.packedX, 30));
+       return ResultText(TakeoffSpeeds(data, protocol,
+                                       {.actualTakeoffMass = 180,
+                                        .correctedAsda = runway.correctedAsda,
+                                        .packedX = runway.packedX,
+                                        .flapAngle = 30}));
      }},
     {"MaxLandingMass", LandingFixture, true,
      [](const NomogramSource& data, ProtocolSink& protocol) {
        const LandingInput in{.headWind = -2, .runwayCategory = 6, .depthCode = 2};
-       return ResultText(MaxLandingMass(data, protocol, in.runwayLength, in.runwaySlope, in.airTemperature, in.headWind,
-                                        in.crossWind, in.airfieldPressure, in.frictionCoefficient, in.runwayCategory,
-                                        in.alternateAirfield, in.depthCode));
+       return ResultText(MaxLandingMass(data, protocol, AsInputs(in)));
      }},
     {"LandingSpeeds", LandingFixture, true,
      [](const NomogramSource& data, ProtocolSink& protocol) {
-       return ResultText(LandingSpeeds(data, protocol, 170, 760, 15, 0));
+       return ResultText(LandingSpeeds(
+           data, protocol,
+           {.actualLandingMass = 170, .airfieldPressure = 760, .airTemperature = 15, .headWind = 0}));
      }},
     {"ExpectedTakeoffNoise", NoiseFixture, false,
      [](const NomogramSource& data, ProtocolSink&) {
-       return ResultText(ExpectedTakeoffNoise(data, 180, 760, 15, 0, 4000, 200, 30));
+       return ResultText(ExpectedTakeoffNoise(data, {.noiseTakeoffMass = 180,
+                                                       .airfieldPressure = 760,
+                                                       .airTemperature = 15,
+                                                       .headWind = 0,
+                                                       .receiverDistance = 4000,
+                                                       .receiverOffset = 200,
+                                                       .flapAngle = 30}));
      }},
     {"NoiseLimitedTakeoff", NoiseFixture, false,
      [](const NomogramSource& data, ProtocolSink&) {
-       return ResultText(NoiseLimitedTakeoff(data, 190, 760, 15, 0, 7680, 0, 30, 94));
+       return ResultText(NoiseLimitedTakeoff(data,
+                                             {.noiseTakeoffMass = 190,
+                                              .airfieldPressure = 760,
+                                              .airTemperature = 15,
+                                              .headWind = 0,
+                                              .receiverDistance = 7680,
+                                              .receiverOffset = 0,
+                                              .flapAngle = 30},
+                                             94));
      }},
 };
 

@@ -1,8 +1,10 @@
-// Files put in place through a temporary: symbolic links, signals during
-// the write, and a temporary left by a program that was killed.
+// Files put in place through a temporary: symbolic links, what may be
+// written under a name, signals during the write, and a temporary left by a
+// program that was killed.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,8 +16,10 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "fixture_file.h"
+#include "platform/files/file_error.h"
 #include "platform/files/replace_file.h"
 #include "platform/files/text_file.h"
 
@@ -76,6 +80,73 @@ TEST(ReplaceFile, SymbolicLinksAreFollowedAlikeByEveryWriter) {
     EXPECT_EQ(Contents(dir + "/real/old"), "tab\r\n");
     EXPECT_EQ(Contents(dir + "/real/new"), "tab\r\n");
     EXPECT_EQ(TemporariesIn(dir) + TemporariesIn(dir + "/real"), 0);
+  }
+}
+
+// What a writer says when it does not write: the text of its error, empty
+// when it wrote the file.
+using Writer = std::function<std::string(const std::string& name)>;
+
+std::string ReasonOf(const std::function<void()>& write) {
+  try {
+    write();
+  } catch (const FileIoError& error) {
+    return error.what();
+  }
+  return {};
+}
+
+// Runs the writer in a child, as nobody when the test runs as root: a
+// writer that broke the rule could otherwise rename over a device outside
+// the scratch directory. A writer that blocks is ended by the alarm.
+// True when it refused the name as not a regular file.
+bool RefusedInChild(const Writer& write, const std::string& name) {
+  const pid_t child = fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    alarm(10);
+    constexpr uid_t kNobody = 65534;
+    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(2);
+    _exit(write(name).find("это не обычный файл") != std::string::npos ? 0 : 1);
+  }
+  int status = 0;
+  if (waitpid(child, &status, 0) != child) return false;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Every writer under one rule: a FIFO, a link to one and a link to a
+// device are refused as not regular files, and stay what they were; none
+// blocks on the FIFO, none leaves a temporary.
+TEST(ReplaceFile, OnlyARegularFileIsWrittenByEveryWriter) {
+  const std::pair<const char*, Writer> writers[] = {
+      {"table", [](const std::string& name) { return ReasonOf([&] { ReplaceFileWithLines(name, {"tab"}); }); }},
+      {"table check", [](const std::string& name) { return ReasonOf([&] { CheckFileCanBeReplaced(name); }); }},
+      {"picture",
+       [](const std::string& name) {
+         return WriteFailureReason(WriteThroughTemporary(name, [](int fd) { return WriteText(fd, "png"); }));
+       }},
+      {"protocol",
+       [](const std::string& name) {
+         return ReasonOf([&] {
+           Cp866TextFile text(name);
+           text.WriteLine("tab");
+           text.Close();
+         });
+       }},
+  };
+  for (const auto& [writer, write] : writers) {
+    const std::string dir = MakeTempDir();
+    ASSERT_EQ(chmod(dir.c_str(), 0755), 0);  // for the child run as nobody
+    ASSERT_EQ(mkfifo((dir + "/fifo").c_str(), 0666), 0);
+    fs::create_symlink("fifo", dir + "/to-fifo");
+    fs::create_symlink("/dev/null", dir + "/to-device");
+    for (const char* name : {"/fifo", "/to-fifo", "/to-device"})
+      EXPECT_TRUE(RefusedInChild(write, dir + name)) << writer << ": " << name;
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(dir + "/fifo"))) << writer;
+    EXPECT_TRUE(fs::is_symlink(dir + "/to-fifo")) << writer;
+    EXPECT_TRUE(fs::is_symlink(dir + "/to-device")) << writer;
+    EXPECT_TRUE(fs::is_character_file(fs::symlink_status("/dev/null"))) << writer;
+    EXPECT_EQ(TemporariesIn(dir), 0) << writer;
   }
 }
 

@@ -2,6 +2,12 @@
 // emptied, closed, deleted, and every failure reported as a file error.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -41,12 +47,23 @@ TEST(TextFile, LinesEndInCrLfAndRewriteEmptiesTheFile) {
 TEST(TextFile, FailuresAreFileErrors) {
   const std::string dir = MakeTempDir();
   EXPECT_EQ(FileErrorNumberOf([&] { Cp866TextFile p(dir + "/no/such/dir/text86"); }), IoErrorNumberOfErrno(ENOENT));
-  EXPECT_EQ(FileErrorNumberOf([] {
-              Cp866TextFile p("/dev/full");
-              p.WriteLine("x");
-              p.Flush();
-            }),
-            kIoWriteError);
+  // A write that fails: the file size limit at zero, in a child of its own.
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit none{0, 0};
+    setrlimit(RLIMIT_FSIZE, &none);
+    _exit(FileErrorNumberOf([&] {
+      Cp866TextFile p(dir + "/limited");
+      p.WriteLine("x");
+      p.Flush();
+    }));
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), kIoWriteError);
   EXPECT_EQ(FileErrorNumberOf([&] {
               Cp866TextFile p(dir + "/text86");
               std::filesystem::remove(dir + "/text86");

@@ -137,6 +137,63 @@ TEST(RunwayList, EachErrorNamesTheLineAndTheKey) {
   }
 }
 
+// A key of tens of thousands of parts, or values nested as deep, overflowed
+// the TOML library's stack: such a file is refused with its line before the
+// library sees it. Up to the bounds, and in strings and comments, dots and
+// brackets are the library's to judge.
+TEST(RunwayList, AKeyTooDeepForTheLibraryIsRefusedWithItsLine) {
+  const auto parts = [](int n) {
+    std::string key = "a";
+    for (int i = 1; i < n; ++i) key += ".a";
+    return key;
+  };
+  const auto nested = [](int n, char open, char close) {
+    return std::string(static_cast<std::size_t>(n), open) + std::string(static_cast<std::size_t>(n), close);
+  };
+  std::string inlineTables;
+  for (int i = 0; i < 70; ++i) inlineTables += "a = { ";
+  inlineTables += "x = 1";
+  for (int i = 0; i < 70; ++i) inlineTables += " }";
+  std::string floats = "x = [0.5";
+  for (int i = 0; i < 100; ++i) floats += ", 1.5";
+  struct Case {
+    std::string text;
+    int line;  // 0: not refused as too deep
+  };
+  const Case cases[] = {
+      {parts(50000) + " = 1\n", 1},
+      {"# a list\n[" + parts(50000) + "]\n", 2},
+      {"[[airfield]]\n" + parts(65) + " = 1\n", 2},
+      {"x = " + nested(65, '[', ']') + "\n", 1},
+      {"x = " + nested(40000, '[', ']') + "\n", 1},
+      {inlineTables + "\n", 1},
+      {"x = '''\n\n'''\n" + parts(65) + " = 1\n", 4},  // the lines inside a string counted
+      {"x = \"\"\"a\"\"\"\"\" " + parts(65) + " = 1\n", 1},  // a string ending in quotes of its own
+      {parts(64) + " = 1\n", 0},
+      {"x = " + nested(64, '[', ']') + "\n", 0},
+      {"x = \"" + parts(100) + "\"\n", 0},
+      {"x = '" + nested(100, '{', '}') + "'\n", 0},
+      {"x = \"\\\"" + parts(100) + "\"\n", 0},  // an escaped quote does not end the string
+      {"x = \"\"\"\n" + parts(100) + "\\\"\"\"\"\n", 0},
+      {"x = 1 # " + parts(100) + "\n", 0},
+      {floats + "]\n", 0},
+  };
+  for (const Case& c : cases) {
+    const RunwayListResult result = ParseRunwayList(c.text, "runways.toml");
+    const RunwayListError* e = std::get_if<RunwayListError>(&result);
+    ASSERT_NE(e, nullptr) << c.text.substr(0, 80);
+    if (c.line == 0) {
+      EXPECT_NE(e->kind, RunwayListErrorKind::kTooDeep) << DescribeRunwayListError(*e);
+      continue;
+    }
+    EXPECT_EQ(e->kind, RunwayListErrorKind::kTooDeep) << c.text.substr(0, 80);
+    EXPECT_EQ(e->line, c.line) << DescribeRunwayListError(*e);
+    EXPECT_EQ(e->file, "runways.toml");
+  }
+  const RunwayListResult deep = ParseRunwayList(parts(50000) + " = 1\n", "runways.toml");
+  EXPECT_EQ(DescribeRunwayListError(std::get<RunwayListError>(deep)), "runways.toml:1: a key of more than 64 parts");
+}
+
 TEST(RunwayList, ErrorLineForTheUser) {
   const RunwayListResult result = ParseRunwayList(WithLine(10, "length = 5000"), "/home/crew/runways.toml");
   EXPECT_EQ(DescribeRunwayListError(std::get<RunwayListError>(result)),

@@ -157,7 +157,10 @@ TEST(LandingRunwayState, WaterPatchesAndThinWaterAreAcceptedAndTheDepthIsNotKept
     std::uint8_t depthCode;
   };
   // Water patches (no depth), flooded 3 mm, slush 10.7 mm, dry snow 50 mm.
-  const Case cases[] = {{3, nullptr, 3, 0}, {4, "3", 4, 3}, {5, "10.7", 7, 10}, {6, "50", 10, 50}};
+  const Case cases[] = {{3, nullptr, kCategoryWaterPatches, 0},
+                        {4, "3", kCategoryFloodedThin, 3},
+                        {5, "10.7", kCategorySlushMedium, 10},
+                        {6, "50", kCategoryDrySnowMedium, 50}};
   for (const Case& c : cases) {
     ShellOnScreen s;
     s.shell.held.precipitationDepth = 7;  // from the last takeoff
@@ -188,7 +191,6 @@ TEST_F(LandingInputTest, FrictionHeldFromTheTakeoffIsCheckedBeforeTheFrictionFie
   k.friction = "0.3";
   TypeLanding(keys, k);
   EXPECT_EQ(Run().end, LandingInputEnd::kCalculate);
-  EXPECT_DOUBLE_EQ(held.crossWindLimit, CrossWindLimit(2, 0.5));
   EXPECT_EQ(held.frictionCoefficient, 0.3);
   EXPECT_EQ(Text(Screen(), 10, 4, " Коэффициент сцепления            "), " Коэффициент сцепления            ");
 }

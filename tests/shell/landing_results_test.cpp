@@ -23,7 +23,7 @@ TEST_F(LandingResultsTest, ShowsTheMaximumMassAndTheSpeedsForTheActualMass) {
   held.runwaySlope = -1;
   held.headWind = -3;
   held.crossWind = 4;
-  held.runwayCategory = 7;
+  held.runwayCategory = kCategorySlushMedium;
   held.depthCode = 10;
   held.frictionCoefficient = 0.5;
   s.protocol.Line("left from an earlier calculation");

@@ -71,9 +71,9 @@ TEST(RunwayStatePick, OpensOnTheHeldStateAndStoresTheStateLeftOn) {
     ScriptedKeys& keys = s.h.keys;
     for (int i = 0; i < c.moves; ++i) keys.Press(kKeyDown);
     keys.Press(kKeyEsc);  // Esc takes the item as Enter would
-    int state = c.held;
+    auto state = static_cast<RunwayState>(c.held);
     EXPECT_EQ(PickRunwayState({s.shell, SourceKeys::kRunwayAndReport}, state), FieldAnswer::kAccepted);
-    EXPECT_EQ(state, c.expected);
+    EXPECT_EQ(NumberOf(state), c.expected);
     EXPECT_EQ(RunwayStateName(state), Cp(c.name));
     const TextScreen& shown = keys.screenAtKey.at(0);
     const int highlighted = (c.held >= 1 && c.held <= 7 ? c.held : 1);

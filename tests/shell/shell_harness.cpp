@@ -9,56 +9,43 @@
 
 Calculations FakeTakeoff::Calculations() {
   ::Calculations c;
-  c.runwayLimitedTakeoffMass = [this](const NomogramSource&, ProtocolSink& protocol, double runwayLength, double stopwayLength,
-                                      double clearwayLength, double runwaySlope, double airTemperature, double headWind,
-                           double crossWind, double airfieldPressure, double frictionCoefficient,
-                           RunwayCategory runwayCategory, std::uint8_t depthCode, std::uint8_t flapAngle) {
-    runwayCalls.push_back({runwayLength, stopwayLength, clearwayLength, runwaySlope, airTemperature, headWind,
-                           crossWind, airfieldPressure, frictionCoefficient, runwayCategory, depthCode, flapAngle});
+  c.runwayLimitedTakeoffMass = [this](const NomogramSource&, ProtocolSink& protocol, const RunwayLimitedInputs& in) {
+    runwayCalls.push_back(in);
     protocol.Line(protocolLine);
     return runway;
   };
-  c.obstacleLimitedMass = [this](const NomogramSource&, ProtocolSink&, std::uint8_t flapAngle, double airTemperature,
-                             double pressureAltitude, double headWind, double obstacleHeight,
-                             double obstacleDistance) {
-    obstacleCalls.push_back({flapAngle, airTemperature, pressureAltitude, headWind, obstacleHeight, obstacleDistance});
+  c.obstacleLimitedMass = [this](const NomogramSource&, ProtocolSink&, const ObstacleInputs& in) {
+    obstacleCalls.push_back(in);
     return obstacle;
   };
-  c.takeoffSpeeds = [this](const NomogramSource&, ProtocolSink&, double actualTakeoffMass, double correctedAsda,
-                    double packedX, std::uint8_t flapAngle) {
-    speedsCalls.push_back({actualTakeoffMass, correctedAsda, packedX, flapAngle});
+  c.takeoffSpeeds = [this](const NomogramSource&, ProtocolSink&, const TakeoffSpeedsInputs& in) {
+    speedsCalls.push_back(in);
     return speeds;
   };
   return c;
 }
 
 void FakeLanding::Into(::Calculations& c) {
-  c.maxLandingMass = [this](const NomogramSource&, ProtocolSink& protocol, double runwayLength, double runwaySlope,
-                            double airTemperature, double headWind, double crossWind, double airfieldPressure,
-                            double frictionCoefficient, RunwayCategory runwayCategory, bool alternateAirfield,
-                            std::uint8_t depthCode) {
-    massCalls.push_back({runwayLength, runwaySlope, airTemperature, headWind, crossWind, airfieldPressure,
-                         frictionCoefficient, runwayCategory, alternateAirfield, depthCode});
+  c.maxLandingMass = [this](const NomogramSource&, ProtocolSink& protocol, const MaxLandingMassInputs& in) {
+    massCalls.push_back(in);
     protocol.Line(protocolLine);
     return mass;
   };
-  c.landingSpeeds = [this](const NomogramSource&, ProtocolSink&, double actualLandingMass, double airfieldPressure,
-                           double airTemperature, double headWind) {
-    speedsCalls.push_back({actualLandingMass, airfieldPressure, airTemperature, headWind});
+  c.landingSpeeds = [this](const NomogramSource&, ProtocolSink&, const LandingSpeedsInputs& in) {
+    speedsCalls.push_back(in);
     return speeds;
   };
 }
 
 void FakeNoise::Into(::Calculations& c) {
-  c.expectedTakeoffNoise = [this](const NomogramSource&, double mass, double pressure, double temperature,
-                                  double headWind, double distance, double offset, std::uint8_t flapAngle) {
-    expectedCalls.push_back({mass, pressure, temperature, headWind, distance, offset, flapAngle, 0});
+  c.expectedTakeoffNoise = [this](const NomogramSource&, const NoiseTakeoffInputs& in) {
+    expectedCalls.push_back({in.noiseTakeoffMass, in.airfieldPressure, in.airTemperature, in.headWind,
+                             in.receiverDistance, in.receiverOffset, in.flapAngle, 0});
     return expected;
   };
-  c.noiseLimitedTakeoff = [this](const NomogramSource&, double mass, double pressure, double temperature,
-                                 double headWind, double distance, double offset, std::uint8_t flapAngle,
-                                 double setNoiseLevel) {
-    limitedCalls.push_back({mass, pressure, temperature, headWind, distance, offset, flapAngle, setNoiseLevel});
+  c.noiseLimitedTakeoff = [this](const NomogramSource&, const NoiseTakeoffInputs& in, double setNoiseLevel) {
+    limitedCalls.push_back({in.noiseTakeoffMass, in.airfieldPressure, in.airTemperature, in.headWind,
+                            in.receiverDistance, in.receiverOffset, in.flapAngle, setNoiseLevel});
     return limited;
   };
 }

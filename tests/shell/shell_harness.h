@@ -11,20 +11,9 @@
 #include "shell/shell_context.h"
 
 // What the fake calculations were called with.
-struct RunwayLimitedCall {
-  double runwayLength, stopwayLength, clearwayLength, runwaySlope, airTemperature, headWind, crossWind,
-      airfieldPressure, frictionCoefficient;
-  RunwayCategory runwayCategory;
-  std::uint8_t depthCode, flapAngle;
-};
-struct ObstacleCall {
-  std::uint8_t flapAngle;
-  double airTemperature, pressureAltitude, headWind, obstacleHeight, obstacleDistance;
-};
-struct SpeedsCall {
-  double actualTakeoffMass, correctedAsda, packedX;
-  std::uint8_t flapAngle;
-};
+using RunwayLimitedCall = RunwayLimitedInputs;
+using ObstacleCall = ObstacleInputs;
+using SpeedsCall = TakeoffSpeedsInputs;
 
 struct FakeTakeoff {
   RunwayLimitedResult runway{kCalcOk, 190.0, 3100.0, 0.5, kLimitClimbGradient};
@@ -38,15 +27,8 @@ struct FakeTakeoff {
   ::Calculations Calculations();
 };
 
-struct MaxLandingMassCall {
-  double runwayLength, runwaySlope, airTemperature, headWind, crossWind, airfieldPressure, frictionCoefficient;
-  RunwayCategory runwayCategory;
-  bool alternateAirfield;
-  std::uint8_t depthCode;
-};
-struct LandingSpeedsCall {
-  double actualLandingMass, airfieldPressure, airTemperature, headWind;
-};
+using MaxLandingMassCall = MaxLandingMassInputs;
+using LandingSpeedsCall = LandingSpeedsInputs;
 
 // Landing calculations with set results; the mass call writes one protocol line.
 struct FakeLanding {

@@ -136,7 +136,7 @@ std::string Summary(const HeldConditions& c) {
                    c.pressureAltitude, c.airTemperature, c.windDirection, c.windSpeed, c.headWind, c.crossWind,
                    c.frictionCoefficient, c.runwaySlope, c.obstacleHeight, c.obstacleDistance})
     text += std::to_string(v) + " ";
-  return text + std::to_string(c.runwayState) + " " + std::to_string(c.precipitationDepth) + " " +
+  return text + std::to_string(NumberOf(c.runwayState)) + " " + std::to_string(c.precipitationDepth) + " " +
          std::to_string(c.obstaclePresent);
 }
 
@@ -258,7 +258,7 @@ TEST(SourceKeys, F3ShowsEveryDecodedValueBesideItsGroupThenOffersThem) {
     // Taken, and offered field by field on the screen started over.
     EXPECT_EQ(r.held.airfieldPressure, 740);
     EXPECT_EQ(r.held.airTemperature, -2);
-    EXPECT_EQ(r.held.runwayState, 5);
+    EXPECT_EQ(r.held.runwayState, RunwayState::kFlooded);
     EXPECT_EQ(r.held.precipitationDepth, 2);
     EXPECT_EQ(r.held.frictionCoefficient, 0.4);
     const TextScreen& last = r.keys.shown;  // the runway-state pick, the fields above it accepted
@@ -392,7 +392,7 @@ TEST(SourceKeys, EscInTheBoxReturnsToTheRunwayStateList) {
   r.Until(Item::kTakeoff);
   EXPECT_EQ(r.keys.screenAtKey.at(back), r.keys.screenAtKey.at(opened)) << Dump(r.keys.screenAtKey.at(back));
   EXPECT_TRUE(Shows(r.keys.screenAtKey.at(opened), "Состояние ВПП"));
-  EXPECT_EQ(r.held.runwayState, 3);
+  EXPECT_EQ(r.held.runwayState, RunwayState::kWet);
   EXPECT_TRUE(Shows(r.keys.shown, "ВПП: Мокрая")) << Dump(r.keys.shown);
 }
 

@@ -159,9 +159,9 @@ TEST(TakeoffMessages, EachMessageItsRowAndWhereItLeads) {
       {"high airfield", typed("\r\r\r200\r673\rx"), " Большая высота аэродрома. Нажмите любую клавишу ", 7,
        TakeoffInputEnd::kMenu, [](const HeldConditions& c) { EXPECT_EQ(c.airfieldPressure, 673); }},
       {"water patches", then(typed(upToTheState, down3), "\rx"), forbidden, 12, TakeoffInputEnd::kStartOver,
-       [](const HeldConditions& c) { EXPECT_EQ(c.runwayState, 4); }, noDepthAsked},
+       [](const HeldConditions& c) { EXPECT_EQ(c.runwayState, RunwayState::kWaterPatches); }, noDepthAsked},
       {"flooded, before its depth", then(typed(upToTheState, down4), "\rx"), forbidden, 12,
-       TakeoffInputEnd::kStartOver, [](const HeldConditions& c) { EXPECT_EQ(c.runwayState, 5); }, noDepthAsked},
+       TakeoffInputEnd::kStartOver, [](const HeldConditions& c) { EXPECT_EQ(c.runwayState, RunwayState::kFlooded); }, noDepthAsked},
       {"slush deeper than 12 mm", then(typed(upToTheState, down5), "\r13\rx"), forbidden, 11,
        TakeoffInputEnd::kStartOver,
        [](const HeldConditions& c) {
@@ -264,7 +264,6 @@ TEST_F(TakeoffInput, ShallowSlushNeedsNoFrictionAndGivesTheDepthCode) {
   EXPECT_TRUE(keys.keys.empty());
   EXPECT_EQ(held.runwayCategory, 7);
   EXPECT_EQ(held.depthCode, 105);
-  EXPECT_EQ(held.crossWindLimit, CrossWindLimit(7, 0.7));
   EXPECT_EQ(TextAt(Screen(), 11, 4, 30), std::string(30, ' '));
   EXPECT_EQ(Text(Screen(), 10, 4, " Толщина слоя осадков,мм          "), " Толщина слоя осадков,мм          ");
 }

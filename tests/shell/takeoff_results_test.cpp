@@ -20,7 +20,7 @@ struct TakeoffResultsTest : ::testing::Test {
 
 TEST_F(TakeoffResultsTest, NoObstacleShowsTheStartMassSpeedsAndLimit) {
   held.depthCode = 105;
-  held.runwayCategory = 7;
+  held.runwayCategory = kCategorySlushMedium;
   held.crossWind = 3;
   held.headWind = -2;
   keys.Type("\r");

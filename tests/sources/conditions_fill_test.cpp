@@ -135,7 +135,7 @@ TEST(ConditionsFill, AppliedToTheHeldConditions) {
     EXPECT_EQ(held.airfieldPressure, 744);
     EXPECT_EQ(held.pressureAltitude, PressureAltitude(744));
     EXPECT_EQ(held.airTemperature, 12);
-    EXPECT_EQ(held.runwayState, 5);
+    EXPECT_EQ(held.runwayState, RunwayState::kFlooded);
     EXPECT_EQ(held.precipitationDepth, 2);
     EXPECT_EQ(held.frictionCoefficient, 0.4);
     EXPECT_EQ(held.windDirection, 230);

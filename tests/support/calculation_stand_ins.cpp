@@ -4,48 +4,41 @@
 
 Calculations StandIns(Script& s) {
   Calculations c;
-  c.runwayLimitedTakeoffMass = [&s](const NomogramSource&, ProtocolSink& protocol, double runwayLength, double,
-                                    double, double, double, double, double, double, double, RunwayCategory category,
-                                    std::uint8_t depthCode, std::uint8_t) {
+  c.runwayLimitedTakeoffMass = [&s](const NomogramSource&, ProtocolSink& protocol, const RunwayLimitedInputs& in) {
     s.calls.push_back("runway");
-    s.runwayLengthSeen = runwayLength;
-    s.categorySeen = category;
-    s.depthCodeSeen = depthCode;
+    s.runwayLengthSeen = in.runwayLength;
+    s.categorySeen = in.runwayCategory;
+    s.depthCodeSeen = in.depthCode;
     protocol.Line("runway");
     return s.runway;
   };
-  c.obstacleLimitedMass = [&s](const NomogramSource&, ProtocolSink& protocol, std::uint8_t, double, double altitude,
-                               double, double, double) {
+  c.obstacleLimitedMass = [&s](const NomogramSource&, ProtocolSink& protocol, const ObstacleInputs& in) {
     s.calls.push_back("obstacle");
-    s.altitudeSeen = altitude;
+    s.altitudeSeen = in.pressureAltitude;
     protocol.Line("obstacle");
     return s.obstacle;
   };
-  c.takeoffSpeeds = [&s](const NomogramSource&, ProtocolSink& protocol, double mass, double correctedAsda,
-                         double packedX, std::uint8_t) {
+  c.takeoffSpeeds = [&s](const NomogramSource&, ProtocolSink& protocol, const TakeoffSpeedsInputs& in) {
     s.calls.push_back("speeds");
-    s.actualMassSeen = mass;
-    s.correctedAsdaSeen = correctedAsda;
-    s.packedXSeen = packedX;
+    s.actualMassSeen = in.actualTakeoffMass;
+    s.correctedAsdaSeen = in.correctedAsda;
+    s.packedXSeen = in.packedX;
     protocol.Line("speeds");
     return s.speeds;
   };
-  c.maxLandingMass = [&s](const NomogramSource&, ProtocolSink& protocol, double, double, double, double, double,
-                          double, double, RunwayCategory, bool alternate, std::uint8_t depthCode) {
+  c.maxLandingMass = [&s](const NomogramSource&, ProtocolSink& protocol, const MaxLandingMassInputs& in) {
     s.calls.push_back("landing");
-    s.alternateSeen = alternate;
-    s.depthCodeSeen = depthCode;
+    s.alternateSeen = in.alternateAirfield;
+    s.depthCodeSeen = in.depthCode;
     protocol.Line("landing");
     return s.landing;
   };
-  c.landingSpeeds = [&s](const NomogramSource&, ProtocolSink&, double mass, double, double, double) {
+  c.landingSpeeds = [&s](const NomogramSource&, ProtocolSink&, const LandingSpeedsInputs& in) {
     s.calls.push_back("landingSpeeds");
-    s.actualMassSeen = mass;
+    s.actualMassSeen = in.actualLandingMass;
     return s.landingSpeeds;
   };
-  c.expectedTakeoffNoise = [&s](const NomogramSource&, double, double, double, double, double, double,
-                                std::uint8_t) { return s.noise; };
-  c.noiseLimitedTakeoff = [&s](const NomogramSource&, double, double, double, double, double, double, std::uint8_t,
-                               double) { return s.noiseLimit; };
+  c.expectedTakeoffNoise = [&s](const NomogramSource&, const NoiseTakeoffInputs&) { return s.noise; };
+  c.noiseLimitedTakeoff = [&s](const NomogramSource&, const NoiseTakeoffInputs&, double) { return s.noiseLimit; };
   return c;
 }

@@ -20,7 +20,7 @@ struct Script {
 
   std::vector<std::string> calls;  // "runway", "obstacle", "speeds", "landing", "landingSpeeds"
   double runwayLengthSeen = 0, altitudeSeen = 0, actualMassSeen = 0, correctedAsdaSeen = 0, packedXSeen = 0;
-  RunwayCategory categorySeen = 0;
+  RunwayCategory categorySeen = kCategoryDry;
   std::uint8_t depthCodeSeen = 0;
   bool alternateSeen = false;
 };

@@ -17,12 +17,23 @@ NomogramFixture LandingFixture() {
   return f;
 }
 
+MaxLandingMassInputs AsInputs(const LandingInput& in) {
+  return {.runwayLength = in.runwayLength,
+          .runwaySlope = in.runwaySlope,
+          .airTemperature = in.airTemperature,
+          .headWind = in.headWind,
+          .crossWind = in.crossWind,
+          .airfieldPressure = in.airfieldPressure,
+          .frictionCoefficient = in.frictionCoefficient,
+          .runwayCategory = static_cast<RunwayCategory>(in.runwayCategory),
+          .alternateAirfield = in.alternateAirfield,
+          .depthCode = in.depthCode};
+}
+
 LandingRun RunMaxLandingMass(const NomogramSource& data, const LandingInput& in) {
   MemoryProtocol protocol;
   LandingRun run;
-  run.result = MaxLandingMass(data, protocol, in.runwayLength, in.runwaySlope, in.airTemperature, in.headWind,
-                              in.crossWind, in.airfieldPressure, in.frictionCoefficient, in.runwayCategory,
-                              in.alternateAirfield, in.depthCode);
+  run.result = MaxLandingMass(data, protocol, AsInputs(in));
   run.lines = Utf8Lines(protocol);
   return run;
 }

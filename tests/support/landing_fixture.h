@@ -30,7 +30,7 @@ struct LandingInput {
   double crossWind = 0;
   double airfieldPressure = 760;
   double frictionCoefficient = 0.5;
-  RunwayCategory runwayCategory = 0;
+  int runwayCategory = 0;  // the manual's number 0..11
   bool alternateAirfield = false;
   std::uint8_t depthCode = 0;
 };
@@ -40,6 +40,7 @@ struct LandingRun {
   std::vector<std::string> lines;  // the protocol, converted to UTF-8
 };
 
+MaxLandingMassInputs AsInputs(const LandingInput& in);
 LandingRun RunMaxLandingMass(const NomogramSource& data, const LandingInput& in);
 
 // The protocol line that starts with label, "" when there is none.

@@ -101,9 +101,22 @@ NomogramFixture TakeoffFixture() {
   return f;
 }
 
+RunwayLimitedInputs AsInputs(const RunwayInputs& in) {
+  return {.runwayLength = in.runwayLength,
+          .stopwayLength = in.stopwayLength,
+          .clearwayLength = in.clearwayLength,
+          .runwaySlope = in.runwaySlope,
+          .airTemperature = in.airTemperature,
+          .headWind = in.headWind,
+          .crossWind = in.crossWind,
+          .airfieldPressure = in.airfieldPressure,
+          .frictionCoefficient = in.frictionCoefficient,
+          .runwayCategory = static_cast<RunwayCategory>(in.runwayCategory),
+          .depthCode = in.depthCode,
+          .flapAngle = in.flapAngle};
+}
+
 RunwayLimitedResult RunRunwayLimited(const NomogramSource& data, ProtocolSink& protocol, const RunwayInputs& in) {
-  return RunwayLimitedTakeoffMass(data, protocol, in.runwayLength, in.stopwayLength, in.clearwayLength, in.runwaySlope,
-                                  in.airTemperature, in.headWind, in.crossWind, in.airfieldPressure,
-                                  in.frictionCoefficient, in.runwayCategory, in.depthCode, in.flapAngle);
+  return RunwayLimitedTakeoffMass(data, protocol, AsInputs(in));
 }
 

@@ -33,10 +33,20 @@ struct RunwayInputs {
   double crossWind = 0;
   double airfieldPressure = 760;
   double frictionCoefficient = 0.6;
-  RunwayCategory runwayCategory = 0;
+  int runwayCategory = 0;  // the manual's number 0..11
   std::uint8_t depthCode = 0;
   std::uint8_t flapAngle = 30;
 };
 
+RunwayLimitedInputs AsInputs(const RunwayInputs& in);
+
+// An obstacle 50 m high 5000 m from the start, flaps 30, 15 degrees at sea
+// level, calm air.
+inline constexpr ObstacleInputs kOrdinaryObstacle{.flapAngle = 30,
+                                                  .airTemperature = 15,
+                                                  .pressureAltitude = 0,
+                                                  .headWind = 0,
+                                                  .obstacleHeight = 50,
+                                                  .obstacleDistance = 5000};
 RunwayLimitedResult RunRunwayLimited(const NomogramSource& data, ProtocolSink& protocol, const RunwayInputs& in);
 

@@ -87,7 +87,7 @@ TEST(BatchTable, EqualsTheScreensTableCellForCell) {
     parameter(c.paragraphDowns, c.paragraphs);
     keys.Type(" ");
     NullProtocol protocol;
-    RunCharacteristicsTable(ui, held, c.menuChoice == 1 ? TableKind::kTakeoff : TableKind::kLanding, false, data, protocol, Calculations{});
+    RunCharacteristicsTable(ui, held, c.menuChoice == 1 ? TakeoffOrLanding::kTakeoff : TakeoffOrLanding::kLanding, false, data, protocol, Calculations{});
     ASSERT_TRUE(keys.keys.empty());
     EXPECT_EQ(answer["file"].get<std::vector<std::string>>(), FileLinesUtf8("tab86"));
 

@@ -19,7 +19,7 @@ struct ComputeTest : ::testing::Test {
   MemoryProtocol protocol;
   NomogramSource data;  // the stand-ins read nothing
 
-  TableResults Compute(TableRequest& r, TableKind kind = TableKind::kTakeoff,
+  TableResults Compute(TableRequest& r, TakeoffOrLanding kind = TakeoffOrLanding::kTakeoff,
                        const TableProgress& progress = {}) {
     return ComputeTable(r, held, kind, false, data, protocol, fakes.Make(), progress);
   }
@@ -38,7 +38,7 @@ TEST_F(ComputeTest, VisitsParagraphsThenRowsThenColumnsAndLeavesTheHeldCondition
   const HeldConditions entered = held;
   TableRequest r = TemperatureByWindByPressure({10, 20, 30, 40, 50}, {0, 5}, {700, 760});
   std::vector<std::string> visited;
-  const TableResults results = Compute(r, TableKind::kTakeoff,
+  const TableResults results = Compute(r, TakeoffOrLanding::kTakeoff,
                                        [&](const TableRequest&, const HeldConditions& c, int k, int j, int i) {
                                          visited.push_back(std::to_string(k) + std::to_string(j) +
                                                            std::to_string(i) + "@" +
@@ -112,22 +112,19 @@ TEST_F(ComputeTest, AMassThatIsNotFiniteMarksItsCellFailed) {
   held.obstaclePresent = 1;
   Calculations calc = fakes.Make();
   const auto runway = calc.runwayLimitedTakeoffMass;
-  calc.runwayLimitedTakeoffMass = [runway](const NomogramSource& d, ProtocolSink& p, double l, double s, double cw,
-                                           double sl, double t, double w, double x, double pr, double f,
-                                           RunwayCategory rc, std::uint8_t dc, std::uint8_t fl) {
-    RunwayLimitedResult r = runway(d, p, l, s, cw, sl, t, w, x, pr, f, rc, dc, fl);
-    if (t == 20) r.maxMass = std::numeric_limits<double>::quiet_NaN();
+  calc.runwayLimitedTakeoffMass = [runway](const NomogramSource& d, ProtocolSink& p, const RunwayLimitedInputs& in) {
+    RunwayLimitedResult r = runway(d, p, in);
+    if (in.airTemperature == 20) r.maxMass = std::numeric_limits<double>::quiet_NaN();
     return r;
   };
   const auto obstacle = calc.obstacleLimitedMass;
-  calc.obstacleLimitedMass = [obstacle](const NomogramSource& d, ProtocolSink& p, std::uint8_t fl, double t,
-                                        double h, double w, double oh, double od) {
-    ObstacleResult r = obstacle(d, p, fl, t, h, w, oh, od);
-    if (t == 30) r.obstacleLimitedMass = std::numeric_limits<double>::infinity();
+  calc.obstacleLimitedMass = [obstacle](const NomogramSource& d, ProtocolSink& p, const ObstacleInputs& in) {
+    ObstacleResult r = obstacle(d, p, in);
+    if (in.airTemperature == 30) r.obstacleLimitedMass = std::numeric_limits<double>::infinity();
     return r;
   };
   TableRequest r = TemperatureByWindByPressure({10, 20, 30, 40, 50}, {0}, {760});
-  const TableResults results = ComputeTable(r, held, TableKind::kTakeoff, false, data, protocol, calc, {});
+  const TableResults results = ComputeTable(r, held, TakeoffOrLanding::kTakeoff, false, data, protocol, calc, {});
   for (int column : {1, 2}) {
     EXPECT_EQ(results.At(0, 0, column).mass, kFailedMass) << column;
     EXPECT_EQ(results.At(0, 0, column).speed, kFailedSpeed) << column;
@@ -147,7 +144,7 @@ TEST_F(ComputeTest, LandingCellsLoseTheirMassWhenTheSpeedFails) {
   fakes.failLanding = [](double t) { return t == 20; };
   fakes.failLandingSpeeds = [](double mass) { return mass == 180 - 30; };
   TableRequest r = TemperatureByWindByPressure({10, 20, 30, 40, 50}, {0}, {760});
-  const TableResults results = Compute(r, TableKind::kLanding);
+  const TableResults results = Compute(r, TakeoffOrLanding::kLanding);
   const TableCell* cells = &results.At(0, 0, 0);
   EXPECT_EQ(cells[0].mass, 170);
   EXPECT_EQ(cells[0].speed, 220);
@@ -165,7 +162,7 @@ TEST_F(ComputeTest, FrictionAboveOneIsComputedAndShownAsOne) {
   r.rowParameter = Parameter(K::kTemperature, {10, 20});
   r.paragraphParameter = Parameter(K::kWind, {0, 3});
   std::vector<double> shown;
-  Compute(r, TableKind::kTakeoff,
+  Compute(r, TakeoffOrLanding::kTakeoff,
           [&](const TableRequest& request, const HeldConditions& c, int, int, int i) {
             if (i == 4) shown.push_back(c.frictionCoefficient + request.columnParameter.values[4]);
           });

@@ -52,7 +52,7 @@ struct DialogueTest : ::testing::Test {
   void TearDown() override { std::filesystem::current_path(before); }
 
   // Runs the table; false when the script ran out before it returned.
-  bool Run(TableKind kind = TableKind::kTakeoff, bool alternateAirfield = false) {
+  bool Run(TakeoffOrLanding kind = TakeoffOrLanding::kTakeoff, bool alternateAirfield = false) {
     try {
       RunCharacteristicsTable(ui, held, kind, alternateAirfield, NomogramSource{}, protocol, fakes.Make());
       return true;
@@ -384,7 +384,7 @@ TEST_F(DialogueTest, AFailedWriteLeavesTheExistingFileIntact) {
 TEST_F(DialogueTest, ALandingTableIsHeadedAsOne) {
   TypeExample();
   keys.Type(" ");
-  ASSERT_TRUE(Run(TableKind::kLanding));
+  ASSERT_TRUE(Run(TakeoffOrLanding::kLanding));
   const std::string file = Utf8FromCp866(ReadBytes("tab86"));
   EXPECT_EQ(file.substr(0, file.find('\r')), "*** TEST ***  ПАРАМЕТРЫ ПОСАДКИ ИЛ-86  (М макс / Vн.т.)");
 }
@@ -393,15 +393,15 @@ TEST_F(DialogueTest, ALandingTableIsHeadedAsOne) {
 // (held in its depth code; the held depth is the takeoff's), the alternate
 // airfield and the cross wind.
 TEST_F(DialogueTest, ALandingTableShowsTheLandingsDepthAirfieldAndCrossWind) {
-  held.runwayState = 6;
+  held.runwayState = RunwayState::kSlushOrWetSnow;
   held.precipitationDepth = 0;  // the takeoff's
   held.depthCode = 2;           // the landing's 2 mm
-  held.runwayCategory = 6;
+  held.runwayCategory = kCategorySlushThin;
   held.crossWind = -4;
   const HeldConditions entered = held;
   TypeExample();
   keys.Type(" ");
-  ASSERT_TRUE(Run(TableKind::kLanding, true));
+  ASSERT_TRUE(Run(TakeoffOrLanding::kLanding, true));
   const std::string file = Utf8FromCp866(ReadBytes("tab86"));
   std::vector<std::string> lines;
   for (std::size_t start = 0, end; (end = file.find("\r\n", start)) != std::string::npos; start = end + 2)

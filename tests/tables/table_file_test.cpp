@@ -63,8 +63,8 @@ TEST_F(ExampleFile, IsWrittenByteForByteFromTheRealCalculations) {
   NomogramSource data;
   data.path = PERFCALC_BUNDLED_DATA;
   NullProtocol protocol;
-  const TableResults results = ComputeTable(request, held, TableKind::kTakeoff, false, data, protocol, Calculations{});
-  WriteTableFile(request, results, held, TableKind::kTakeoff, false);
+  const TableResults results = ComputeTable(request, held, TakeoffOrLanding::kTakeoff, false, data, protocol, Calculations{});
+  WriteTableFile(request, results, held, TakeoffOrLanding::kTakeoff, false);
 
   const std::string expected = ExampleTableFile();
   EXPECT_EQ(ReadBytes("tab86"), expected);
@@ -73,7 +73,7 @@ TEST_F(ExampleFile, IsWrittenByteForByteFromTheRealCalculations) {
 
 // A table of the given parameters whose cells all hold mass 187.25 and V1 251.5.
 std::vector<std::string> LinesOf(const TableRequest& r, const HeldConditions& c,
-                                 TableKind kind = TableKind::kTakeoff, bool alternateAirfield = false) {
+                                 TakeoffOrLanding kind = TakeoffOrLanding::kTakeoff, bool alternateAirfield = false) {
   TableResults results;
   results.paragraphs = static_cast<int>(r.paragraphParameter.values.size());
   results.rows = static_cast<int>(r.rowParameter.values.size());
@@ -120,9 +120,9 @@ TEST(TableFileHeader, EndsLineThreeWithTheConditionThatIsNotVaried) {
   for (const FixedConditionCase& k : cases) {
     SCOPED_TRACE(k.what);
     HeldConditions c = TakeoffHeld();
-    c.runwayState = k.runwayState;
+    c.runwayState = static_cast<RunwayState>(k.runwayState);
     c.precipitationDepth = static_cast<std::uint8_t>(k.depth);
-    c.runwayCategory = DeriveRunwayCategory(k.runwayState, k.depth);
+    c.runwayCategory = DeriveRunwayCategory(c.runwayState, k.depth);
     c.headWind = k.headWind;
     TableRequest r;
     r.columnParameter = Of(k.column, {1, 2, 3, 4, 5});
@@ -177,7 +177,7 @@ TEST(TableFileLayout, LandingHeaderAndTheObstacleLine) {
   r.columnParameter = Of(K::kPressure, {700, 720, 740, 760, 780});
   r.rowParameter = Of(K::kTemperature, {-10.5});
   r.paragraphParameter = Of(K::kFriction, {0.6});
-  const std::vector<std::string> lines = LinesOf(r, c, TableKind::kLanding);
+  const std::vector<std::string> lines = LinesOf(r, c, TakeoffOrLanding::kLanding);
   EXPECT_EQ(lines[0], "*** Внуково 24 ***  ПАРАМЕТРЫ ПОСАДКИ ИЛ-86  (М макс / Vн.т.)");
   EXPECT_EQ(lines[1], "ВПП 3200  Уклон -1.5  Закр. 40  СКВ Выкл.");
   EXPECT_EQ(lines[3], " Н преп = 60  S преп = 4500");
@@ -191,20 +191,20 @@ TEST(TableFileLayout, LandingHeaderAndTheObstacleLine) {
 TEST(TableFileLayout, SaysTheAirfieldTheCrossWindTheUnitsAndTheNines) {
   struct Case {
     const char* what;
-    TableKind kind;
+    TakeoffOrLanding kind;
     bool alternate;
     double crossWind;
     const char* conditionsLine;
     const char* ninesLine;
   };
   const std::vector<Case> cases = {
-      {"takeoff", TableKind::kTakeoff, false, 3.42, "Ветер бок.  3.4",
+      {"takeoff", TakeoffOrLanding::kTakeoff, false, 3.42, "Ветер бок.  3.4",
        "999.9 / 999 - взлет невозможен или выход за пределы шкал номограммы"},
-      {"takeoff, the alternate flag has no say", TableKind::kTakeoff, true, -12, "Ветер бок. -12.0",
+      {"takeoff, the alternate flag has no say", TakeoffOrLanding::kTakeoff, true, -12, "Ветер бок. -12.0",
        "999.9 / 999 - взлет невозможен или выход за пределы шкал номограммы"},
-      {"landing at the destination", TableKind::kLanding, false, 0, "Аэродром назначения  Ветер бок.  0.0",
+      {"landing at the destination", TakeoffOrLanding::kLanding, false, 0, "Аэродром назначения  Ветер бок.  0.0",
        "999.9 / 999 - посадка невозможна или выход за пределы шкал номограммы"},
-      {"landing at the alternate", TableKind::kLanding, true, 7.5, "Аэродром запасной    Ветер бок.  7.5",
+      {"landing at the alternate", TakeoffOrLanding::kLanding, true, 7.5, "Аэродром запасной    Ветер бок.  7.5",
        "999.9 / 999 - посадка невозможна или выход за пределы шкал номограммы"},
   };
   for (const Case& k : cases) {

@@ -5,28 +5,28 @@
 
 Calculations TableFakes::Make() {
   Calculations c;
-  c.runwayLimitedTakeoffMass = [this](const NomogramSource&, ProtocolSink& protocol, double, double, double, double,
-                                      double airTemperature, double headWind, double, double airfieldPressure,
-                                      double, RunwayCategory, std::uint8_t, std::uint8_t) {
+  c.runwayLimitedTakeoffMass = [this](const NomogramSource&, ProtocolSink& protocol, const RunwayLimitedInputs& in) {
+    const double airTemperature = in.airTemperature;
+    const double headWind = in.headWind;
     if (onRunwayCall) onRunwayCall();
     protocol.Line("runway t=" + Fixed(airTemperature, 0, 0) + " w=" + Fixed(headWind, 0, 0));
     RunwayLimitedResult r;
-    r.calcError = failRunway(airTemperature, headWind, airfieldPressure) ? kCalcTemperatureTooHigh : kCalcOk;
+    r.calcError = failRunway(airTemperature, headWind, in.airfieldPressure) ? kCalcTemperatureTooHigh : kCalcOk;
     r.maxMass = 200 - airTemperature;
     r.correctedAsda = 3000;
     r.packedX = 0.5;
     return r;
   };
-  c.obstacleLimitedMass = [this](const NomogramSource&, ProtocolSink& protocol, std::uint8_t, double airTemperature,
-                                 double pressureAltitude, double headWind, double, double) {
+  c.obstacleLimitedMass = [this](const NomogramSource&, ProtocolSink& protocol, const ObstacleInputs& in) {
     protocol.Line("obstacle");
-    obstacleAltitudes.push_back(pressureAltitude);
+    obstacleAltitudes.push_back(in.pressureAltitude);
     ObstacleResult r;
-    r.outcome = failObstacle(airTemperature, headWind) ? ObstacleOutcome::kSearchFailed : ObstacleOutcome::kOk;
-    r.obstacleLimitedMass = 150 + headWind;
+    r.outcome = failObstacle(in.airTemperature, in.headWind) ? ObstacleOutcome::kSearchFailed : ObstacleOutcome::kOk;
+    r.obstacleLimitedMass = 150 + in.headWind;
     return r;
   };
-  c.takeoffSpeeds = [this](const NomogramSource&, ProtocolSink& protocol, double mass, double, double, std::uint8_t) {
+  c.takeoffSpeeds = [this](const NomogramSource&, ProtocolSink& protocol, const TakeoffSpeedsInputs& in) {
+    const double mass = in.actualTakeoffMass;
     protocol.Line("speeds");
     speedsMasses.push_back(mass);
     TakeoffSpeedsResult r;
@@ -34,15 +34,15 @@ Calculations TableFakes::Make() {
     r.speedV1 = mass + 100;
     return r;
   };
-  c.maxLandingMass = [this](const NomogramSource&, ProtocolSink& protocol, double, double, double airTemperature,
-                            double, double, double, double, RunwayCategory, bool, std::uint8_t) {
+  c.maxLandingMass = [this](const NomogramSource&, ProtocolSink& protocol, const MaxLandingMassInputs& in) {
     protocol.Line("landing");
     MaxLandingMassResult r;
-    r.calcError = failLanding(airTemperature) ? kCalcAltitudeOutOfRange : kCalcOk;
-    r.maxLandingMass = 180 - airTemperature;
+    r.calcError = failLanding(in.airTemperature) ? kCalcAltitudeOutOfRange : kCalcOk;
+    r.maxLandingMass = 180 - in.airTemperature;
     return r;
   };
-  c.landingSpeeds = [this](const NomogramSource&, ProtocolSink& protocol, double mass, double, double, double) {
+  c.landingSpeeds = [this](const NomogramSource&, ProtocolSink& protocol, const LandingSpeedsInputs& in) {
+    const double mass = in.actualLandingMass;
     protocol.Line("landing speeds");
     LandingSpeedsResult r;
     r.calcError = failLandingSpeeds(mass) ? kCalcAltitudeOutOfRange : kCalcOk;

@@ -16,9 +16,10 @@ TEST(TakeoffDataFile, MissingFileStopsEachCalculationBeforeAnyLine) {
   RunwayInputs badFlaps;
   badFlaps.flapAngle = 22;  // would fail with code 8 once the file is open
   EXPECT_EQ(FileErrorNumberOf([&] { RunRunwayLimited(missing, protocol, badFlaps); }), kIoFileNotFound);
-  EXPECT_EQ(FileErrorNumberOf([&] { ObstacleLimitedMass(missing, protocol, 30, 15, 0, 0, 50, 5000); }),
+  EXPECT_EQ(FileErrorNumberOf([&] { ObstacleLimitedMass(missing, protocol, kOrdinaryObstacle); }),
             kIoFileNotFound);
-  EXPECT_EQ(FileErrorNumberOf([&] { TakeoffSpeeds(missing, protocol, 129, 3150, 400.03, 30); }), kIoFileNotFound);
+  const TakeoffSpeedsInputs speeds{.actualTakeoffMass = 129, .correctedAsda = 3150, .packedX = 400.03, .flapAngle = 30};
+  EXPECT_EQ(FileErrorNumberOf([&] { TakeoffSpeeds(missing, protocol, speeds); }), kIoFileNotFound);
   EXPECT_TRUE(protocol.lines.empty());
 }
 
@@ -26,7 +27,7 @@ TEST(TakeoffDataFile, ShortFileStopsWhereTheRecordIsMissing) {
   const NomogramFixture full = TakeoffFixture();
   const NomogramFixture cut = full.FirstRecords(kObstacleCurveFlaps30Records - 1);  // ends just before the curves
   MemoryProtocol protocol;
-  EXPECT_EQ(FileErrorNumberOf([&] { ObstacleLimitedMass(cut.Source(), protocol, 30, 15, 0, 0, 50, 5000); }),
+  EXPECT_EQ(FileErrorNumberOf([&] { ObstacleLimitedMass(cut.Source(), protocol, kOrdinaryObstacle); }),
             kIoReadBeyondEnd);
   EXPECT_EQ(protocol.lines.size(), 1u);  // the obstacle line, written before the curve is read
 }

@@ -49,7 +49,13 @@ TEST(ObstacleLimitedMass, CurvesWindTemperatureAndAltitudeBands) {
     SCOPED_TRACE(c.name);
     MemoryProtocol protocol;
     const ObstacleResult r =
-        ObstacleLimitedMass(data, protocol, c.flaps, c.temperature, c.altitude, c.headWind, 50, 5000);
+        ObstacleLimitedMass(data, protocol,
+                            {.flapAngle = c.flaps,
+                             .airTemperature = c.temperature,
+                             .pressureAltitude = c.altitude,
+                             .headWind = c.headWind,
+                             .obstacleHeight = 50,
+                             .obstacleDistance = 5000});
     ASSERT_EQ(r.outcome, ObstacleOutcome::kOk);
     EXPECT_NEAR(r.obstacleLimitedMass, c.mass, 1e-6);
     const auto lines = Utf8Lines(protocol);
@@ -60,7 +66,7 @@ TEST(ObstacleLimitedMass, CurvesWindTemperatureAndAltitudeBands) {
 
 TEST(ObstacleLimitedMass, WholeRunWritesTheseBytes) {
   MemoryProtocol protocol;
-  const ObstacleResult r = ObstacleLimitedMass(TakeoffFixture().Source(), protocol, 30, 15, 0, 0, 50, 5000);
+  const ObstacleResult r = ObstacleLimitedMass(TakeoffFixture().Source(), protocol, kOrdinaryObstacle);
   ASSERT_EQ(r.outcome, ObstacleOutcome::kOk);
   const std::vector<std::string> expected = {
       Cp("Высота и удаление препятствия    50      5000"),
@@ -90,7 +96,9 @@ TEST(ObstacleLimitedMass, ImpossibleFlapsAndAFailedSearchGiveNoMass) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     MemoryProtocol protocol;
-    const ObstacleResult r = ObstacleLimitedMass(c.fixture.Source(), protocol, c.flaps, 15, 0, 0, 50, 5000);
+    ObstacleInputs in = kOrdinaryObstacle;
+    in.flapAngle = c.flaps;
+    const ObstacleResult r = ObstacleLimitedMass(c.fixture.Source(), protocol, in);
     EXPECT_EQ(r.outcome, c.outcome);
     EXPECT_EQ(r.obstacleLimitedMass, 0.0);
     EXPECT_EQ(Utf8Lines(protocol), std::vector<std::string>{"Высота и удаление препятствия    50      5000"});

@@ -281,17 +281,33 @@ TEST(MassByClimbGradient, AltitudeBandsAndThresholds) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.temperature << " deg, " << c.rawAltitude << " m");
-    EXPECT_NEAR(MassByClimbGradient(file, c.temperature, c.rawAltitude, c.flaps, c.airConditioning), c.mass, 1e-9);
+    EXPECT_NEAR(MassByClimbGradient(file, {.temperature = c.temperature,
+                                           .rawAltitude = c.rawAltitude,
+                                           .altitude = 0,
+                                           .flapAngle = c.flaps,
+                                           .airConditioning = c.airConditioning,
+                                           .headWind = 0}),
+                c.mass, 1e-9);
   }
+}
+
+// The conditions of the tyre limit: temperature, altitude, flaps, head wind.
+LimitConditions Tyre(double temperature, double altitude, std::uint8_t flapAngle, double headWind) {
+  return {.temperature = temperature,
+          .rawAltitude = altitude,
+          .altitude = altitude,
+          .flapAngle = flapAngle,
+          .airConditioning = false,
+          .headWind = headWind};
 }
 
 TEST(MassByTyreSpeed, TemperatureFlapsAltitudeAndTailWind) {
   const NomogramFile file = OpenNomogramFile(TakeoffFixture().Source());
-  EXPECT_NEAR(MassByTyreSpeed(file, 15, 0, 30, 0), 205, 1e-9);
-  EXPECT_NEAR(MassByTyreSpeed(file, 15, 0, 30, 5), 205, 1e-9);  // head wind: no correction
-  EXPECT_NEAR(MassByTyreSpeed(file, 15, 0, 30, -5), 195, 1e-9);
-  EXPECT_NEAR(MassByTyreSpeed(file, 15, 500, 20, 0), 190, 1e-9);
-  EXPECT_NEAR(MassByTyreSpeed(file, -40, 0, 15, 0), 135, 1e-9);
+  EXPECT_NEAR(MassByTyreSpeed(file, Tyre(15, 0, 30, 0)), 205, 1e-9);
+  EXPECT_NEAR(MassByTyreSpeed(file, Tyre(15, 0, 30, 5)), 205, 1e-9);  // head wind: no correction
+  EXPECT_NEAR(MassByTyreSpeed(file, Tyre(15, 0, 30, -5)), 195, 1e-9);
+  EXPECT_NEAR(MassByTyreSpeed(file, Tyre(15, 500, 20, 0)), 190, 1e-9);
+  EXPECT_NEAR(MassByTyreSpeed(file, Tyre(-40, 0, 15, 0)), 135, 1e-9);
 }
 
 TEST(SelectLimit, SmallestLimitAndTheTieRules) {
@@ -314,7 +330,8 @@ TEST(SelectLimit, SmallestLimitAndTheTieRules) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const LimitSelection s = SelectLimit(c.md, 0.8, c.mr, 0.9, c.mc, c.mt);
+    const LimitSelection s = SelectLimit(
+        {.massD = c.md, .speedRatioD = 0.8, .massR = c.mr, .speedRatioR = 0.9, .climbMass = c.mc, .tyreMass = c.mt});
     EXPECT_EQ(s.mass, c.mass);
     EXPECT_EQ(s.speedRatio, c.ratio);
     EXPECT_EQ(s.reason, c.reason);

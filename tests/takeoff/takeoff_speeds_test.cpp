@@ -140,7 +140,9 @@ TEST(TakeoffSpeeds, RangesThresholdsEdgesAndFlapsCaseByCase) {
     NomogramFixture fixture = TakeoffFixture();
     c.tweak(fixture);
     MemoryProtocol protocol;
-    const TakeoffSpeedsResult r = TakeoffSpeeds(fixture.Source(), protocol, c.mass, 3150, c.packedX, c.flaps);
+    const TakeoffSpeedsResult r = TakeoffSpeeds(
+        fixture.Source(), protocol,
+        {.actualTakeoffMass = c.mass, .correctedAsda = 3150, .packedX = c.packedX, .flapAngle = c.flaps});
     EXPECT_EQ(r.calcError, c.code);
     const auto lines = Utf8Lines(protocol);
     ASSERT_EQ(lines.size(), c.lines);
@@ -157,7 +159,9 @@ TEST(TakeoffSpeeds, RangesThresholdsEdgesAndFlapsCaseByCase) {
 
 TEST(TakeoffSpeeds, WholeRunWritesTheseBytes) {
   MemoryProtocol protocol;
-  const TakeoffSpeedsResult r = TakeoffSpeeds(TakeoffFixture().Source(), protocol, 180, 3150, kPackedX, 30);
+  const TakeoffSpeedsResult r = TakeoffSpeeds(
+      TakeoffFixture().Source(), protocol,
+      {.actualTakeoffMass = 180, .correctedAsda = 3150, .packedX = kPackedX, .flapAngle = 30});
   ASSERT_EQ(r.calcError, kCalcOk);
   EXPECT_NEAR(r.speedV1, 228, 1e-6);
   EXPECT_NEAR(r.speedV2, 244, 1e-6);
@@ -201,7 +205,11 @@ TEST(TakeoffSpeeds, TakesTheValuesOfTheRunwayLimitedMass) {
   ASSERT_EQ(runway.calcError, kCalcOk);
   MemoryProtocol protocol;
   const TakeoffSpeedsResult r =
-      TakeoffSpeeds(data, protocol, 180, runway.correctedAsda, runway.packedX, RunwayInputs{}.flapAngle);
+      TakeoffSpeeds(data, protocol,
+                    {.actualTakeoffMass = 180,
+                     .correctedAsda = runway.correctedAsda,
+                     .packedX = runway.packedX,
+                     .flapAngle = RunwayInputs{}.flapAngle});
   ASSERT_EQ(r.calcError, kCalcOk);
   EXPECT_EQ(Utf8Lines(protocol)[3], "xd , xp       40.0 30.0");
   EXPECT_NEAR(r.speedV1, 228, 1e-6);

@@ -33,6 +33,7 @@ void ClearCanvas(Canvas& canvas) {
 
 void PutPixel(Canvas& canvas, int x, int y, int colour) { SetPixelClipped(canvas, x, y, PaletteIndex(colour)); }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): two points, x before y
 void DrawLine(Canvas& canvas, int x0, int y0, int x1, int y1) {
   const std::uint8_t colour = PaletteIndex(canvas.drawColour);
   long long ax = x0, ay = y0, bx = x1, by = y1;
@@ -67,6 +68,7 @@ void DrawLine(Canvas& canvas, int x0, int y0, int x1, int y1) {
   }
 }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): x, y of a point
 void MoveTo(Canvas& canvas, int x, int y) {
   canvas.currentX = x;
   canvas.currentY = y;
@@ -77,6 +79,7 @@ void LineTo(Canvas& canvas, int x, int y) {
   MoveTo(canvas, x, y);
 }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the corners, x before y
 void Bar(Canvas& canvas, int left, int top, int right, int bottom) {
   constexpr std::uint8_t kDefaultFillColour = 15;
   if (left > right) std::swap(left, right);
@@ -90,6 +93,7 @@ void Bar(Canvas& canvas, int left, int top, int right, int bottom) {
     for (int x = fromX; x <= toX; ++x) SetPixelClipped(canvas, x, y, kDefaultFillColour);
 }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): x, y of a point
 void OutTextXY(Canvas& canvas, int x, int y, std::string_view cp866Text) {
   const std::uint8_t colour = PaletteIndex(canvas.drawColour);
   long long left = x;

@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+#include "platform/files/write_target.h"
+
 int IoErrorNumberOfErrno(int e) {
   switch (e) {
     case ENOENT: return kIoFileNotFound;
@@ -28,7 +30,6 @@ std::string DescribeFileIoError(const FileIoError& error) {
   return "Ошибка ввода-вывода " + std::to_string(error.number) + ": " + error.what();
 }
 
-
 std::string WriteFailureReason(int e) {
   switch (e) {
     case EACCES:
@@ -41,6 +42,7 @@ std::string WriteFailureReason(int e) {
     case ENOTDIR: return "нет такого каталога";
     case EISDIR: return "на этом месте каталог";
     case ENAMETOOLONG: return "слишком длинное имя";
+    case kNotARegularFile: return "это не обычный файл";
     default: return "ошибка ввода-вывода";
   }
 }

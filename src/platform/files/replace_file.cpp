@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "platform/files/file_error.h"
+#include "platform/files/write_target.h"
 
 namespace {
 
@@ -109,15 +110,8 @@ void RemoveStaleTemporaries(const std::string& path) {
 // may be written.
 void CheckTarget(const std::string& path, const std::string& name) {
   if (path.empty()) throw FileIoError(kIoFileNotFound, path, "не задано имя файла");
-  struct stat st {};
-  if (stat(path.c_str(), &st) != 0) {
-    if (errno == ENOENT) return;  // a new file; whether its directory exists is seen on creating
-    Fail(name, errno);
-  }
-  if (S_ISDIR(st.st_mode)) Fail(name, EISDIR);
-  if (!S_ISREG(st.st_mode))
-    throw FileIoError(kIoAccessDenied, name, "нельзя записать файл " + name + ": это не обычный файл");
-  if (access(path.c_str(), W_OK) != 0) Fail(name, errno);
+  if (const int e = WriteTargetProblem(path); e != 0) Fail(name, e);
+  if (access(path.c_str(), W_OK) != 0 && errno != ENOENT) Fail(name, errno);
 }
 
 mode_t ModeFor(const std::string& target) {
@@ -147,6 +141,8 @@ int WriteAll(int fd, const std::string& text) {
 int WriteThroughTemporary(const std::string& name, const std::function<int(int fd)>& write) {
   const std::string path = Resolved(name);
   if (path.empty()) return name.empty() ? ENOENT : errno;
+  // Never renamed over a device, FIFO or directory (nor one made in its /dev).
+  if (const int e = WriteTargetProblem(path); e != 0) return e;
   const EndingSignalsHeld held;
   RemoveStaleTemporaries(path);
   std::string temporary = path + ".~XXXXXX";

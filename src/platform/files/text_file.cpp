@@ -1,20 +1,38 @@
 #include "platform/files/text_file.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <utility>
 
 #include "platform/files/file_error.h"
+#include "platform/files/write_target.h"
 
 namespace {
 
 // The run-time library's number for an operation on a file that is not open.
 constexpr int kIoFileNotOpen = 103;
 
+[[noreturn]] void FailToCreate(const std::string& path, int e) {
+  throw FileIoError(IoErrorNumberOfErrno(e), path, "не удается создать файл " + path + ": " + WriteFailureReason(e));
+}
+
+// Created, or emptied, only where the rule of written files allows; the
+// open does not wait (a FIFO put there after the look cannot block it) and
+// what it opened is looked at again before anything is emptied.
 std::FILE* CreateEmpty(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (const int e = WriteTargetProblem(path); e != 0) FailToCreate(path, e);
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+  // ENXIO: a FIFO without a reader.
+  if (fd < 0) FailToCreate(path, errno == ENXIO ? kNotARegularFile : errno);
+  int e = OpenedTargetProblem(fd);
+  if (e == 0 && (ftruncate(fd, 0) != 0 || fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)) e = errno;
+  std::FILE* file = e == 0 ? fdopen(fd, "wb") : nullptr;
   if (file == nullptr) {
-    const int e = errno;
-    throw FileIoError(IoErrorNumberOfErrno(e), path, "не удается создать файл " + path + ": " + WriteFailureReason(e));
+    if (e == 0) e = errno;
+    close(fd);
+    FailToCreate(path, e);
   }
   return file;
 }

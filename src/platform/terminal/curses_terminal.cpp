@@ -4,6 +4,7 @@
 #include <term.h>
 #include <langinfo.h>
 #include <poll.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <climits>
@@ -39,7 +40,7 @@ void OnTerminationSignal(int signalNumber) {
   // The first signal is handled at the next key wait, where the program can
   // unwind; a second one means the program is not getting there.
   if (g_signal != 0) {
-    RestoreTerminal();
+    RestoreTerminalFromSignal();
     _exit(128 + signalNumber);
   }
   g_signal = signalNumber;
@@ -56,6 +57,20 @@ void InstallSignalHandlers() {
   // which the program reports like any failed write, instead of a signal
   // that would kill it with the terminal left raw.
   std::signal(SIGXFSZ, SIG_IGN);
+  // A crash gives the terminal back too before the signal's own end.
+  InstallFatalSignalRestore();
+}
+
+// What a signal handler writes to leave curses' screen, as endwin would:
+// attributes and colours off, the cursor shown, the keypad and the
+// alternate screen left. Each where the terminal has it.
+std::string LeavingEscapes() {
+  std::string bytes;
+  for (const char* name : {"sgr0", "op", "cnorm", "rmkx", "rmcup"}) {
+    const char* text = tigetstr(const_cast<char*>(name));
+    if (text != nullptr && reinterpret_cast<std::intptr_t>(text) != -1) bytes += text;
+  }
+  return bytes;
 }
 
 bool Representable(char32_t code) {
@@ -284,6 +299,10 @@ std::unique_ptr<TextDevice> OpenTerminal() {
   CheckTerminalType();
   // Before curses starts, so that it leaves these signals to us.
   InstallSignalHandlers();
+  SignalRestore forSignals;
+  forSignals.outputFd = STDOUT_FILENO;
+  forSignals.modesFd = STDIN_FILENO;
+  const bool modesKept = tcgetattr(STDIN_FILENO, &forSignals.modes) == 0;
   g_screen = newterm(nullptr, stdout, stdin);
   if (g_screen == nullptr) {  // the type was checked: only lack of memory ends here
     const char* term = std::getenv("TERM");
@@ -298,6 +317,9 @@ std::unique_ptr<TextDevice> OpenTerminal() {
   set_escdelay(kEscapeDelayMilliseconds);
   timeout(kPollMilliseconds);
   if (has_colors()) start_color();
+  const std::string escapes = LeavingEscapes();
+  forSignals.escapes = escapes;
+  if (modesKept) SetSignalRestore(forSignals);
   return std::make_unique<CursesTerminal>();
 }
 

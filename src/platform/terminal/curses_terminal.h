@@ -14,7 +14,8 @@
 // the program cleanly: the next key wait throws TerminalSignal, which the
 // program's top level turns into a restored terminal and the signal's exit
 // status; a second signal before that ends the program at once, also with
-// the terminal restored.
+// the terminal restored. A crash (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT)
+// gives the terminal back before the signal's default action.
 //
 // Ctrl-L at any key wait draws the whole screen anew from the virtual
 // screen and is not handed on as a key.

@@ -129,6 +129,7 @@ std::string RenderCanvasForTerminal(const Canvas& canvas, ChartForm form, int co
   return bytes;
 }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): columns x rows of an area
 TerminalChartDisplay::TerminalChartDisplay(int fd, ChartForm form, int columns, int rows, ChartColourDepth colours)
     : fd(fd), form(form), columns(columns), rows(rows), colours(colours) {
   const TerminalSize size = CurrentTerminalSize(fd);

@@ -48,6 +48,7 @@ bool StartsWith(std::string_view text, std::string_view prefix) { return text.su
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): columns x rows of an area
 TextCellGrid::TextCellGrid(int columns, int rows)
     : columns(columns > 0 ? columns : 0),
       rows(rows > 0 ? rows : 0),

@@ -291,13 +291,15 @@ void BuildCharts(RecordTable& table) {
   // The masses MD and MR are found by searching these charts along the mass:
   // each must grow with it (and with X), so that a parameter has one mass.
   const NomogramFile file = AsNomogramFile(table);
+  constexpr NomogramGrid kDOfMass{
+      .firstRecord = kParameterDOfMassRecords, .columns = 5, .rows = 11, .x0 = 130, .hx = 20, .y0 = 25, .hy = 5};
+  constexpr NomogramGrid kROfMass{
+      .firstRecord = kParameterROfMassRecords, .columns = 8, .rows = 9, .x0 = 140, .hx = 10, .y0 = 20, .hy = 5};
   for (double x = 20; x <= 80; x += 1) {
     for (double m = 100; m <= 240; m += 1) {
-      Check(GridBilinear(file, m + 1, x, 130, 25, 20, 5, kParameterDOfMassRecords, 5, 11) >
-                GridBilinear(file, m, x, 130, 25, 20, 5, kParameterDOfMassRecords, 5, 11),
+      Check(GridBilinear(file, m + 1, x, kDOfMass) > GridBilinear(file, m, x, kDOfMass),
             "D chart does not grow with the mass");
-      Check(GridBilinear(file, m + 1, x, 140, 20, 10, 5, kParameterROfMassRecords, 8, 9) >
-                GridBilinear(file, m, x, 140, 20, 10, 5, kParameterROfMassRecords, 8, 9),
+      Check(GridBilinear(file, m + 1, x, kROfMass) > GridBilinear(file, m, x, kROfMass),
             "R chart does not grow with the mass");
     }
   }
