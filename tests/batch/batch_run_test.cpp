@@ -68,8 +68,8 @@ TEST(BatchRun, ALineThatThrowsFailsAloneAndTheRunGoesOn) {
                             "\n" + R"({"task":"noise","id":3)" + data + "\n";
   for (const int jobs : {1, 4}) {
     BatchHandler handler;
-    handler.calculations.noiseLimitedTakeoff = [](const NomogramSource&, double, double, double, double, double,
-                                                  double, std::uint8_t, double) -> NoiseLimitedResult {
+    handler.calculations.noiseLimitedTakeoff = [](const NomogramSource&, const NoiseTakeoffInputs&,
+                                                  double) -> NoiseLimitedResult {
       throw 12;  // not a std::exception
     };
     BatchRunStatus status;
