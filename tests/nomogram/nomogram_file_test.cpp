@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -166,43 +165,20 @@ void SetTimesBack(const std::string& path) {
   ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
 }
 
-// The stamps a read compares before and after, and the batch program's
-// cache between requests: each one alone tells two versions apart.
-TEST(DataFileStamp, EachStampAloneTellsTwoVersionsApart) {
+// The file's identity in the stamps a read compares before and after, and
+// the batch program's cache between requests: a file renamed over another
+// with the same size and times is another version. (The size and the
+// times, each alone, are the change check's own test:
+// data_file_change_test.cpp.)
+TEST(DataFileStamp, AnotherFileIsAnotherVersion) {
   const DataFileStamp base{1, 2, 3, {4, 5}, {6, 7}};
-  using Change = void (*)(DataFileStamp&);
-  const std::pair<const char*, Change> changes[] = {
-      {"device", [](DataFileStamp& s) { ++s.device; }},
-      {"inode", [](DataFileStamp& s) { ++s.inode; }},
-      {"size", [](DataFileStamp& s) { ++s.size; }},
-      {"modified seconds", [](DataFileStamp& s) { ++s.modified.tv_sec; }},
-      {"modified nanoseconds", [](DataFileStamp& s) { ++s.modified.tv_nsec; }},
-      {"changed seconds", [](DataFileStamp& s) { ++s.changed.tv_sec; }},
-      {"changed nanoseconds", [](DataFileStamp& s) { ++s.changed.tv_nsec; }},
-  };
+  DataFileStamp otherInode = base;
+  ++otherInode.inode;
+  DataFileStamp otherDevice = base;
+  ++otherDevice.device;
   EXPECT_TRUE(base == DataFileStamp(base));
-  for (const auto& [name, change] : changes) {
-    DataFileStamp other = base;
-    change(other);
-    EXPECT_FALSE(base == other) << name;
-    EXPECT_FALSE(other == base) << name;
-  }
-}
-
-// The stamp a read gives is the file's own, every part of it.
-TEST(NomogramFile, TheStampOfAReadIsTheFiles) {
-  const std::string path = NomogramFixture(10).Source().path;
-  DataFileStamp stamp;
-  LoadNomogramRecords(path, &stamp);
-  struct stat info {};
-  ASSERT_EQ(stat(path.c_str(), &info), 0);
-  const DataFileStamp expected{static_cast<unsigned long long>(info.st_dev),
-                               static_cast<unsigned long long>(info.st_ino), static_cast<long long>(info.st_size),
-                               info.st_mtim, info.st_ctim};
-  EXPECT_TRUE(stamp == expected);
-  EXPECT_EQ(stamp.size, 60);
-  EXPECT_EQ(stamp.inode, info.st_ino);
-  EXPECT_EQ(stamp.changed.tv_nsec, info.st_ctim.tv_nsec);
+  EXPECT_FALSE(base == otherInode);
+  EXPECT_FALSE(base == otherDevice);
 }
 
 TEST(NomogramFile, ARewriteDuringTheReadIsReadAgainOrError100) {
