@@ -86,7 +86,7 @@ TEST(DataFileCache, ASettledFileIsReadOnceAndEveryChangeIsSeen) {
 // gives a change after a look at the file's times a time of its own
 // (multigrain time stamps) never lets the change time stay: there the
 // change time tells, and the comparison of each stamp is tested on its own
-// (tests/nomogram/nomogram_file_test.cpp). The device is left out: a test
+// (tests/nomogram/data_file_change_test.cpp). The device is left out: a test
 // cannot move a file to another with the same inode.
 enum class LoneStamp { kSize, kModifiedSeconds, kModifiedNanoseconds, kChangedNanoseconds, kInode };
 
