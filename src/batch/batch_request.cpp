@@ -1,6 +1,7 @@
 #include "batch/batch_request.h"
 
 #include "batch/request_events.h"
+#include "batch/request_overrides.h"
 #include "batch/request_refusal.h"
 #include "chains/derived_conditions.h"
 #include "chains/envelope.h"
@@ -118,6 +119,19 @@ ParsedRequest ParseBatchRequest(std::string_view line, bool protocolByDefault, c
           "precipitationDepth");
     c.depthCode = static_cast<std::uint8_t>(derived.depthCode);
   }
+  const auto given = [&](std::string_view name) { return FieldGiven(&events.fieldsSeen, name); };
+  const OverrideInput overrides{c,
+                                derived,
+                                request.precipitationDepth,
+                                computed == BatchTask::kTakeoff,
+                                state.runwayCategoryGiven,
+                                state.depthCodeGiven,
+                                usesDepthCode,
+                                given("runwayState"),
+                                given("precipitationDepth"),
+                                given("airConditioningOn")};
+  if (std::optional<OverrideRefusal> clash = OverrideDisagreement(overrides))
+    return refused(std::move(clash->message), clash->field);
   if (request.task == BatchTask::kTable) {
     if (BatchTableFault fault = BatchTableProblem(request.table, c.runwayCategory); !fault.message.empty())
       return refused(std::move(fault.message), fault.field);

@@ -2,6 +2,7 @@
 
 #include "batch/json_text.h"
 #include "chains/envelope.h"
+#include "chains/runway_rules.h"
 
 std::string Quoted(std::string_view text) {
   std::string out;
@@ -27,7 +28,19 @@ std::string EnvelopeHelpText() {
   return text;
 }
 
+std::string StateGivesText(RunwayState state, double depth) {
+  std::string text = "runwayState " + std::to_string(NumberOf(state));
+  if (DepthAskedFor(state)) text += " with precipitationDepth " + JsonNumber(depth);
+  return text;
+}
+
 std::string EnvelopeRefusalText(const EnvelopeViolation& violation) {
+  // A category derived from the state: the state is named by its number,
+  // the category by what gave it.
+  if (violation.categoryOfState)
+    return "field \"runwayState\" is " + std::to_string(NumberOf(*violation.categoryOfState)) + ": the category " +
+           JsonNumber(violation.value) + " that " + StateGivesText(*violation.categoryOfState, violation.categoryDepth) +
+           " gives is refused, the input screen accepts only " + violation.accepted;
   return "field " + Quoted(violation.field) + " is " + JsonNumber(violation.value) +
          (violation.outsideRange ? ", outside the accepted " : ", but the input screen accepts only ") +
          violation.accepted;
