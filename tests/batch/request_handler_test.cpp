@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "batch/json_text.h"
+#include "batch/line_reader.h"
 #include "batch/request_handler.h"
 #include "batch_fixture.h"
 #include "chains/wind_components.h"
@@ -157,6 +158,26 @@ TEST(RequestHandler, LeadingByteOrderMarksAreSkipped) {
     const LineAnswer answer = HandleRequestLine(handler, c.line, {"", 7});
     EXPECT_TRUE(answer.json.starts_with(c.start)) << c.line << "\n  gave: " << answer.json;
     EXPECT_EQ(answer.json.empty(), c.start.empty()) << c.line << "\n  gave: " << answer.json;
+  }
+}
+
+// A line too long keeps the id its first MiB holds whole: a string, object
+// or array closed by its last byte, not a number that may go on past it.
+TEST(RequestHandler, ALineTooLongKeepsAnIdItsStartHoldsWhole) {
+  const std::string filler(kLongestLine, 'x');
+  const std::string closedAtTheEnd = R"({"task":"noise","id":")" + filler.substr(0, kLongestLine - 23) + "\"";
+  ASSERT_EQ(closedAtTheEnd.size(), kLongestLine);
+  const std::pair<std::string, std::string> cases[] = {
+      {closedAtTheEnd, closedAtTheEnd.substr(21)},
+      {R"({"id":{"a":[1]})", R"({"a":[1]})"},
+      {R"({"id":"r", "task":"noi)", R"("r")"},
+      {R"({"task":"noise","id":123)", ""},  // 1234... in the rest of the line
+  };
+  for (const auto& [start, id] : cases) {
+    const PreparedLine prepared = ParseLongLine(start, {"", 4});
+    const std::string answerStart = id.empty() ? R"({"error":)" : R"({"id":)" + id + R"(,"error":)";
+    EXPECT_TRUE(prepared.answer.json.starts_with(answerStart)) << start.substr(0, 40) << " -> "
+                                                               << prepared.answer.json.substr(0, 60);
   }
 }
 
