@@ -4,14 +4,30 @@
 #include "chains/envelope.h"
 #include "chains/runway_rules.h"
 
-std::string Quoted(std::string_view text) {
+std::string WithControlsEscaped(std::string_view text) {
+  constexpr char kHex[] = "0123456789abcdef";
   std::string out;
-  out.reserve(text.size() + 2);
-  out += '"';
-  out += text;
-  out += '"';
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    int control = -1;
+    if (byte < 0x20 || byte == 0x7F) control = byte;
+    // U+0080..U+009F, which a terminal also takes for controls.
+    if (byte == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+        static_cast<unsigned char>(text[i + 1]) <= 0x9F)
+      control = static_cast<unsigned char>(text[++i]);
+    if (control < 0) {
+      out += text[i];
+      continue;
+    }
+    out += "\\u00";
+    out += kHex[control >> 4];
+    out += kHex[control & 15];
+  }
   return out;
 }
+
+std::string Quoted(std::string_view text) { return '"' + WithControlsEscaped(text) + '"'; }
 
 std::string ShownValue(const RequestJson& value) {
   constexpr std::size_t kLongest = 40;

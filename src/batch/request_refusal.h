@@ -8,6 +8,12 @@
 #include "batch/request_fields.h"
 #include "chains/runway_state.h"
 
+// The text with every control character written as \u00XX (those of
+// U+0080..U+009F too), so that no text from the input can move the cursor,
+// recolour or retitle a terminal that shows the message.
+std::string WithControlsEscaped(std::string_view text);
+
+// The text in double quotes, its control characters escaped.
 std::string Quoted(std::string_view text);
 
 // The offending value as it would be written back, cut short when long.

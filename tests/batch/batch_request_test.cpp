@@ -3,6 +3,7 @@
 #include <string>
 
 #include "batch/batch_request.h"
+#include "batch/request_refusal.h"
 #include "nomogram/atmosphere.h"
 #include "chains/wind_components.h"
 
@@ -312,6 +313,18 @@ TEST(BatchRequest, TheIdIsTakenAsWritten) {
   using namespace std::string_literals;
   EXPECT_EQ(ParseBatchRequest("{\"id\":\"r2\",\"task\":\"noise\"}\0"s).id, R"("r2")");
   EXPECT_EQ(ParseBatchRequest(R"({"id":1,"id":2,"task":"noise"})").field, "id");
+}
+
+// No text of the input reaches a message with its control characters: C0,
+// DEL and U+0080..U+009F are written as \u00XX; other text is kept.
+TEST(BatchRequest, ControlCharactersAreEscapedInMessages) {
+  const std::pair<std::string, std::string> texts[] = {
+      {"a\x01" "b", "a\\u0001b"},   {"\x1b[31m", "\\u001b[31m"}, {"\t\n", "\\u0009\\u000a"},
+      {"x\x7f", "x\\u007f"},     {"\xc2\x9b" "2J", "\\u009b2J"}, {"Жé\xc2\xa0", "Жé\xc2\xa0"},
+  };
+  for (const auto& [text, escaped] : texts) EXPECT_EQ(WithControlsEscaped(text), escaped) << text;
+  const ParsedRequest unknown = ParseBatchRequest(R"({"task":"noise","x\u001b]0;t\u0007":1})");
+  EXPECT_EQ(unknown.error, "unknown field \"x\\u001b]0;t\\u0007\"");
 }
 
 TEST(BatchRequest, LongValuesAreCutShortInTheMessage) {
