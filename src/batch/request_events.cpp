@@ -16,7 +16,7 @@ bool RequestEvents::IsId() const { return field == &FieldRules()[kIdRule]; }
 bool RequestEvents::Value(const RequestJson& value) {
   if (depth == 2 && inArray) {
     if (FieldProblem bad = field->element(state, value); !bad.empty())
-      Report("field " + Quoted(field->name) + " " + bad + ", got an element " + ShownValue(value), field->name);
+      Report("field " + Quoted(field->name) + " " + bad + ", got an element " + ShownValue(value, numberText), field->name);
     return true;
   }
   if (depth == 0) Report("a request must be a JSON object, got " + KindOf(value));
@@ -26,9 +26,9 @@ bool RequestEvents::Value(const RequestJson& value) {
     return true;
   }
   if (FieldProblem bad = field->set(state, value); !bad.empty())
-    Report("field " + Quoted(field->name) + " " + bad + ", got " + ShownValue(value), field->name);
+    Report("field " + Quoted(field->name) + " " + bad + ", got " + ShownValue(value, numberText), field->name);
   else if (field->name == "precipitationDepth")
-    precipitationDepthShown = ShownValue(value);
+    precipitationDepthShown = ShownValue(value, numberText);
   return true;
 }
 

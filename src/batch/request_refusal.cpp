@@ -29,9 +29,10 @@ std::string WithControlsEscaped(std::string_view text) {
 
 std::string Quoted(std::string_view text) { return '"' + WithControlsEscaped(text) + '"'; }
 
-std::string ShownValue(const RequestJson& value) {
+std::string ShownValue(const RequestJson& value, const std::string* asWritten) {
   constexpr std::size_t kLongest = 40;
-  std::string shown = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  std::string shown =
+      asWritten != nullptr ? *asWritten : value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   if (shown.size() > kLongest) shown = shown.substr(0, kLongest) + "...";
   return shown;
 }

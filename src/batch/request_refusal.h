@@ -16,8 +16,10 @@ std::string WithControlsEscaped(std::string_view text);
 // The text in double quotes, its control characters escaped.
 std::string Quoted(std::string_view text);
 
-// The offending value as it would be written back, cut short when long.
-std::string ShownValue(const RequestJson& value);
+// The offending value as the line writes it (a real number's own text,
+// when given as asWritten: 99999999999999999999 is not shown as 1e+20),
+// else as it would be written back; cut short when long.
+std::string ShownValue(const RequestJson& value, const std::string* asWritten = nullptr);
 
 // "runwayState 6 with precipitationDepth 55" (the depth only for the states
 // that ask it): what a derived category or depth code comes from.

@@ -212,6 +212,11 @@ TEST(BatchRequest, BadLinesAreRefusedNamingTheField) {
       {R"({"task":"takeoff","headWind":{"value":5}})", R"(field "headWind" must be a number, got an object)"},
       {R"({"task":"takeoff","actualTakeoffMass":true})", R"(field "actualTakeoffMass" must be a number)"},
       {R"({"task":"takeoff","flapAngle":22.5})", R"(field "flapAngle" must be a whole number from 0 to 255, got 22.5)"},
+      // A number as the line writes it: an integer beyond every integer
+      // type, a real's own notation.
+      {R"({"task":"takeoff","flapAngle":99999999999999999999})",
+       R"(field "flapAngle" must be a whole number from 0 to 255, got 99999999999999999999)"},
+      {R"({"task":"takeoff","flapAngle":2.250E+1})", R"(field "flapAngle" must be a whole number from 0 to 255, got 2.250E+1)"},
       {R"({"task":"takeoff","flapAngle":256})", R"(field "flapAngle" must be a whole number from 0 to 255)"},
       {R"({"task":"takeoff","flapAngle":-1})", R"(field "flapAngle")"},
       {R"({"task":"takeoff","depthCode":300})", R"(field "depthCode" must be a whole number from 0 to 255)"},
