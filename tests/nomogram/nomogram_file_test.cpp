@@ -39,6 +39,22 @@ TEST(NomogramFile, MissingFileIsError2) {
   EXPECT_EQ(FileErrorNumberOf([&] { OpenNomogramFile(NomogramSource{dir, nullptr}); }), 5);  // a directory
 }
 
+// A dangling link is error 2 as a missing file, and says it is a link and
+// to what.
+TEST(NomogramFile, ADanglingLinkSaysWhereItLeads) {
+  const std::string dir = MakeTempDir();
+  const std::string path = dir + "/kf86v.dat";
+  std::filesystem::create_symlink(dir + "/gone.dat", path);
+  try {
+    OpenNomogramFile(NomogramSource{path, nullptr});
+    FAIL() << "opened a dangling link";
+  } catch (const FileIoError& error) {
+    EXPECT_EQ(error.number, 2);
+    EXPECT_EQ(std::string(error.what()),
+              "файл " + path + " не найден: это ссылка на несуществующий файл " + dir + "/gone.dat");
+  }
+}
+
 TEST(NomogramFile, ReadingBeyondTheEndIsError100) {
   const NomogramFixture fixture(10);
   const NomogramFile file = OpenNomogramFile(fixture.Source());
