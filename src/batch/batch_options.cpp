@@ -51,9 +51,12 @@ interactive program's initial value, shown in brackets):
   actualTakeoffMass    t; default: startLimitedMass to 0.1 t
   actualLandingMass    t; default: maxLandingMass to 0.1 t
   pressureAltitude     m; default: from airfieldPressure
-  runwayCategory       0..11; default: from runwayState and precipitationDepth
+  runwayCategory       0..11; default: from runwayState and precipitationDepth;
+                       given with runwayState, it must be the one they give
   depthCode            0..255; default: whole mm of depth for states 5-7,
-                       plus 100 on a takeoff with the air conditioning on
+                       plus 100 on a takeoff with the air conditioning on;
+                       given with runwayState, precipitationDepth or
+                       airConditioningOn, it must be the one they give
   dataFile             data file path, as given; default "kf86v.dat" here,
                        else in $XDG_DATA_HOME/perfcalc, else installed
   protocol [true]      false leaves the protocol out of the answer

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "batch/request_events.h"
+#include "batch/request_overrides.h"
 #include "batch/request_refusal.h"
 #include "chains/derived_conditions.h"
 #include "chains/envelope.h"
@@ -30,8 +31,11 @@ EnvelopeTask EnvelopeTaskOf(BatchTask computed) {
 }  // namespace
 
 std::string_view WithoutByteOrderMark(std::string_view line) {
+  // Files joined together can carry a mark each: all of them go, so that
+  // the JSON reader (which would skip one more) and the id's search below
+  // both start at the same byte.
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  if (line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
+  while (line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
   return line;
 }
 
@@ -48,8 +52,8 @@ std::string_view TaskName(BatchTask task) {
 }
 
 ParsedRequest ParseBatchRequest(std::string_view line, bool protocolByDefault, const BatchRunways* runways) {
-  // The JSON reader skips a byte-order mark before the text; the id is then
-  // found again in the same text it read.
+  // The byte-order marks before the text are skipped here, so the JSON
+  // reader sees none and the id is found again in the very text it read.
   line = WithoutByteOrderMark(line);
   RequestEvents events;
   events.state.request.protocol = protocolByDefault;
@@ -125,6 +129,19 @@ ParsedRequest ParseBatchRequest(std::string_view line, bool protocolByDefault, c
           "precipitationDepth");
     c.depthCode = static_cast<std::uint8_t>(derived.depthCode);
   }
+  const auto given = [&](std::string_view name) { return FieldGiven(&events.fieldsSeen, name); };
+  const OverrideInput overrides{c,
+                                derived,
+                                request.precipitationDepth,
+                                computed == BatchTask::kTakeoff,
+                                state.runwayCategoryGiven,
+                                state.depthCodeGiven,
+                                usesDepthCode,
+                                given("runwayState"),
+                                given("precipitationDepth"),
+                                given("airConditioningOn")};
+  if (std::optional<OverrideRefusal> clash = OverrideDisagreement(overrides))
+    return refused(std::move(clash->message), clash->field);
   if (request.task == BatchTask::kTable) {
     if (BatchTableFault fault = BatchTableProblem(request.table, c.runwayCategory); !fault.message.empty())
       return refused(std::move(fault.message), fault.field);

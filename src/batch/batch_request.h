@@ -74,7 +74,8 @@ struct ParsedRequest {
   std::string id;
 };
 
-// The line without the UTF-8 byte-order mark it may start with.
+// The line without the UTF-8 byte-order marks it may start with (one or
+// more).
 std::string_view WithoutByteOrderMark(std::string_view line);
 
 // Parses one line of JSON text into a request. The error, when there is one,

@@ -1,6 +1,7 @@
 #include "batch/batch_sources.h"
 
 #include "batch/json_text.h"
+#include "batch/request_refusal.h"
 #include "chains/derived_conditions.h"
 #include "chains/runway_rules.h"
 #include "sources/conditions_fill.h"
@@ -8,13 +9,6 @@
 #include "weather/weather_report.h"
 
 namespace {
-
-std::string Quoted(std::string_view text) {
-  std::string quoted(1, '"');
-  quoted.append(text);
-  quoted += '"';
-  return quoted;
-}
 
 std::string PlacesText(const std::vector<std::string>& places) {
   std::string text;
@@ -207,9 +201,14 @@ SourcedFields SourcedRequestFields(const std::optional<std::string>& runwayName,
   if (runway) filled = ConditionsFromRunway(*runway);
   std::optional<DecodedReport> report;
   if (metar) {
-    report = DecodeWeatherReport(*metar, ReportContextOf(runway));
-    if (const ReportNote* bad = FirstUndecodedGroup(*report))
+    ReportContext context = ReportContextOf(runway);
+    context.utf8 = true;
+    report = DecodeWeatherReport(*metar, context);
+    if (const ReportNote* bad = FirstUndecodedGroup(*report)) {
+      // A report too long is not read at all: it has no group to name.
+      if (bad->kind == ReportNoteKind::kTooLong) return refused("metar", ReportNoteReasonEnglish(bad->kind));
       return refused("metar", "the group " + Quoted(bad->group) + " " + ReportNoteReasonEnglish(bad->kind));
+    }
     if (report->nil) return refused("metar", "a NIL report: the report is missing");
     const FilledConditions fromReport = ConditionsFromReport(*report, runway);
     if (std::string problem =

@@ -337,7 +337,12 @@ std::optional<EnvelopeViolation> FirstEnvelopeViolation(const EnvelopeInput& in)
       const FieldRange range = check.range(in);
       if (!InRange(range, value)) return EnvelopeViolation{check.field, value, RangeText(range), check.code};
     } else if (check.breaks(in)) {
-      return EnvelopeViolation{FieldNamed(check, in), value, check.describe(check), check.code, false};
+      EnvelopeViolation violation{FieldNamed(check, in), value, check.describe(check), check.code, false};
+      if (check.value == CategoryOf && violation.field == "runwayState") {
+        violation.categoryOfState = in.conditions.runwayState;
+        violation.categoryDepth = in.precipitationDepth;
+      }
+      return violation;
     }
   }
   return std::nullopt;

@@ -118,6 +118,11 @@ struct EnvelopeViolation {
   std::string accepted;  // the range ("1300..4000") or the rule the value breaks
   CalcError calcError = kCalcOk;  // the code a table cell shows for it
   bool outsideRange = true;       // false: a check of combinations
+  // A category refused that was derived from the runway state (the field
+  // named is "runwayState", value the category): the state and the depth,
+  // as given, that it came from, so that the refusal names each.
+  std::optional<RunwayState> categoryOfState{};
+  double categoryDepth = 0;
 };
 
 // The first check of the task that the request breaks, in the order the
