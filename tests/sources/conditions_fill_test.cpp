@@ -222,7 +222,7 @@ TEST(ConditionsFill, ValuesThatAreNotWholeAreRoundedBeforeUse) {
     HeldConditions byDirection;
     ApplyFilledConditions(ConditionsFromRunway(runway), false, byDirection);
     ApplyFilledConditions(f, false, byDirection);
-    const WindComponents wind = ResolveWind(242, c.direction, c.speed);
+    const WindComponents wind = ResolveWind({.runwayHeading = 242, .windDirection = c.direction, .windSpeed = c.speed});
     EXPECT_EQ(byDirection.headWind, wind.headWind);
     EXPECT_EQ(byDirection.crossWind, wind.crossWind);
   }
@@ -252,7 +252,7 @@ TEST(ConditionsFill, ValuesThatAreNotWholeAreRoundedBeforeUse) {
 
   // The pressure reduced from a QNH, and the friction's tenths, rounded down.
   const FilledConditions qnh = FromReport("ZZZZ Q1013", &runway);
-  EXPECT_EQ(qnh.airfieldPressure, std::nearbyint(AirfieldPressureFromQnh(1013, 185)));
+  EXPECT_EQ(qnh.airfieldPressure, std::nearbyint(AirfieldPressureFromQnh({.qnhHpa = 1013, .elevation = 185})));
   const std::pair<const char*, double> frictions[] = {
       {"ZZZZ R24L/290201", 0.0}, {"ZZZZ R24L/290229", 0.2}, {"ZZZZ R24L/290230", 0.3},
       {"ZZZZ R24L/290249", 0.4}, {"ZZZZ R24L/290270", 0.7}, {"ZZZZ R24L/290290", 0.9}};
