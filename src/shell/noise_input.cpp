@@ -5,6 +5,7 @@
 #include "platform/text/cp866.h"
 #include "shell/condition_fields.h"
 #include "shell/field_ask.h"
+#include "shell/source_key_line.h"
 #include "chains/envelope.h"
 
 namespace {
@@ -24,6 +25,7 @@ NoiseInputEnd RunNoiseInput(Shell& shell) {
   DrawFramedBox(ui, 1, 1, 80, 25, kFrameAttr, kFrameAttr,
                 Cp(setLevel ? " Взлет Ил-86 при установленном уровне шума "
                             : " Шум на местности, создаваемый Ил-86 на взлете "));
+  DrawSourceKeyLine(ui, screen.sourceKeys);
 
   const PressureAnswer pressure = AskAirfieldPressure(screen, 3);
   if (pressure == PressureAnswer::kEscaped) return NoiseInputEnd::kMenu;
