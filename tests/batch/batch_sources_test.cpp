@@ -131,6 +131,8 @@ TEST(BatchSources, WhatCannotBeTakenIsAnErrorNamingIt) {
       {R"("metar":"ZZZZ Q1008")", "metar", "give airfieldPressure"},
       {R"("runway":"ZZZZ 24L","metar":"ZZZZ R24L/790050")", "metar", "give runwayState"},
       {R"("runway":"ZZZZ 24L","metar":"ZZZZ R24L/5902//")", "metar", "give frictionCoefficient"},
+      // A tail wind beyond the limit from the report: the report is named, not the component.
+      {R"("runway":"ZZZZ 24L","metar":"ZZZZ 06010MPS")", "metar", "field \"metar\" gives headWind -9.78"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fields);
