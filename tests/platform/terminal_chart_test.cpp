@@ -90,6 +90,21 @@ TEST(ChartForm, ColoursFollowTheTerminal) {
   EXPECT_EQ(ChooseChartColours(With(Env("screen"), [](ChartEnvironment& e) { e.colorTerm = "truecolor"; })),
             ChartColourDepth::kTrueColour);
   EXPECT_EQ(ChooseChartColours(Env("xterm-kitty")), ChartColourDepth::kTrueColour);
+  // Never more than the terminfo entry declares: xterm (8 colours) is not
+  // sent the 256-colour sequences its terminal database entry lists.
+  const auto declaring = [](const char* term, int colours) {
+    ChartEnvironment env = Env(term);
+    env.declaredColours = colours;
+    return env;
+  };
+  EXPECT_EQ(ChooseChartColours(declaring("xterm", 8)), ChartColourDepth::k8);
+  EXPECT_EQ(ChooseChartColours(declaring("xterm-16color", 16)), ChartColourDepth::k16);
+  EXPECT_EQ(ChooseChartColours(declaring("tmux-256color", 256)), ChartColourDepth::k256);
+  EXPECT_EQ(ChooseChartColours(declaring("xterm-kitty", 256)), ChartColourDepth::k256);
+  EXPECT_EQ(ChooseChartColours(declaring("xterm-direct", 1 << 24)), ChartColourDepth::kTrueColour);
+  ChartEnvironment declaredDirect = declaring("xterm", 8);
+  declaredDirect.colorTerm = "24bit";  // the terminal's own declaration of direct colour
+  EXPECT_EQ(ChooseChartColours(declaredDirect), ChartColourDepth::kTrueColour);
 }
 
 TEST(ChartCells, TheLargestFourByThreeArea) {

@@ -28,6 +28,7 @@ ChafaCanvasMode CanvasModeOf(ChartColourDepth colours) {
     case ChartColourDepth::kTrueColour: return CHAFA_CANVAS_MODE_TRUECOLOR;
     case ChartColourDepth::k256: return CHAFA_CANVAS_MODE_INDEXED_256;
     case ChartColourDepth::k16: break;
+    case ChartColourDepth::k8: return CHAFA_CANVAS_MODE_INDEXED_8;
   }
   return CHAFA_CANVAS_MODE_INDEXED_16;
 }
