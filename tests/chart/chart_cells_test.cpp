@@ -131,6 +131,53 @@ TEST(ChartCells, TheLaterCurveWinsASharedCell) {
   EXPECT_GE(marksOfTheLater, 3);
 }
 
+// A cell shared by two curves shows the one with most dots in it: a steep
+// earlier curve keeps its colour all the way down where a flat later one
+// crosses it with fewer dots.
+TEST(ChartCells, ASharedCellShowsTheCurveWithMostDotsInIt) {
+  ChartPlot plot = SamplePlot(ChartStage::kFinished, 2);
+  plot.curves[0].temperatures = {10, 10};  // four dots a cell, down a column
+  plot.curves[0].masses = {215, 125};
+  plot.curves[1].temperatures = {-15, 45};  // two dots a cell, along a row
+  plot.curves[1].masses = {170, 170};
+  const TextCellGrid grid = DrawChartInCells(plot, 80, 25, kUtf8, "");
+  int steepColumn = -1;
+  for (int column = 7; column < 78 && steepColumn < 0; ++column)
+    if (grid.At(4, column).colour == 10) steepColumn = column;
+  ASSERT_GE(steepColumn, 0);
+  int steepCells = 0, flatCells = 0;
+  for (int row = 3; row < 20; ++row) {
+    const TextCell& cell = grid.At(row, steepColumn);
+    if (cell.character == U' ' || (cell.colour != 10 && cell.colour != 11)) continue;
+    EXPECT_EQ(cell.colour, 10) << row;  // the crossing row too
+    ++steepCells;
+  }
+  for (int column = 7; column < 78; ++column) flatCells += grid.At(11, column).colour == 11 ? 1 : 0;
+  EXPECT_GE(steepCells, 15);
+  EXPECT_GE(flatCells, 50);  // the flat curve elsewhere on its row
+}
+
+// The mass values evenly spaced at every height: each labelled row a blank
+// row or more from the next, the lowest and highest labelled.
+TEST(ChartCells, TheMassValuesStandEvenlyNeverOnAdjacentRows) {
+  for (int rows : {25, 30, 40, 60}) {
+    const TextCellGrid grid = DrawChartInCells(SamplePlot(ChartStage::kFinished), 80, rows, kUtf8, "");
+    std::vector<int> labelled;
+    for (int row = 0; row < rows; ++row)
+      if (RowText(grid, row).starts_with(U"1") || RowText(grid, row).starts_with(U"2")) labelled.push_back(row);
+    ASSERT_GE(labelled.size(), 3u) << rows;
+    EXPECT_EQ(RowText(grid, labelled.front()).substr(0, 5), U"220.0") << rows;
+    EXPECT_EQ(RowText(grid, labelled.back()).substr(0, 5), U"120.0") << rows;
+    int least = rows, most = 0;
+    for (std::size_t i = 1; i < labelled.size(); ++i) {
+      least = std::min(least, labelled[i] - labelled[i - 1]);
+      most = std::max(most, labelled[i] - labelled[i - 1]);
+    }
+    EXPECT_GE(least, 2) << rows;
+    EXPECT_LE(most - least, 1) << rows;  // as even as whole rows allow
+  }
+}
+
 // Each curve is drawn in its colour and carries its mark every few columns;
 // without braille the curves are their marks alone.
 TEST(ChartCells, EachWindHasItsColourAndItsMark) {

@@ -61,7 +61,7 @@ takeoff_then_space
 # The status line is shown before the picture is saved, then with its note.
 wait_for "Расчет окончен. График записан в файл chart86.png"
 shown=$(screen)
-for text in "210.0" "120.0" "-20" "40" "Масса, т" "Темпер., °C" "o +10, x +5, * 0, # -5 м/с" \
+for text in "200.0" "120.0" "-20" "40" "Масса, т" "Темпер., °C" "o +10, x +5, * 0, # -5 м/с" \
   "Зависимость максимально допустимой массы от температуры"; do
   grep -qF -- "$text" <<<"$shown" || fail "the chart in the terminal does not show: $text"
 done
