@@ -186,7 +186,7 @@ std::string CalcErrorList() {
     const std::string_view text = CalcErrorText(static_cast<CalcError>(code));
     if (text.empty()) continue;
     list += (code < 10 ? "  " : " ") + std::to_string(code) + "  " + std::string(text);
-    if (code == kCalcObstacle) list += " (the takeoff screen's own check: not given here)";
+    if (code == kCalcObstacle) list += " (the takeoff screen's own check, answered as it shows it)";
     list += '\n';
   }
   return list;

@@ -19,6 +19,20 @@ bool FieldGiven(const void* context, std::string_view name) {
   return (seen & FieldBit(rule)) != 0;
 }
 
+// For a wind component the request did not type itself, the field it was
+// derived from: the wind's direction or speed where typed, else the weather
+// report, else the runway's heading; empty for any other field.
+std::string_view DerivedFrom(std::string_view field, std::uint64_t typedFields, const BatchRequest& request) {
+  if (field != "headWind" && field != "crossWind") return {};
+  if (FieldGiven(&typedFields, field)) return {};
+  for (std::string_view typed : {"windDirection", "windSpeed"})
+    if (FieldGiven(&typedFields, typed)) return typed;
+  if (request.metar) return "metar";
+  if (FieldGiven(&typedFields, "runwayHeading")) return "runwayHeading";
+  if (request.runway) return "runway";
+  return {};
+}
+
 EnvelopeTask EnvelopeTaskOf(BatchTask computed) {
   switch (computed) {
     case BatchTask::kLanding: return EnvelopeTask::kLanding;
@@ -85,6 +99,7 @@ ParsedRequest ParseBatchRequest(std::string_view line, bool protocolByDefault, c
   const bool airfieldTable = request.task == BatchTask::kAirfieldTable;
   if (airfieldTable && request.metar)
     return refused("an airfield table is made for the conditions given, not for a weather report", "metar");
+  const std::uint64_t typedFields = events.fieldsSeen;  // before the runway and the report add theirs
   // An airfield table puts each of its runways into the conditions itself.
   if (!airfieldTable && (request.runway || request.metar)) {
     static const BatchRunways kNoList;
@@ -165,8 +180,11 @@ ParsedRequest ParseBatchRequest(std::string_view line, bool protocolByDefault, c
         PrepareAirfieldTable(request.airfieldTable, request.runway, c, runways ? *runways : kNoList);
     if (!fault.message.empty()) return refused(std::move(fault.message), fault.field);
   }
-  if (const std::optional<EnvelopeViolation> violation = FirstEnvelopeViolation(envelope))
+  if (const std::optional<EnvelopeViolation> violation = FirstEnvelopeViolation(envelope)) {
+    if (const std::string_view source = DerivedFrom(violation->field, typedFields, request); !source.empty())
+      return refused(DerivedRefusalText(*violation, source), source);
     return refused(EnvelopeRefusalText(*violation), violation->field);
+  }
   parsed.request = std::move(request);
   return parsed;
 }

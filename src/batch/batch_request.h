@@ -93,3 +93,8 @@ std::string EnvelopeHelpText();
 // What a refusal by the envelope says: the field, the value and what the
 // input screen accepts.
 std::string EnvelopeRefusalText(const EnvelopeViolation& violation);
+
+// The same for a wind component the request did not give but that was
+// derived from what it gave (givenField: "metar", "windDirection", ...):
+// the field named is that one, the component and its value follow.
+std::string DerivedRefusalText(const EnvelopeViolation& violation, std::string_view givenField);

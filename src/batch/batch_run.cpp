@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "batch/batch_answer.h"
 #include "batch/line_reader.h"
 
 namespace {
@@ -147,7 +148,7 @@ void AnswerLine(BatchHandler& handler, std::mutex& cacheGuard, LineGroup& group,
     if (prepared.request) {
       const std::string& path = DataFilePathOf(handler, *prepared.request, group, last);
       if (path.empty())
-        prepared.dataFileMissing = DataFileNotFound(handler.dataFileFolders);
+        prepared.dataFileMissing = DataFileNotFoundInEnglish(handler.dataFileFolders);
       else
         prepared.data = SourceFor(handler, cacheGuard, group, path, last);
     }

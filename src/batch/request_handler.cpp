@@ -21,7 +21,7 @@ LineAnswer LineError(std::string_view input, long number, const std::string& mes
 
 // The answer of a parsed request, without its id.
 LineAnswer AnswerRequest(const Calculations& calculations, const PreparedLine& prepared) {
-  if (prepared.dataFileMissing) return {FatalJson(prepared.request->task, *prepared.dataFileMissing), false, true};
+  if (prepared.dataFileMissing) return {FatalJson(prepared.request->task, *prepared.dataFileMissing, prepared.dataFileMissing->what()), false, true};
   try {
     const BatchAnswer answer = RunBatchTask(*prepared.request, prepared.data, calculations);
     if (answer.refused)
@@ -29,7 +29,7 @@ LineAnswer AnswerRequest(const Calculations& calculations, const PreparedLine& p
                        answer.refused->field);
     return {WithDecoded(AnswerJson(answer), prepared.request->decodedJson), false};
   } catch (const FileIoError& error) {
-    return {FatalJson(prepared.request->task, error), false, true};
+    return {FatalJson(prepared.request->task, error, FileIoErrorInEnglish(error)), false, true};
   } catch (const std::exception& error) {
     // Not a failure any calculation reports; one request must still not
     // end the run for all the others.
@@ -76,7 +76,7 @@ void AttachDataFile(BatchHandler& handler, PreparedLine& prepared) {
   if (!prepared.request->dataFileGiven) {
     path = FindDataFile(handler.dataFileFolders);
     if (path.empty()) {
-      prepared.dataFileMissing = DataFileNotFound(handler.dataFileFolders);
+      prepared.dataFileMissing = DataFileNotFoundInEnglish(handler.dataFileFolders);
       return;
     }
   }

@@ -62,3 +62,9 @@ std::string EnvelopeRefusalText(const EnvelopeViolation& violation) {
          (violation.outsideRange ? ", outside the accepted " : ", but the input screen accepts only ") +
          violation.accepted;
 }
+
+std::string DerivedRefusalText(const EnvelopeViolation& violation, std::string_view givenField) {
+  return "field " + Quoted(givenField) + " gives " + violation.field + " " + JsonNumber(violation.value) +
+         (violation.outsideRange ? ", outside the accepted " : ", but the input screen accepts only ") +
+         violation.accepted;
+}

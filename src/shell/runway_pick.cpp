@@ -10,6 +10,10 @@
 #include "shell/text_box.h"
 #include "sources/conditions_fill.h"
 
+#ifndef PERFCALC_RUNWAYS_EXAMPLE
+#define PERFCALC_RUNWAYS_EXAMPLE "/usr/local/share/doc/perfcalc/runways.example.toml"
+#endif
+
 namespace {
 
 constexpr int kBoxLeft = 10, kBoxTop = 5, kBoxRight = 71, kBoxBottom = 21;
@@ -24,12 +28,14 @@ void ShowNoList(Shell& shell) {
     for (const std::string& place : shell.setup.runwayListPlaces)
       for (const std::string& line : WrappedLines("  " + Cp866FromUtf8(place), width)) box.lines.push_back(line);
     box.lines.push_back("");
-    box.lines.push_back(Cp("Пример списка: runways.example.toml"));
+    box.lines.push_back(Cp("Пример списка:"));
+    for (const std::string& line : WrappedLines("  " + std::string(PERFCALC_RUNWAYS_EXAMPLE), width))
+      box.lines.push_back(line);
   } else {
     const RunwayListError& error = std::get<RunwayListError>(*shell.setup.runwayList);
     box.lines.push_back(Cp("Список ВПП не используется: в файле ошибка"));
     box.lines.push_back("");
-    for (const std::string& line : WrappedLines(Cp866FromUtf8(DescribeRunwayListError(error)), width))
+    for (const std::string& line : WrappedLines(Cp866FromUtf8(DescribeRunwayListErrorInRussian(error)), width))
       box.lines.push_back(line);
   }
   ShowTextBox(shell.ui, box);

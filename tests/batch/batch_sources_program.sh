@@ -43,6 +43,6 @@ grep -q '"field":"runway"' out && grep -q 'runways.toml:1: airfield\[1\]' out ||
 # No list anywhere: the answer names the places looked in.
 rm -rf runways.toml config
 printf '%s\n' "$sourced" | "$program" >out; code=$?
-[ "$code" -eq 1 ] && grep -q "no runway list: runways.toml was looked for in runways.toml and $dir/config/perfcalc/runways.toml" out ||
+[ "$code" -eq 1 ] && grep -q "no runway list: runways.toml was looked for in $dir/runways.toml and $dir/config/perfcalc/runways.toml" out ||
   fail "no list: exit code $code, $(cat out)"
 echo "runway and report requests: ok"

@@ -133,6 +133,8 @@ TEST(BatchSources, WhatCannotBeTakenIsAnErrorNamingIt) {
       {R"("runway":"ZZZZ 24L","metar":"ZZZZ R24L/5902//")", "metar", "give frictionCoefficient"},
       // A control character of the report is escaped in the message.
       {R"("metar":"ZZZZ 24\u001b[31m")", "metar", "the group \"24\\u001b[31m\" cannot decode"},
+      // A tail wind beyond the limit from the report: the report is named, not the component.
+      {R"("runway":"ZZZZ 24L","metar":"ZZZZ 06010MPS")", "metar", "field \"metar\" gives headWind -9.78"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fields);
@@ -172,8 +174,11 @@ TEST(BatchSources, WhatCannotBeTakenIsAnErrorNamingIt) {
             "line 1: field \"runway\": no runway list: runways.toml was looked for in runways.toml and "
             "/home/u/.config/perfcalc/runways.toml");
   BatchHandler broken;
-  broken.runways.list = RunwayListError{"runways.toml", 7, "airfield[1].runway[2].length",
-                                        RunwayListErrorKind::kOutOfRange, "5000 is outside 1300 to 4000"};
+  broken.runways.list = RunwayListError{.file = "runways.toml", .line = 7, .key = "airfield[1].runway[2].length",
+                                        .kind = RunwayListErrorKind::kOutOfRange,
+                                        .problem = RunwayListProblem::kOutOfRange, .value = 5000, .lowest = 1300,
+                                        .highest = 4000, .text = "", .firstLine = 0,
+                                        .errnoValue = 0};
   const nlohmann::json refused =
       nlohmann::json::parse(Answer(broken, Request(R"("task":"takeoff","runway":"ZZZZ 24L")")).json);
   EXPECT_NE(refused.at("error").get<std::string>().find("runways.toml:7: airfield[1].runway[2].length"),

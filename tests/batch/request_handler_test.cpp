@@ -280,7 +280,7 @@ TEST(RequestHandler, DataFileSearchedForWhenTheRequestNamesNone) {
   nlohmann::json answer = Answer(handler, noise);
   EXPECT_EQ(answer.at("fatal"), 2);
   EXPECT_EQ(answer.at("file"), "kf86v.dat");
-  EXPECT_EQ(answer.at("message"), "файл kf86v.dat не найден: искали в " + first + " и в " + second);
+  EXPECT_EQ(answer.at("message"), "file kf86v.dat not found: looked for in " + first + " and " + second);
 
   AllTasksFixture().WriteTo(second + "/kf86v.dat");
   answer = Answer(handler, noise);

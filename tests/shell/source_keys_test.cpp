@@ -404,6 +404,7 @@ TEST(SourceKeys, WithoutAListF2SaysWhereItWasLookedForOrWhatIsWrong) {
   EXPECT_TRUE(Shows(box, "Список ВПП не найден. Файл runways.toml искали:"));
   EXPECT_TRUE(Shows(box, "runways.toml"));
   EXPECT_TRUE(Shows(box, "/home/u/.config/perfcalc/runways.toml"));
+  EXPECT_TRUE(Shows(box, "/share/doc/perfcalc/runways.example.toml"));  // the example where it is installed
   EXPECT_FALSE(none.s.shell.chosenRunway);
 
   ItemRun broken(WindEntry::kHeadingAndSpeed, false);
@@ -413,6 +414,7 @@ TEST(SourceKeys, WithoutAListF2SaysWhereItWasLookedForOrWhatIsWrong) {
   const TextScreen& error = FirstShowing(broken.keys, "Список ВПП не используется");
   EXPECT_TRUE(Shows(error, "Список ВПП не используется: в файле ошибка"));
   EXPECT_TRUE(Shows(error, "/etc/runways.toml:1: airfield[1]")) << ShownRow(error, 8);
+  EXPECT_TRUE(Shows(error, "не задан")) << ShownRow(error, 8);  // in the screens' language
 }
 
 // The screens fill in their own lengths for some headings (82 and 262, and

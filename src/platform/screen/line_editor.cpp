@@ -243,7 +243,7 @@ FieldOutcome EditReal(TextUi& ui, const RealFieldOptions& o, double& value) {
                          .column = o.column,
                          .promptAttr = o.promptAttr,
                          .leavingKeys = o.leavingKeys,
-                         .range = RangeText(o),
+                         .range = o.rangeHint.empty() ? RangeText(o) : std::string(o.rangeHint),
                          .rangeAtOnce = !(value >= o.lowest && value <= o.highest)};
   const FieldOutcome outcome = RunField(ui, frame, field, [&](const std::string& text) {
     const auto number = ParseRealText(text);

@@ -344,3 +344,10 @@ void ExitOnSignal(int signalNumber) {
   std::raise(signalNumber);
   _exit(128 + signalNumber);
 }
+
+int TerminalDeclaredColours() {
+  if (cur_term == nullptr) return 0;
+  char name[] = "colors";  // tigetnum takes a char*
+  const int colours = tigetnum(name);
+  return colours > 0 ? colours : 0;
+}
