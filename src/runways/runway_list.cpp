@@ -334,3 +334,18 @@ std::string DescribeRunwayListError(const RunwayListError& error) {
   if (!error.key.empty()) text += error.key + ": ";
   return text + error.detail;
 }
+
+std::string ReciprocalDesignator(std::string_view designator) {
+  if (designator.size() < 2 || designator.size() > 3) return {};
+  if (designator[0] < '0' || designator[0] > '9' || designator[1] < '0' || designator[1] > '9') return {};
+  const int number = (designator[0] - '0') * 10 + (designator[1] - '0');
+  if (number < 1 || number > 36) return {};
+  const int other = number > 18 ? number - 18 : number + 18;
+  std::string text{static_cast<char>('0' + other / 10), static_cast<char>('0' + other % 10)};
+  if (designator.size() == 3) {
+    const char side = designator[2];
+    if (side != 'L' && side != 'C' && side != 'R') return {};
+    text += side == 'L' ? 'R' : side == 'R' ? 'L' : 'C';
+  }
+  return text;
+}

@@ -97,5 +97,9 @@ const Runway* FindRunway(const RunwayList& list, std::string_view icaoAndDesigna
 // order of the file; all of them for an empty prefix.
 std::vector<const Runway*> RunwaysWithCodePrefix(const RunwayList& list, std::string_view prefix);
 
+// The designator of the same strip's other end: 18 apart, L and R
+// swapped ("06R" gives "24L", "36" gives "18"); empty for no designator.
+std::string ReciprocalDesignator(std::string_view designator);
+
 // One line for the user: "file:line: key: detail" in English.
 std::string DescribeRunwayListError(const RunwayListError& error);

@@ -62,11 +62,12 @@ TEST(ConditionsFill, ReportOnAChosenRunway) {
   // 240 true, variation 9.5 east: 230.5 magnetic, to the even whole degree.
   EXPECT_EQ(f.windDirection, 230);
   EXPECT_EQ(f.windSpeed, 8);  // the mean wind; the gust is noted by the decoder
-  // The components as perfcalc derives them from the fields, then whole.
+  // The components as perfcalc derives them from the fields, then whole:
+  // the head wind down, the cross wind up (7.83 and 1.66).
   const WindComponents wind = ResolveWind(242, 230, 8);
-  EXPECT_EQ(f.headWind, std::nearbyint(wind.headWind));
-  EXPECT_EQ(f.crossWind, std::nearbyint(wind.crossWind));
-  EXPECT_EQ(f.headWind, 8);
+  EXPECT_EQ(f.headWind, std::floor(wind.headWind));
+  EXPECT_EQ(f.crossWind, std::ceil(wind.crossWind));
+  EXPECT_EQ(f.headWind, 7);
   EXPECT_EQ(f.crossWind, 2);
   EXPECT_EQ(f.airTemperature, -5);
   EXPECT_EQ(f.airfieldPressure, std::nearbyint(AirfieldPressureFromQnh({.qnhHpa = 1013, .elevation = 185})));
@@ -94,8 +95,8 @@ TEST(ConditionsFill, WindAndValuesLeftToTheCrew) {
       {"ZZZZ 00000MPS", &runway, std::nullopt, 0, 0, 0, false},
       // Variable: the speed only; the decoder notes the direction.
       {"ZZZZ VRB02MPS", &runway, std::nullopt, 2, std::nullopt, std::nullopt, false},
-      // From behind: a tail wind, never "-0".
-      {"ZZZZ 07003MPS", &runway, 60, 3, -3, 0, false},
+      // From behind: a tail wind (-2.93) up to 3, the cross wind (0.62) up to 1.
+      {"ZZZZ 07003MPS", &runway, 60, 3, -3, 1, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -141,8 +142,8 @@ TEST(ConditionsFill, AppliedToTheHeldConditions) {
     EXPECT_EQ(held.windDirection, 230);
     EXPECT_EQ(held.windSpeed, 8);
     if (components) {
-      // perfcalc_wc's fields: whole metres per second.
-      EXPECT_EQ(held.headWind, 8);
+      // perfcalc_wc's fields: whole metres per second, never favourable.
+      EXPECT_EQ(held.headWind, 7);
       EXPECT_EQ(held.crossWind, 2);
     } else {
       const WindComponents wind = ResolveWind(242, 230, 8);
@@ -181,4 +182,32 @@ TEST(ConditionsFill, RoundingMatchesTheFieldsText) {
   EXPECT_EQ(RoundToDecimals(-1.96, 1), -2.0);
   EXPECT_FALSE(std::signbit(RoundToDecimals(-0.4, 0)));
   EXPECT_EQ(RoundToDecimals(2.5, 0), 2);
+}
+
+// Each filled value rounded the way that can only lower the mass or
+// tighten a limit check; the nearest where the value serves both ways.
+TEST(ConditionsFill, RoundingNeverFavourable) {
+  using F = ConditionField;
+  struct Case {
+    ConditionField field;
+    double value, inField;
+  };
+  const Case cases[] = {
+      {F::kHeadWind, 6.86, 6},         {F::kHeadWind, -2.1, -3},       // a tail wind up
+      {F::kHeadWind, 7, 7},            {F::kCrossWind, 1.40, 2},
+      {F::kCrossWind, -1.40, -2},      {F::kCrossWind, 0, 0},
+      {F::kAirTemperature, 14.2, 15},  {F::kAirTemperature, -5.8, -5},
+      {F::kAirfieldPressure, 744.9, 744}, {F::kAirfieldPressure, 744, 744},
+      {F::kFrictionCoefficient, 0.45, 0.4}, {F::kFrictionCoefficient, 0.3, 0.3},
+      {F::kPrecipitationDepth, 2.1, 3}, {F::kRunwayLength, 3500.6, 3500},
+      {F::kObstacleHeight, 60.2, 61},  {F::kObstacleDistance, 7400.8, 7400},
+      {F::kWindSpeed, 6.6, 7},         {F::kWindDirection, 230.5, 230},  // the nearest
+      {F::kRunwaySlope, 0.25, 0.2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(CatalogueOf(c.field).jsonName) + " " + std::to_string(c.value));
+    const double inField = ValueInField(c.field, c.value);
+    EXPECT_EQ(inField, c.inField);
+    EXPECT_FALSE(std::signbit(inField) && inField == 0);
+  }
 }
