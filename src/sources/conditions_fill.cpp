@@ -178,6 +178,7 @@ void FillWind(const ReportWind& wind, const Runway* runway, FilledConditions& fi
   // As perfcalc derives them from the direction and speed its fields hold,
   // then to the whole metres per second perfcalc_wc's fields take.
   const WindComponents components = ResolveWind(heading, direction, speed);
+  filled.exactComponents = components;
   filled.headWind = ValueInField(F::kHeadWind, components.headWind);
   filled.crossWind = ValueInField(F::kCrossWind, components.crossWind);
 }

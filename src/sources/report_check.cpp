@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#include "chains/derived_conditions.h"
+#include "chains/envelope.h"
+#include "platform/text/fixed_format.h"
+
 namespace {
 
 std::string Upper(std::string text) {
@@ -77,6 +81,102 @@ std::string ReportRefusalTextEnglish(const ReportRefusal& r) {
       return "\"" + r.first + "\" and \"" + r.second + "\" disagree (more than 3 hPa at the airfield)";
     case ReportRefusalKind::kContradictoryGroups:
       return "the runway-state groups \"" + r.first + "\" and \"" + r.second + "\" contradict each other";
+  }
+  return {};
+}
+
+namespace {
+
+// The conditions as they would be held once the report is taken, with the
+// wind's exact components (not yet rounded to perfcalc_wc's fields).
+HeldConditions HeldAfter(const WarningInput& in) {
+  HeldConditions after = in.held;
+  ApplyFilledConditions(in.filled, false, after);
+  if (in.filled.exactComponents) {
+    after.headWind = in.filled.exactComponents->headWind;
+    after.crossWind = in.filled.exactComponents->crossWind;
+  }
+  after.runwayCategory = DeriveConditions(after, TakeoffOrLanding::kTakeoff, after.precipitationDepth).runwayCategory;
+  return after;
+}
+
+void WindWarnings(const HeldConditions& after, bool atGust, std::vector<ReportWarning>& out) {
+  if (after.headWind < kLowestHeadWind)
+    out.push_back({ReportWarningKind::kTailWind, ConditionField::kHeadWind, after.headWind, kLowestHeadWind, atGust});
+  if (after.headWind > kTakeoffHeadWindRange.highest)
+    out.push_back({ReportWarningKind::kHeadWind, ConditionField::kHeadWind, after.headWind,
+                   kTakeoffHeadWindRange.highest, atGust});
+  if (CrossWindBeyond(after))
+    out.push_back({ReportWarningKind::kCrossWind, ConditionField::kCrossWind, after.crossWind,
+                   CrossWindLimit({.category = after.runwayCategory, .friction = after.frictionCoefficient}),
+                   atGust});
+}
+
+}  // namespace
+
+std::vector<ReportWarning> ReportWarningsOf(const WarningInput& in) {
+  std::vector<ReportWarning> out;
+  ForEachFilledValue(in.filled, [&](const CatalogueField& entry, double value) {
+    if (entry.rangeRule != RangeRule::kFixed || entry.field == ConditionField::kCrossWind) return;
+    if (value < entry.range.lowest || value > entry.range.highest)
+      out.push_back({ReportWarningKind::kOutsideField, entry.field, value,
+                     value < entry.range.lowest ? entry.range.lowest : entry.range.highest});
+  });
+  if (!in.filled.exactComponents) return out;  // no wind on a runway
+  HeldConditions after = HeldAfter(in);
+  WindWarnings(after, false, out);
+  if (in.report.wind && in.report.wind->gust && in.filled.windDirection && in.runway) {
+    const WindComponents gust = ResolveWind(ValueInField(ConditionField::kRunwayHeading, in.runway->heading),
+                                            *in.filled.windDirection, *in.report.wind->gust);
+    after.headWind = gust.headWind;
+    after.crossWind = gust.crossWind;
+    WindWarnings(after, true, out);
+  }
+  return out;
+}
+
+namespace {
+
+std::string Number(double value) { return Fixed(value, 0, 1); }
+
+std::string Trimmed(std::string text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  while (!text.empty() && text.front() == ' ') text.erase(0, 1);
+  return text;
+}
+
+}  // namespace
+
+std::string ReportWarningTextUtf8(const ReportWarning& w) {
+  const std::string gust = w.atGust ? " при порывах" : "";
+  switch (w.kind) {
+    case ReportWarningKind::kTailWind:
+      return "попутный ветер " + Number(-w.value) + " м/с" + gust + " больше допустимого " + Number(-w.limit);
+    case ReportWarningKind::kHeadWind:
+      return "встречный ветер " + Number(w.value) + " м/с" + gust + " больше " + Number(w.limit);
+    case ReportWarningKind::kCrossWind:
+      return "боковой ветер " + Number(w.value) + " м/с" + gust + " больше допустимого " + Number(w.limit) +
+             " для состояния ВПП";
+    case ReportWarningKind::kOutsideField:
+      return Trimmed(CatalogueOf(w.field).labelUtf8) + ": " + Number(w.value) + " вне диапазона поля (предел " +
+             Number(w.limit) + ")";
+  }
+  return {};
+}
+
+std::string ReportWarningTextEnglish(const ReportWarning& w) {
+  const std::string gust = w.atGust ? " at the gust" : "";
+  switch (w.kind) {
+    case ReportWarningKind::kTailWind:
+      return "tail wind " + Number(-w.value) + " m/s" + gust + " beyond " + Number(-w.limit);
+    case ReportWarningKind::kHeadWind:
+      return "head wind " + Number(w.value) + " m/s" + gust + " beyond " + Number(w.limit);
+    case ReportWarningKind::kCrossWind:
+      return "cross wind " + Number(w.value) + " m/s" + gust + " over the limit " + Number(w.limit) +
+             " for the runway state";
+    case ReportWarningKind::kOutsideField:
+      return std::string(CatalogueOf(w.field).jsonName) + " " + Number(w.value) + " outside its range (bound " +
+             Number(w.limit) + ")";
   }
   return {};
 }

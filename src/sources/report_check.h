@@ -7,7 +7,11 @@
 #include <optional>
 #include <string>
 
+#include <vector>
+
+#include "chains/held_conditions.h"
 #include "runways/runway_list.h"
+#include "sources/conditions_fill.h"
 #include "weather/weather_report.h"
 
 enum class ReportRefusalKind {
@@ -40,3 +44,34 @@ std::optional<ReportRefusal> ReportRefusalOf(const DecodedReport& report, const 
 // English for perfcalc_batch.
 std::string ReportRefusalTextUtf8(const ReportRefusal& refusal);
 std::string ReportRefusalTextEnglish(const ReportRefusal& refusal);
+
+// A decoded value the screens will refuse, or beyond a limit the
+// calculation applies, shown before the crew takes the report.
+enum class ReportWarningKind {
+  kTailWind,      // beyond the strongest tail wind admitted
+  kHeadWind,      // beyond the head wind field's range (the takeoff's, the narrower)
+  kCrossWind,     // over the limit of the runway state and friction
+  kOutsideField,  // a value the field does not take (its range)
+};
+
+struct ReportWarning {
+  ReportWarningKind kind;
+  ConditionField field;  // the field the value goes to
+  double value;          // as decoded (m/s for the winds)
+  double limit;          // the bound crossed
+  bool atGust = false;   // the wind at the gust, not the mean
+};
+
+// What the warnings are worked out from: the report, what it fills, the
+// runway chosen (nullptr: none) and the conditions held before it.
+struct WarningInput {
+  const DecodedReport& report;
+  const FilledConditions& filled;
+  const Runway* runway;
+  const HeldConditions& held;
+};
+
+std::vector<ReportWarning> ReportWarningsOf(const WarningInput& input);
+
+std::string ReportWarningTextUtf8(const ReportWarning& warning);
+std::string ReportWarningTextEnglish(const ReportWarning& warning);

@@ -50,14 +50,14 @@ tmux -L "$socket" paste-buffer -t "$session"
 send Enter
 wait_for "R24L/290245    ВПП 24L: Залита водой, слой 2 мм"
 expect_on_screen "M02/M05        температура -2 град.С"
-expect_on_screen "Q1008          давление 740 (739.63) мм.рт.ст. (QNH 1008 гПа на 185 м)"
+expect_on_screen "Q1008          давление 739 (739.63) мм.рт.ст. (QNH 1008 гПа на 185 м)"
 send Enter
 wait_for "Курс взлета, град.               242"
 
 # Every field as offered: the values of the runway and the report.
 send Enter Enter Enter Enter Enter Enter Enter Enter
 wait_for "Состояние ВПП"
-expect_on_screen "Давление на аэродроме,мм.рт.ст.  740"
+expect_on_screen "Давление на аэродроме,мм.рт.ст.  739"
 expect_on_screen "Температура на аэродроме, град.С -2"
 expect_on_screen "Hаправление ветра, град.         220"
 send Enter

@@ -245,10 +245,10 @@ TEST(SourceKeys, F3ShowsEveryDecodedValueBesideItsGroupThenOffersThem) {
 
     EXPECT_TRUE(ShowsBeside(shown, "23006G12MPS", "220 (220.5) град. магн. (230 ист.), 6 м/с, порывы 12"));
     if (!byDirection) {
-      EXPECT_TRUE(ShowsBeside(shown, "23006G12MPS", "по ВПП: встречный 6, боковой 2 м/с"));
+      EXPECT_TRUE(ShowsBeside(shown, "23006G12MPS", "по ВПП: встречный 5 (5.56), боковой 3 (2.25) м/с"));
     }
     EXPECT_TRUE(ShowsBeside(shown, "M02/M05", "температура -2 град.С"));
-    EXPECT_TRUE(ShowsBeside(shown, "Q1008", "давление 740 (739.63) мм.рт.ст. (QNH 1008 гПа на 185 м)"));
+    EXPECT_TRUE(ShowsBeside(shown, "Q1008", "давление 739 (739.63) мм.рт.ст. (QNH 1008 гПа на 185 м)"));
     EXPECT_TRUE(ShowsBeside(shown, "R24L/290245", "Залита водой, слой 2 мм"));
     EXPECT_TRUE(ShowsBeside(shown, "R24L/290245", "Залита водой, слой 2 мм, сцепление 0.4 (0.45)")) << Dump(shown);
     EXPECT_TRUE(ShowsBeside(shown, "9999", "для расчета не нужна"));
@@ -256,20 +256,20 @@ TEST(SourceKeys, F3ShowsEveryDecodedValueBesideItsGroupThenOffersThem) {
     EXPECT_TRUE(ShowsBeside(shown, "23006G12MPS", "порывы отмечены, взят средний ветер"));
 
     // Taken, and offered field by field on the screen started over.
-    EXPECT_EQ(r.held.airfieldPressure, 740);
+    EXPECT_EQ(r.held.airfieldPressure, 739);  // down: never a pressure higher than reported
     EXPECT_EQ(r.held.airTemperature, -2);
     EXPECT_EQ(r.held.runwayState, RunwayState::kFlooded);
     EXPECT_EQ(r.held.precipitationDepth, 2);
     EXPECT_EQ(r.held.frictionCoefficient, 0.4);
     const TextScreen& last = r.keys.shown;  // the runway-state pick, the fields above it accepted
-    EXPECT_EQ(TextAt(last, 6, kTakeoffFieldColumn, 3), "740");
+    EXPECT_EQ(TextAt(last, 6, kTakeoffFieldColumn, 3), "739");
     EXPECT_EQ(TextAt(last, 7, kTakeoffFieldColumn, 3), "-2 ");
     if (byDirection) {
       EXPECT_EQ(TextAt(last, 8, kTakeoffFieldColumn, 3), "220");
       EXPECT_EQ(TextAt(last, 9, kTakeoffFieldColumn, 3), "6  ");
     } else {
-      EXPECT_EQ(TextAt(last, 8, kTakeoffFieldColumn, 3), "6  ");
-      EXPECT_EQ(TextAt(last, 9, kTakeoffFieldColumn, 3), "2  ");
+      EXPECT_EQ(TextAt(last, 8, kTakeoffFieldColumn, 3), "5  ");  // the head wind down, the cross wind up
+      EXPECT_EQ(TextAt(last, 9, kTakeoffFieldColumn, 3), "3  ");
     }
     EXPECT_TRUE(Shows(last, "Залита водой"));
   }

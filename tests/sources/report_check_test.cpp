@@ -82,3 +82,37 @@ TEST(ReportCheck, ReciprocalDesignators) {
   };
   for (const auto& [designator, other] : cases) EXPECT_EQ(ReciprocalDesignator(designator), other) << designator;
 }
+
+// Every value the screen will refuse or the calculation limits, at the
+// mean wind and at the gust, before Enter.
+TEST(ReportCheck, WarningsBeforeEnter) {
+  const Runway runway = Runway06R();  // heading 62, variation 9.5 east
+  struct Case {
+    const char* wind;
+    const char* state;
+    std::vector<std::pair<ReportWarningKind, bool>> warnings;  // kind, at the gust
+  };
+  using K = ReportWarningKind;
+  const Case cases[] = {
+      {"07205MPS", "R06R/190050", {}},
+      {"25012MPS", "R06R/190050", {{K::kTailWind, false}}},                      // 11.9 from behind
+      {"25004G08MPS", "R06R/190050", {{K::kTailWind, true}}},                    // the gust only
+      {"07225MPS", "R06R/190050", {{K::kOutsideField, false}, {K::kHeadWind, false}}},  // 25 m/s: beyond 20 either way
+      {"16210MPS", "R06R/190050", {}},                                           // 10 across a dry runway: within
+      {"16210MPS", "R06R/590230", {{K::kCrossWind, false}}},                     // over the limit on slush at 0.30
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.wind);
+    const std::string line = std::string("METAR ZZZZ 241200Z ") + c.wind + " 9999 M02/M04 Q1013 " + c.state;
+    const DecodedReport report = DecodeWeatherReport(line, ReportContextOf(&runway));
+    const FilledConditions filled = ConditionsFromReport(report, &runway);
+    const HeldConditions held;
+    const std::vector<ReportWarning> warnings = ReportWarningsOf({report, filled, &runway, held});
+    ASSERT_EQ(warnings.size(), c.warnings.size());
+    for (std::size_t i = 0; i < warnings.size(); ++i) {
+      EXPECT_EQ(warnings[i].kind, c.warnings[i].first);
+      EXPECT_EQ(warnings[i].atGust, c.warnings[i].second);
+      EXPECT_FALSE(ReportWarningTextUtf8(warnings[i]).empty());
+    }
+  }
+}
