@@ -349,3 +349,25 @@ std::string ReciprocalDesignator(std::string_view designator) {
   }
   return text;
 }
+
+namespace {
+
+double AngleBetween(double a, double b) {
+  const double d = std::fmod(std::fabs(a - b), 360.0);
+  return d > 180 ? 360 - d : d;
+}
+
+}  // namespace
+
+const Runway* RunwayNearHeading(const RunwayList& list, const HeadingMatch& match) {
+  if (match.preferred && match.preferred->icao == match.icao &&
+      AngleBetween(match.preferred->heading, match.heading) <= match.within)
+    return match.preferred;
+  const Runway* nearest = nullptr;
+  for (const Runway& r : list.runways) {
+    if (r.icao != match.icao) continue;
+    const double off = AngleBetween(r.heading, match.heading);
+    if (off <= match.within && (!nearest || off < AngleBetween(nearest->heading, match.heading))) nearest = &r;
+  }
+  return nearest;
+}

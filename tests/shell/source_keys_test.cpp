@@ -451,3 +451,41 @@ variation = 0
     EXPECT_EQ(other.held.runwayLength, item == Item::kTakeoff ? 2912 : 2700);  // each screen's own preset
   }
 }
+
+// A heading typed after F2: another runway of the airfield (within 5
+// degrees) is chosen with its values, the chosen one stays, any other
+// heading ends the choice.
+TEST(SourceKeys, TheChosenRunwayFollowsTheHeadingTyped) {
+  struct Case {
+    const char* heading;
+    const char* chosen;  // nullptr: none
+    double length, clearway, slope;
+  };
+  const Case cases[] = {
+      {"62", "06R", 3500, 300, -0.2},  // the other end of the strip, from the list
+      {"58", "06R", 3500, 300, -0.2},  // within 5 degrees
+      {"245", "24L", 3400, 400, 0.3},  // still the chosen runway's
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.heading);
+    ItemRun r(WindEntry::kHeadingAndSpeed);
+    PickSecondRunway(r.keys);
+    r.keys.Type(c.heading).Type("\r");
+    r.Until(Item::kTakeoff);
+    ASSERT_TRUE(r.s.shell.chosenRunway);
+    EXPECT_EQ(r.s.shell.chosenRunway->designator, c.chosen);
+    EXPECT_EQ(r.held.runwayHeading, std::stod(c.heading));  // as typed
+    EXPECT_EQ(r.held.runwayLength, c.length);
+    EXPECT_EQ(r.held.clearwayLength, c.clearway);
+    EXPECT_EQ(r.held.runwaySlope, c.slope);
+    EXPECT_NE(ShownRow(r.keys.shown, 25).find(std::string("ZZZZ ") + c.chosen), std::string::npos)
+        << Dump(r.keys.shown);
+  }
+  // Any other heading: no runway named, the report's runway groups match none.
+  ItemRun r(WindEntry::kHeadingAndSpeed);
+  PickSecondRunway(r.keys);
+  r.keys.Type("100").Type("\r");
+  r.Until(Item::kTakeoff);
+  EXPECT_FALSE(r.s.shell.chosenRunway);
+  EXPECT_EQ(ShownRow(r.keys.shown, 25).find("ZZZZ"), std::string::npos) << Dump(r.keys.shown);
+}
