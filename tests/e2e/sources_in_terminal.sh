@@ -3,7 +3,7 @@
 # runways.toml in the current directory, Esc there back at the field, a
 # weather report pasted as tmux pastes it (a line break inside), the values
 # offered on the screen started over and reaching the protocol of the
-# calculation.
+# calculation; a heading typed choosing another runway of the list, or none.
 #
 # Usage: sources_in_terminal.sh <perfcalc> <bundled kf86v.dat> <runways.example.toml>
 set -uo pipefail
@@ -64,6 +64,25 @@ send Enter
 # Water over the whole runway: the takeoff is refused as when typed.
 wait_for "При таком состоянии ВПП взлет запрещен"
 send Enter
+wait_for "Курс взлета, град."
+send Escape
+wait_for "Ваш выбор:"
+
+# The heading typed chooses the runway: the other end of the strip is
+# another runway of the list, with its values and its name on the bottom
+# line; a heading of no runway ends the choice.
+send 1 Enter
+wait_for "Курс взлета, град.               242"
+send 62 Enter
+wait_for "═ ZZZZ 06R Учебный-Северный ═"
+expect_on_screen "Длина ВПП,м                      3500"
+send Escape
+wait_for "Курс взлета, град.               62"
+send 100 Enter
+wait_for "Длина ВПП,м"
+sleep 0.2
+screen | grep -qF "ZZZZ" && fail "the bottom line still names a runway after a heading of none"
+send Escape
 wait_for "Курс взлета, град."
 send Escape
 wait_for "Ваш выбор:"
