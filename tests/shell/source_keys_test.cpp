@@ -489,3 +489,15 @@ TEST(SourceKeys, TheChosenRunwayFollowsTheHeadingTyped) {
   EXPECT_FALSE(r.s.shell.chosenRunway);
   EXPECT_EQ(ShownRow(r.keys.shown, 25).find("ZZZZ"), std::string::npos) << Dump(r.keys.shown);
 }
+
+// The landing shows the slope in whole percent; a slope of 0.3 held from the
+// runway list is offered as 0.3, so that Enter keeps it.
+TEST(SourceKeys, EnterOnAnOfferLosesNoDecimals) {
+  ItemRun r(WindEntry::kHeadingAndSpeed);
+  PickSecondRunway(r.keys);
+  for (int i = 0; i < 14; ++i) r.keys.Type("\r");
+  r.Until(Item::kLanding);
+  EXPECT_EQ(r.held.runwaySlope, 0.3);
+  EXPECT_TRUE(Shows(FirstShowing(r.keys, "Уклон ВПП"), "Уклон ВПП, %                     0.3"))
+      << Dump(FirstShowing(r.keys, "Уклон ВПП"));
+}
