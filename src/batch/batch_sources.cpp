@@ -1,9 +1,12 @@
 #include "batch/batch_sources.h"
 
+#include <ctime>
+
 #include "batch/json_text.h"
 #include "chains/derived_conditions.h"
 #include "chains/runway_rules.h"
 #include "sources/conditions_fill.h"
+#include "sources/latest_report.h"
 #include "sources/report_check.h"
 #include "weather/runway_wind.h"
 #include "weather/weather_report.h"
@@ -160,6 +163,7 @@ struct DecodedParts {
   const FilledConditions& filled;
   const std::vector<ReportWarning>& warnings;
   std::string sourcesJson;
+  const std::optional<LatestReport>& latest;  // "metar": "latest": the report taken from the file
 };
 
 std::string DecodedJson(const DecodedParts& parts) {
@@ -168,6 +172,10 @@ std::string DecodedJson(const DecodedParts& parts) {
   const FilledConditions& filled = parts.filled;
   JsonObjectText o;
   if (runway) AddJsonText(o, "runway", RunwayJson(*runway));
+  if (parts.latest) {
+    AddString(o, "report", parts.latest->line);
+    AddInteger(o, "reportAgeMinutes", parts.latest->ageMinutes);
+  }
   if (report) {
     if (report->wind) AddJsonText(o, "wind", WindJson(*report->wind, runway));
     if (report->temperature) {
@@ -294,8 +302,15 @@ SourcedFields SourcedRequestFields(const std::optional<std::string>& runwayName,
   const FilledConditions fromRunway = filled;
   std::optional<DecodedReport> report;
   std::vector<ReportWarning> warnings;
+  std::optional<LatestReport> latest;
+  if (metar && *metar == "latest") {
+    if (runway == nullptr) return refused("metar", "\"latest\" needs a \"runway\" (its airfield)");
+    const std::string file = ReportsFileBeside(std::get<RunwayList>(*runways.list).file);
+    latest = LatestReportInFile(file, {.icao = runway->icao, .now = std::time(nullptr)});
+    if (!latest) return refused("metar", "no report of " + runway->icao + " in " + file);
+  }
   if (metar) {
-    report = DecodeWeatherReport(*metar, ReportContextOf(runway));
+    report = DecodeWeatherReport(latest ? latest->line : *metar, ReportContextOf(runway));
     if (const ReportNote* bad = FirstUndecodedGroup(*report))
       return refused("metar", "the group " + Quoted(bad->group) + " " + ReportNoteReasonEnglish(bad->kind));
     if (report->nil) return refused("metar", "a NIL report: the report is missing");
@@ -321,6 +336,6 @@ SourcedFields SourcedRequestFields(const std::optional<std::string>& runwayName,
     if (!given(entry.jsonName)) out.fields.emplace_back(entry.jsonName, value);
   });
   out.decodedJson = DecodedJson({runway, report ? &*report : nullptr, filled, warnings,
-                                 SourcesJson({fromRunway, fromReport, given, windFromSources})});
+                                 SourcesJson({fromRunway, fromReport, given, windFromSources}), latest});
   return out;
 }

@@ -1,5 +1,7 @@
 #include "runways/runway_list.h"
 
+#include "runways/bounded_file.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -202,50 +204,7 @@ std::string Uppercase(std::string_view text) {
   return out;
 }
 
-// How reading the file ended before any parsing: its text, or the errno.
-struct FileText {
-  std::string text;
-  int errnoValue = 0;
-  std::string problem;  // for a file that opened but is not read
-};
-
-// Only a regular file of sensible size is read; the open does not wait, so
-// a FIFO of that name cannot block the program.
-FileText ReadWholeFile(const std::string& path) {
-  FileText result;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    result.errnoValue = errno;
-    result.problem = std::strerror(errno);
-    return result;
-  }
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    result.problem = "not a regular file";
-  } else if (static_cast<unsigned long long>(st.st_size) > kRunwayListMaxBytes) {
-    result.problem = "larger than " + std::to_string(kRunwayListMaxBytes) + " bytes";
-  } else {
-    char buffer[8192];
-    for (;;) {
-      const ssize_t n = ::read(fd, buffer, sizeof buffer);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) {
-        result.problem = std::strerror(errno);
-        break;
-      }
-      if (n == 0) break;
-      result.text.append(buffer, static_cast<std::size_t>(n));
-      if (result.text.size() > kRunwayListMaxBytes) {
-        result.problem = "larger than " + std::to_string(kRunwayListMaxBytes) + " bytes";
-        break;
-      }
-    }
-  }
-  ::close(fd);
-  return result;
-}
-
-RunwayListResult FromFileText(const FileText& read, const std::string& path) {
+RunwayListResult FromFileText(const BoundedFileText& read, const std::string& path) {
   if (!read.problem.empty())
     return RunwayListError{path, 0, "", RunwayListErrorKind::kCannotRead, "cannot be read: " + read.problem};
   return ParseRunwayList(read.text, path);
@@ -268,7 +227,9 @@ RunwayListResult ParseRunwayList(std::string_view text, const std::string& fileN
   }
 }
 
-RunwayListResult LoadRunwayList(const std::string& path) { return FromFileText(ReadWholeFile(path), path); }
+RunwayListResult LoadRunwayList(const std::string& path) {
+  return FromFileText(ReadBoundedRegularFile(path, kRunwayListMaxBytes), path);
+}
 
 ListEnvironment ProcessListEnvironment() {
   ListEnvironment environment;
@@ -290,7 +251,7 @@ std::vector<std::string> RunwayListCandidates(const ListEnvironment& environment
 
 std::optional<RunwayListResult> FindRunwayList(const ListEnvironment& environment) {
   for (const std::string& path : RunwayListCandidates(environment)) {
-    const FileText read = ReadWholeFile(path);
+    const BoundedFileText read = ReadBoundedRegularFile(path, kRunwayListMaxBytes);
     if (read.errnoValue == ENOENT || read.errnoValue == ENOTDIR) continue;
     return FromFileText(read, path);
   }

@@ -1,6 +1,7 @@
 #include "shell/weather_entry.h"
 
 #include <cmath>
+#include <ctime>
 
 #include "chains/runway_rules.h"
 #include "platform/screen/line_editor.h"
@@ -8,6 +9,7 @@
 #include "platform/text/fixed_format.h"
 #include "shell/screen_colours.h"
 #include "shell/text_box.h"
+#include "sources/latest_report.h"
 #include "sources/report_check.h"
 #include "weather/runway_wind.h"
 
@@ -123,6 +125,26 @@ void DrawResults(TextUi& ui, const std::vector<ReportBoxLine>& unwrapped, bool r
   WriteAt(ui, footer, kFooterRow, kTextColumn, kTitleAttr);
 }
 
+// The newest report of the chosen runway's airfield in the reports file
+// beside the runway list; nullopt without a runway, a list or a report.
+std::optional<LatestReport> LatestOfChosenAirfield(const Shell& shell) {
+  if (!shell.chosenRunway || !shell.setup.runwayList) return std::nullopt;
+  const RunwayList* list = std::get_if<RunwayList>(&*shell.setup.runwayList);
+  if (list == nullptr) return std::nullopt;
+  return LatestReportInFile(ReportsFileBeside(list->file), {.icao = shell.chosenRunway->icao, .now = std::time(nullptr)});
+}
+
+// "сводка 40 мин назад" under the line while it holds the file's report;
+// in the warning colour when older than an hour.
+void DrawReportAge(TextUi& ui, const std::optional<LatestReport>& latest, const std::string& text) {
+  std::string line;
+  const bool shown = latest && latest->line == text;
+  if (shown) line = Cp("сводка ") + std::to_string(latest->ageMinutes) + Cp(" мин назад (") + kReportsFileName + ")";
+  line.resize(kEditorWidth, ' ');
+  const bool stale = shown && latest->ageMinutes > kStaleReportMinutes;
+  WriteAt(ui, line, kEditorRow + 1, kTextColumn, stale ? kWarningAttr : kPromptAttr);
+}
+
 bool IsEditingKey(KeyCode key) {
   return key == kKeyBackspace || key == kKeyLeft || key == kKeyRight || key == kKeyHome || key == kKeyEnd ||
          key == kKeyDelete || key == kKeyInsert;
@@ -188,10 +210,13 @@ bool RunWeatherEntry(Shell& shell) {
   const Runway* runway = shell.chosenRunway ? &*shell.chosenRunway : nullptr;
   const SavedWindow saved = SaveWindow(ui, kBoxLeft, kBoxTop, kBoxRight, kBoxBottom);
   std::string text = shell.weatherReport;
+  const std::optional<LatestReport> latest = LatestOfChosenAirfield(shell);
+  if (latest) text = latest->line;  // the newest of the airfield; the crew may still edit or replace it
   bool goOn = false;  // back from the box: what is typed adds to the text
   bool taken = false;
   for (bool done = false; !done;) {
     DrawBox(shell);
+    DrawReportAge(ui, latest, text);
     const FieldOutcome typed = EditLongText(ui,
                                             {.row = kEditorRow, .column = kTextColumn, .width = kEditorWidth,
                                              .maxLength = static_cast<int>(kWeatherReportMaxLength), .goOn = goOn,

@@ -4,6 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+
 #include "batch/request_handler.h"
 
 namespace {
@@ -206,4 +211,40 @@ TEST(BatchSources, WhatCannotBeTakenIsAnErrorNamingIt) {
       nlohmann::json::parse(Answer(broken, Request(R"("task":"takeoff","runway":"ZZZZ 24L")")).json);
   EXPECT_NE(refused.at("error").get<std::string>().find("runways.toml:7: airfield[1].runway[2].length"),
             std::string::npos);
+}
+
+// "metar": "latest": the newest report of the runway's airfield in the
+// reports file beside the runway list; refused when it has none.
+TEST(BatchSources, TheLatestReportFromTheFileBesideTheList) {
+  const std::string dir = testing::TempDir() + "/latest_report";
+  std::filesystem::create_directories(dir);
+  std::filesystem::copy_file(PERFCALC_EXAMPLE_RUNWAYS, dir + "/runways.toml",
+                             std::filesystem::copy_options::overwrite_existing);
+  const std::time_t now = std::time(nullptr);
+  std::tm t{};
+  gmtime_r(&now, &t);
+  char stamp[16];
+  std::snprintf(stamp, sizeof stamp, "%02d%02d%02dZ", t.tm_mday, t.tm_hour, t.tm_min);
+  std::ofstream(dir + "/metar.txt") << "METAR UUEE " << stamp << " 00000MPS 9999 05/01 Q1010\n"
+                                    << "METAR ZZZZ " << stamp << " 23006MPS 9999 BKN020 M02/M05 Q1008 R24L/190050\n";
+  BatchHandler handler;
+  handler.runways = FindBatchRunways(dir + "/runways.toml");
+  const LineAnswer latest = Answer(handler, Request(R"("task":"takeoff","runway":"ZZZZ 24L","metar":"latest")"));
+  ASSERT_FALSE(latest.error) << latest.json;
+  const nlohmann::json decoded = nlohmann::json::parse(latest.json).at("decoded");
+  EXPECT_EQ(decoded.at("wind").at("group"), "23006MPS");
+  EXPECT_LE(decoded.at("reportAgeMinutes").get<int>(), 1);
+  // The same answer as the report given itself.
+  const LineAnswer given = Answer(handler, Request(std::string(R"("task":"takeoff","runway":"ZZZZ 24L","metar":"METAR ZZZZ )") +
+                                                   stamp + R"( 23006MPS 9999 BKN020 M02/M05 Q1008 R24L/190050")"));
+  EXPECT_EQ(WithoutDecoded(latest.json), WithoutDecoded(given.json));
+
+  std::ofstream(dir + "/metar.txt") << "METAR UUEE " << stamp << " 00000MPS 9999 05/01 Q1010\n";
+  const LineAnswer none = Answer(handler, Request(R"("task":"takeoff","runway":"ZZZZ 15","metar":"latest")"));
+  ASSERT_TRUE(none.error);
+  EXPECT_NE(none.json.find("no report of ZZZZ in"), std::string::npos) << none.json;
+  const LineAnswer noRunway = Answer(handler, Request(R"("task":"takeoff","metar":"latest")"));
+  ASSERT_TRUE(noRunway.error);
+  EXPECT_NE(noRunway.json.find("needs a \\\"runway\\\""), std::string::npos) << noRunway.json;
+  std::filesystem::remove_all(dir);
 }

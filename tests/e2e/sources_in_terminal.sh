@@ -76,6 +76,20 @@ wait_for "Курс взлета, град.               242"
 send 62 Enter
 wait_for "═ ZZZZ 06R Учебный-Северный ═"
 expect_on_screen "Длина ВПП,м                      3500"
+
+# F3 offers the newest report of the airfield from metar.txt beside the
+# runway list, with its age.
+{
+  echo "$(date -u -d '-3 hours' +%Y/%m/%d) 00:00"
+  echo "METAR ZZZZ $(date -u -d '-3 hours' +%d%H%MZ) 23006MPS 9999 M02/M05 Q1008"
+  echo "METAR ZZZZ $(date -u -d '-40 minutes' +%d%H%MZ) 24004MPS 9999 M01/M04 Q1009"
+} >"$dir/metar.txt"
+send F3
+wait_for "мин назад (metar.txt)"
+expect_on_screen "24004MPS 9999 M01/M04 Q1009"
+screen | grep -qE "сводка (40|41) мин назад" || fail "the report's age is not shown: $(screen)"
+send Escape
+wait_for "Длина ВПП,м"
 send Escape
 wait_for "Курс взлета, град.               62"
 send 100 Enter

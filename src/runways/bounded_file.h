@@ -1,0 +1,14 @@
+#pragma once
+// A hand-kept file of the crew's (the runway list, the reports file) read
+// whole, safely: only a regular file, opened without waiting (a FIFO of
+// that name cannot block the program), and none larger than a bound.
+#include <cstddef>
+#include <string>
+
+struct BoundedFileText {
+  std::string text;
+  int errnoValue = 0;   // of a failed open; 0 otherwise
+  std::string problem;  // English: why nothing usable was read; empty when read
+};
+
+BoundedFileText ReadBoundedRegularFile(const std::string& path, std::size_t maxBytes);
