@@ -39,7 +39,7 @@ void ShowNoList(Shell& shell) {
 std::string ItemOf(const Runway& r) {
   std::string item = " " + r.icao + "  " + r.designator;
   item.resize(12, ' ');
-  item += Fixed(r.length, 5, 0) + Cp(" м  ") + Cp866FromUtf8(r.airfieldNameUtf8);
+  item += Fixed(r.heading, 3, 0) + "  " + Fixed(r.length, 5, 0) + Cp(" м  ") + Cp866FromUtf8(r.airfieldNameUtf8);
   return item;
 }
 
@@ -84,8 +84,10 @@ bool RunRunwayPick(Shell& shell) {
     window.top = kBoxTop + 4;
     window.right = kBoxRight - 2;
     window.bottom = kBoxBottom - 1;
-    window.header = Cp(" Аэродром  ВПП  Длина ");
+    window.header = Cp(" Аэродром  ВПП  Курс  Длина ");
     window.colours = kRunwayStatePickColours;
+    window.moreAbove = Cp(" выше ");
+    window.moreBelow = Cp(" ниже ");
     const PickOutcome outcome = ShowPickList(ui, window, items, initial);
     if (outcome.outcome.end == FieldEnd::kAccepted) chosen = runways[static_cast<std::size_t>(outcome.choice - 1)];
     break;

@@ -57,8 +57,14 @@ std::string WindText(const ReportWind& w, const FilledConditions& f, const Runwa
   } else {
     text = Cp("ветер ") + Number(*w.directionTrue) + Cp(" град. ист.");
   }
-  if (f.windSpeed) text += ", " + Offered(*f.windSpeed, w.speed) + Cp(" м/с");
-  if (w.gust) text += Cp(", порывы ") + Number(*w.gust);
+  // Speeds to a tenth (a knot is 0.51 m/s), the mean and the gust alike.
+  auto speed = [](double value) { return Number(RoundToDecimals(value, 1)); };
+  if (f.windSpeed) {
+    text += ", " + Number(*f.windSpeed);
+    if (std::fabs(*f.windSpeed - w.speed) > 1e-9) text += " (" + speed(w.speed) + ")";
+    text += Cp(" м/с");
+  }
+  if (w.gust) text += Cp(", порывы ") + speed(*w.gust);
   return text;
 }
 
@@ -70,7 +76,7 @@ std::string PressureText(const ReportPressure& p, const FilledConditions& f) {
 }
 
 std::string RunwayStateText(const ReportRunwayState& s, const FilledConditions& f) {
-  std::string text = Cp("ВПП ") + s.runway + ": ";
+  std::string text = s.allRunways ? Cp("все ВПП: ") : Cp("ВПП ") + s.runway + ": ";
   text += f.runwayState ? RunwayStateName(static_cast<RunwayState>(*f.runwayState)) : Cp("состояние вводит экипаж");
   if (f.precipitationDepth) text += Cp(", слой ") + Number(*f.precipitationDepth) + Cp(" мм");
   if (f.frictionCoefficient)

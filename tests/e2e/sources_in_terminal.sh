@@ -36,7 +36,7 @@ expect_on_screen "Длина КПБ,м"
 send F2
 wait_for "Код аэродрома (ИКАО):"
 send zz Enter
-wait_for "ZZZZ  24L   3500 м  Учебный-Северный"
+wait_for "ZZZZ  24L  242   3500 м  Учебный-Северный"
 send Down Enter
 wait_for "═ ZZZZ 24L Учебный-Северный ═"
 screen | grep -qF "Курс взлета, град.               242" || fail "the heading of 24L is not offered"

@@ -215,8 +215,8 @@ TEST(SourceKeys, ThePickListShowsTheRunwaysAndTypingFiltersByAirfieldCode) {
   ItemRun r(WindEntry::kHeadingAndSpeed);
   r.keys.Press(kKeyRunwayList).Type("zy\r\r");
   r.Until(Item::kTakeoff);
-  const TextScreen& list = FirstShowing(r.keys, "Аэродром  ВПП  Длина");
-  EXPECT_TRUE(Shows(list, "ZYYY  18    2800 м  Второй")) << Dump(list);
+  const TextScreen& list = FirstShowing(r.keys, "Аэродром  ВПП  Курс  Длина");
+  EXPECT_TRUE(Shows(list, "ZYYY  18   184   2800 м  Второй")) << Dump(list);
   EXPECT_FALSE(Shows(list, "ZZZZ  06R"));
   EXPECT_EQ(r.held.runwayLength, 2800);
   EXPECT_EQ(r.held.obstaclePresent, 0);  // the runway has none
@@ -224,9 +224,28 @@ TEST(SourceKeys, ThePickListShowsTheRunwaysAndTypingFiltersByAirfieldCode) {
   ItemRun all(WindEntry::kHeadingAndSpeed);
   all.keys.Press(kKeyRunwayList).Type("\r\x1b");
   all.Until(Item::kTakeoff);
-  const TextScreen& every = FirstShowing(all.keys, "Аэродром  ВПП  Длина");
-  for (const char* item : {"ZZZZ  06R   3500 м  Учебный-Северный", "ZZZZ  24L   3400 м", "ZYYY  18    2800 м"})
+  const TextScreen& every = FirstShowing(all.keys, "Аэродром  ВПП  Курс  Длина");
+  for (const char* item : {"ZZZZ  06R   62   3500 м  Учебный-Северный", "ZZZZ  24L  242   3400 м", "ZYYY  18   184   2800 м"})
     EXPECT_TRUE(Shows(every, item)) << item;
+
+  // More runways than rows: a mark in the frame where rows are hidden.
+  std::string longList = "[[airfield]]\nicao = \"ZXXX\"\nname = \"X\"\nelevation = 0\nvariation = 0\n";
+  for (int n = 1; n <= 14; ++n) {
+    const std::string d = (n < 10 ? "0" : "") + std::to_string(n);
+    longList += "[[airfield.runway]]\ndesignator = \"" + d + "\"\nheading = " + std::to_string(n * 10) +
+                "\nlength = 3000\nstopway = 0\nclearway = 0\nslope = 0\n";
+  }
+  ItemRun many(WindEntry::kHeadingAndSpeed);
+  many.s.h.setup.runwayList = ParseRunwayList(longList, "runways.toml");
+  ASSERT_TRUE(std::holds_alternative<RunwayList>(*many.s.h.setup.runwayList));
+  many.keys.Press(kKeyRunwayList).Type("\r").Press(kKeyEnd).Type("\x1b");
+  many.Until(Item::kTakeoff);
+  const TextScreen& top = FirstShowing(many.keys, "Аэродром  ВПП  Курс  Длина");
+  const TextScreen& bottom = LastShowing(many.keys, "ZXXX  14");
+  EXPECT_NE(ShownRow(top, 20).find(" ниже "), std::string::npos) << Dump(top);
+  EXPECT_EQ(ShownRow(top, 9).find(" выше "), std::string::npos) << Dump(top);
+  EXPECT_NE(ShownRow(bottom, 9).find(" выше "), std::string::npos) << Dump(bottom);
+  EXPECT_EQ(ShownRow(bottom, 20).find(" ниже "), std::string::npos) << Dump(bottom);
 }
 
 TEST(SourceKeys, F3ShowsEveryDecodedValueBesideItsGroupThenOffersThem) {
@@ -500,4 +519,18 @@ TEST(SourceKeys, EnterOnAnOfferLosesNoDecimals) {
   EXPECT_EQ(r.held.runwaySlope, 0.3);
   EXPECT_TRUE(Shows(FirstShowing(r.keys, "Уклон ВПП"), "Уклон ВПП, %                     0.3"))
       << Dump(FirstShowing(r.keys, "Уклон ВПП"));
+}
+
+// In the report box: a gust in knots to a tenth as the mean, a group for
+// every runway said so, Ctrl-U empties the line.
+TEST(SourceKeys, TheReportBoxSaysItPlainly) {
+  ItemRun r(WindEntry::kHeadingAndSpeed);
+  PickSecondRunway(r.keys);
+  r.keys.Press(kKeyWeatherReport).Type("xyz").Type("\x15").Type("METAR ZZZZ 251200Z 23016G30KT 9999 M02/M05 Q1008 R88/190050\r\x1b");
+  r.Until(Item::kTakeoff);
+  const TextScreen& shown = LastShowing(r.keys, "Enter - принять");
+  EXPECT_TRUE(ShowsBeside(shown, "23016G30KT", "8 (8.2) м/с,")) << Dump(shown);
+  EXPECT_TRUE(Shows(shown, "               порывы 15.4 ")) << Dump(shown);
+  EXPECT_TRUE(ShowsBeside(shown, "R88/190050", "все ВПП: Влажная")) << Dump(shown);
+  EXPECT_FALSE(Shows(shown, "xyz")) << Dump(shown);
 }
