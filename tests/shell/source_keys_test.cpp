@@ -8,6 +8,7 @@
 
 #include "shell/landing_item.h"
 #include "shell/noise_item.h"
+#include "shell/screen_colours.h"
 #include "shell/source_keys.h"
 #include "shell/takeoff_item.h"
 #include "shell_harness.h"
@@ -533,4 +534,43 @@ TEST(SourceKeys, TheReportBoxSaysItPlainly) {
   EXPECT_TRUE(Shows(shown, "               порывы 15.4 ")) << Dump(shown);
   EXPECT_TRUE(ShowsBeside(shown, "R88/190050", "все ВПП: Влажная")) << Dump(shown);
   EXPECT_FALSE(Shows(shown, "xyz")) << Dump(shown);
+}
+
+// A report the box refuses says why in the warning colour, and Enter takes
+// nothing: another airfield's, a closed one, a value not in the report.
+TEST(SourceKeys, ARefusedReportTakesNothing) {
+  struct Case {
+    const char* report;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"METAR UUEE 251200Z 23006MPS 9999 M02/M05 Q1008", "сводка аэродрома UUEE, а ВПП выбрана аэродрома ZZZZ"},
+      {"METAR ZZZZ 251200Z 23006MPS 9999 M02/M05 Q1008 R/SNOCLO", "аэродром закрыт (R/SNOCLO)"},
+      {"METAR ZZZZ 251200Z 23006MPS 9999 M02/M05 Q1008 R06R/SNOCLO", "ВПП закрыта (R06R/SNOCLO)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.report);
+    ItemRun r(WindEntry::kHeadingAndSpeed);
+    PickSecondRunway(r.keys);
+    r.keys.Press(kKeyWeatherReport).Type(c.report).Type("\r\r\x1b");
+    r.Until(Item::kTakeoff);
+    const TextScreen& shown = LastShowing(r.keys, "Сводка не взята");
+    EXPECT_TRUE(Shows(shown, c.says)) << Dump(shown);
+    EXPECT_EQ(AttrAt(shown, 8, 5), kWarningAttr);
+    const HeldConditions initial;
+    EXPECT_EQ(r.held.airfieldPressure, initial.airfieldPressure);  // nothing of the report taken
+    EXPECT_EQ(r.held.airTemperature, initial.airTemperature);
+    EXPECT_EQ(r.held.windSpeed, initial.windSpeed);
+  }
+  // Not in the report: listed in the warning colour, the field keeps its value.
+  ItemRun cut(WindEntry::kHeadingAndSpeed);
+  PickSecondRunway(cut.keys);
+  cut.keys.Press(kKeyWeatherReport).Type("METAR ZZZZ 251200Z 23006MPS 9999\r\r");
+  cut.Until(Item::kTakeoff);
+  const TextScreen& shown = LastShowing(cut.keys, "Enter - принять");
+  EXPECT_TRUE(Shows(shown, "температура: нет в сводке, введите сами")) << Dump(shown);
+  EXPECT_TRUE(Shows(shown, "давление: нет в сводке, введите сами")) << Dump(shown);
+  EXPECT_EQ(cut.held.airTemperature, 15);
+  EXPECT_EQ(cut.held.airfieldPressure, 760);
+  EXPECT_EQ(cut.held.windSpeed, 6);
 }
