@@ -145,13 +145,14 @@ std::string SourcesJson(const ConditionOrigins& origins) {
                              entry.field == ConditionField::kWindDirection || entry.field == ConditionField::kWindSpeed;
     const bool components = entry.field == ConditionField::kHeadWind || entry.field == ConditionField::kCrossWind;
     const bool usable = !(headingForm && !origins.windFromSources) && !components;
+    // The components are derived from the report's direction and speed.
+    const bool fromReport = (usable && FilledValueOf(origins.fromReport, entry.field)) ||
+                            (components && origins.windFromSources &&
+                             (origins.fromReport.windDirection || origins.fromReport.headWind));
     const char* origin = "initial";
     if (origins.given(entry.jsonName)) origin = "request";
-    else if (usable && FilledValueOf(origins.fromReport, entry.field)) origin = "report";
+    else if (fromReport) origin = "report";
     else if (usable && FilledValueOf(origins.fromRunway, entry.field)) origin = "runwayList";
-    else if (components && origins.windFromSources &&
-             (origins.fromReport.windDirection || origins.fromReport.headWind))
-      origin = "report";  // derived from the report's direction and speed
     AddString(o, entry.jsonName, origin);
   }
   return Finish(o);
@@ -262,10 +263,14 @@ std::string NotInTheReport(const DecodedReport& report, const std::function<bool
         break;
     }
     if (givenHere) continue;
-    std::string what = std::string("the ") + ReportConditionNameEnglish(absent.condition) + " is " +
-                       AbsenceReasonEnglish(absent.kind);
+    std::string what = "the ";
+    what += ReportConditionNameEnglish(absent.condition);
+    what += " is ";
+    what += AbsenceReasonEnglish(absent.kind);
     if (!absent.group.empty()) what += " (" + Quoted(absent.group) + ")";
-    return what + ": give " + fields;
+    what += ": give ";
+    what += fields;
+    return what;
   }
   return {};
 }

@@ -82,7 +82,8 @@ std::optional<long> AgeMinutes(const ReportTime& t, std::time_t now) {
 
 // The station and time of a report line: METAR or SPECI, COR, then the
 // station and its time group.
-std::optional<long> AgeOfReportOf(std::string_view line, std::string_view icao, std::time_t now) {
+std::optional<long> AgeOfReportOf(std::string_view line, const LatestReportQuery& query) {
+  const std::string_view icao = query.icao;
   const std::vector<std::string_view> words = Words(line);
   std::size_t i = 0;
   if (i < words.size() && (SameCode(words[i], "METAR") || SameCode(words[i], "SPECI"))) ++i;
@@ -90,7 +91,7 @@ std::optional<long> AgeOfReportOf(std::string_view line, std::string_view icao, 
   if (i + 1 >= words.size() || !SameCode(words[i], icao)) return std::nullopt;
   const std::optional<ReportTime> time = TimeGroup(words[i + 1]);
   if (!time) return std::nullopt;
-  return AgeMinutes(*time, now);
+  return AgeMinutes(*time, query.now);
 }
 
 }  // namespace
@@ -102,7 +103,7 @@ std::optional<LatestReport> LatestReportIn(std::string_view text, const LatestRe
     const std::string_view line = Trimmed(text.substr(0, end));
     text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
     if (line.empty() || line.size() > kWeatherReportMaxLength) continue;
-    const std::optional<long> age = AgeOfReportOf(line, query.icao, query.now);
+    const std::optional<long> age = AgeOfReportOf(line, query);
     // The later of two lines of one age: a correction follows what it corrects.
     if (age && (!newest || *age <= newest->ageMinutes))
       newest = LatestReport{std::string(line), static_cast<int>(*age)};

@@ -6,20 +6,24 @@
 
 namespace {
 
-std::time_t Utc(int year, int month, int day, int hour, int minute) {
+struct UtcTime {
+  int year, month, day, hour, minute;
+};
+
+std::time_t Utc(const UtcTime& time) {
   std::tm t{};
-  t.tm_year = year - 1900;
-  t.tm_mon = month - 1;
-  t.tm_mday = day;
-  t.tm_hour = hour;
-  t.tm_min = minute;
+  t.tm_year = time.year - 1900;
+  t.tm_mon = time.month - 1;
+  t.tm_mday = time.day;
+  t.tm_hour = time.hour;
+  t.tm_min = time.minute;
   return timegm(&t);
 }
 
 }  // namespace
 
 TEST(LatestReport, TheNewestOfTheAirfieldWithItsAge) {
-  const std::time_t now = Utc(2026, 12, 29, 20, 40);
+  const std::time_t now = Utc({.year = 2026, .month = 12, .day = 29, .hour = 20, .minute = 40});
   struct Case {
     const char* text;
     std::optional<std::string> line;
@@ -59,7 +63,7 @@ TEST(LatestReport, TheFileBesideTheRunwayList) {
   const std::string dir = testing::TempDir();
   const std::string path = dir + "/metar.txt";
   std::ofstream(path) << "METAR ZZZZ 292000Z 23006MPS Q1008\n";
-  const std::time_t now = Utc(2026, 12, 29, 21, 0);
+  const std::time_t now = Utc({.year = 2026, .month = 12, .day = 29, .hour = 21, .minute = 0});
   EXPECT_EQ(LatestReportInFile(path, {.icao = "ZZZZ", .now = now})->ageMinutes, 60);
   EXPECT_FALSE(LatestReportInFile(dir, {.icao = "ZZZZ", .now = now}));  // a folder: not a regular file
   EXPECT_FALSE(LatestReportInFile(dir + "/none.txt", {.icao = "ZZZZ", .now = now}));
