@@ -69,3 +69,15 @@ TEST(LatestReport, TheFileBesideTheRunwayList) {
   EXPECT_FALSE(LatestReportInFile(dir + "/none.txt", {.icao = "ZZZZ", .now = now}));
   std::remove(path.c_str());
 }
+
+// The example file, in both forms, gives each example airfield its newest.
+TEST(LatestReport, TheExampleFile) {
+  const std::time_t now = Utc({.year = 2026, .month = 12, .day = 29, .hour = 20, .minute = 30});
+  const std::optional<LatestReport> zzzz = LatestReportInFile(PERFCALC_EXAMPLE_REPORTS, {.icao = "ZZZZ", .now = now});
+  ASSERT_TRUE(zzzz);
+  EXPECT_EQ(zzzz->ageMinutes, 30);
+  EXPECT_TRUE(zzzz->line.starts_with("METAR ZZZZ 292000Z"));
+  const std::optional<LatestReport> zyyy = LatestReportInFile(PERFCALC_EXAMPLE_REPORTS, {.icao = "ZYYY", .now = now});
+  ASSERT_TRUE(zyyy);
+  EXPECT_EQ(zyyy->ageMinutes, 60);
+}
