@@ -14,6 +14,10 @@ std::string AnswerJson(const BatchAnswer& answer) {
     AddTableAnswer(object, *answer.table);
     return Finish(object);
   }
+  if (answer.airfieldTable) {
+    AddAirfieldTableAnswer(object, *answer.airfieldTable);
+    return Finish(object);
+  }
   AddInteger(object, "calcError", answer.calcError);
   if (const std::string_view message = CalcErrorText(answer.calcError); !message.empty())
     AddString(object, "message", message);

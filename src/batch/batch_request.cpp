@@ -1,6 +1,10 @@
 #include "batch/batch_request.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "batch/request_events.h"
+#include "batch/request_overrides.h"
 #include "batch/request_refusal.h"
 #include "chains/derived_conditions.h"
 #include "chains/envelope.h"
@@ -27,8 +31,11 @@ EnvelopeTask EnvelopeTaskOf(BatchTask computed) {
 }  // namespace
 
 std::string_view WithoutByteOrderMark(std::string_view line) {
+  // Files joined together can carry a mark each: all of them go, so that
+  // the JSON reader (which would skip one more) and the id's search below
+  // both start at the same byte.
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  if (line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
+  while (line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
   return line;
 }
 
@@ -39,13 +46,14 @@ std::string_view TaskName(BatchTask task) {
     case BatchTask::kNoise: return "noise";
     case BatchTask::kNoiseLimit: return "noiseLimit";
     case BatchTask::kTable: return "table";
+    case BatchTask::kAirfieldTable: return "airfieldTable";
   }
   return "takeoff";
 }
 
 ParsedRequest ParseBatchRequest(std::string_view line, bool protocolByDefault, const BatchRunways* runways) {
-  // The JSON reader skips a byte-order mark before the text; the id is then
-  // found again in the same text it read.
+  // The byte-order marks before the text are skipped here, so the JSON
+  // reader sees none and the id is found again in the very text it read.
   line = WithoutByteOrderMark(line);
   RequestEvents events;
   events.state.request.protocol = protocolByDefault;
@@ -74,7 +82,11 @@ ParsedRequest ParseBatchRequest(std::string_view line, bool protocolByDefault, c
 
   BatchRequest& request = state.request;
   HeldConditions& c = request.conditions;
-  if (request.runway || request.metar) {
+  const bool airfieldTable = request.task == BatchTask::kAirfieldTable;
+  if (airfieldTable && request.metar)
+    return refused("an airfield table is made for the conditions given, not for a weather report", "metar");
+  // An airfield table puts each of its runways into the conditions itself.
+  if (!airfieldTable && (request.runway || request.metar)) {
     static const BatchRunways kNoList;
     const auto given = [&](std::string_view name) { return FieldGiven(&events.fieldsSeen, name); };
     SourcedFields sourced = SourcedRequestFields(request.runway, request.metar, runways ? *runways : kNoList, given,
@@ -94,7 +106,8 @@ ParsedRequest ParseBatchRequest(std::string_view line, bool protocolByDefault, c
   // that come with some headings) are a convenience of the screen and are
   // not applied.
   if (events.fieldsSeen & kWindHeadingFields) {
-    const WindComponents wind = ResolveWind(c.runwayHeading, c.windDirection, c.windSpeed);
+    const WindComponents wind =
+        ResolveWind({.runwayHeading = c.runwayHeading, .windDirection = c.windDirection, .windSpeed = c.windSpeed});
     c.headWind = wind.headWind;
     c.crossWind = wind.crossWind;
   }
@@ -105,7 +118,8 @@ ParsedRequest ParseBatchRequest(std::string_view line, bool protocolByDefault, c
       request.precipitationDepth);
   if (!state.pressureAltitudeGiven) c.pressureAltitude = derived.pressureAltitude;
   if (!state.runwayCategoryGiven) c.runwayCategory = derived.runwayCategory;
-  const bool usesDepthCode = computed == BatchTask::kTakeoff || computed == BatchTask::kLanding;
+  const bool usesDepthCode =
+      computed == BatchTask::kTakeoff || computed == BatchTask::kLanding || computed == BatchTask::kAirfieldTable;
   if (!state.depthCodeGiven && usesDepthCode) {
     if (!(derived.depthCode >= 0 && derived.depthCode <= 255))
       return refused(
@@ -115,6 +129,19 @@ ParsedRequest ParseBatchRequest(std::string_view line, bool protocolByDefault, c
           "precipitationDepth");
     c.depthCode = static_cast<std::uint8_t>(derived.depthCode);
   }
+  const auto given = [&](std::string_view name) { return FieldGiven(&events.fieldsSeen, name); };
+  const OverrideInput overrides{c,
+                                derived,
+                                request.precipitationDepth,
+                                computed == BatchTask::kTakeoff,
+                                state.runwayCategoryGiven,
+                                state.depthCodeGiven,
+                                usesDepthCode,
+                                given("runwayState"),
+                                given("precipitationDepth"),
+                                given("airConditioningOn")};
+  if (std::optional<OverrideRefusal> clash = OverrideDisagreement(overrides))
+    return refused(std::move(clash->message), clash->field);
   if (request.task == BatchTask::kTable) {
     if (BatchTableFault fault = BatchTableProblem(request.table, c.runwayCategory); !fault.message.empty())
       return refused(std::move(fault.message), fault.field);
@@ -127,6 +154,16 @@ ParsedRequest ParseBatchRequest(std::string_view line, bool protocolByDefault, c
     const TableRequest& table = request.table.request;
     for (const TableParameter* p : {&table.columnParameter, &table.rowParameter, &table.paragraphParameter})
       AddVaried(envelope.varied, p->kind);
+  }
+  if (airfieldTable) {
+    // The sheet's rows and columns and its flaps are its cells' own, each cell checked.
+    envelope.varied = {"airTemperature", "headWind", "flapAngle"};
+    static const BatchRunways kNoList;
+    // The sheet prints the depth in whole millimetres, as the screen holds it.
+    c.precipitationDepth = static_cast<std::uint8_t>(std::clamp(std::trunc(request.precipitationDepth), 0.0, 255.0));
+    AirfieldTableFault fault =
+        PrepareAirfieldTable(request.airfieldTable, request.runway, c, runways ? *runways : kNoList);
+    if (!fault.message.empty()) return refused(std::move(fault.message), fault.field);
   }
   if (const std::optional<EnvelopeViolation> violation = FirstEnvelopeViolation(envelope))
     return refused(EnvelopeRefusalText(*violation), violation->field);

@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "batch/json_text.h"
+#include "batch/request_refusal.h"
 #include "chains/derived_conditions.h"
 #include "chains/runway_rules.h"
 #include "sources/conditions_fill.h"
@@ -12,13 +13,6 @@
 #include "weather/weather_report.h"
 
 namespace {
-
-std::string Quoted(std::string_view text) {
-  std::string quoted(1, '"');
-  quoted.append(text);
-  quoted += '"';
-  return quoted;
-}
 
 std::string PlacesText(const std::vector<std::string>& places) {
   std::string text;
@@ -315,9 +309,14 @@ SourcedFields SourcedRequestFields(const std::optional<std::string>& runwayName,
     if (!latest) return refused("metar", "no report of " + runway->icao + " in " + file);
   }
   if (metar) {
-    report = DecodeWeatherReport(latest ? latest->line : *metar, ReportContextOf(runway));
-    if (const ReportNote* bad = FirstUndecodedGroup(*report))
+    ReportContext context = ReportContextOf(runway);
+    context.utf8 = true;
+    report = DecodeWeatherReport(latest ? latest->line : *metar, context);
+    if (const ReportNote* bad = FirstUndecodedGroup(*report)) {
+      // A report too long is not read at all: it has no group to name.
+      if (bad->kind == ReportNoteKind::kTooLong) return refused("metar", ReportNoteReasonEnglish(bad->kind));
       return refused("metar", "the group " + Quoted(bad->group) + " " + ReportNoteReasonEnglish(bad->kind));
+    }
     if (report->nil) return refused("metar", "a NIL report: the report is missing");
     if (const std::optional<ReportRefusal> refusal = ReportRefusalOf(*report, runway))
       return refused("metar", ReportRefusalTextEnglish(*refusal));
@@ -328,7 +327,7 @@ SourcedFields SourcedRequestFields(const std::optional<std::string>& runwayName,
       return refused("metar", std::move(problem));
     if (std::string problem = NotInTheReport(*report, given); !problem.empty())
       return refused("metar", std::move(problem));
-    filled = CombinedFill(filled, fromReport);
+    filled = CombinedFill({.fromRunway = filled, .fromReport = fromReport});
     warnings = ReportWarningsOf({*report, fromReport, runway, request});
   }
   ForEachFilledValue(filled, [&](const CatalogueField& entry, double value) {

@@ -62,10 +62,11 @@ PreparedLine ParseLongLine(std::string_view start, const LinePlace& place) {
   PreparedLine prepared;
   prepared.answer = LineError(place.input, place.number,
                               "line too long (more than " + std::to_string(kLongestLine) + " bytes)", {});
-  // A number at the very end of what was kept may go on past it.
+  // A number at the very end of what was kept may go on past it; a string,
+  // an object or an array closed by the last byte kept is whole.
   const std::string id = ParseBatchRequest(start).id;
-  if (!id.empty() && !WithoutByteOrderMark(start).ends_with(id))
-    prepared.answer.json = WithId(std::move(prepared.answer.json), id);
+  const bool mayGoOn = WithoutByteOrderMark(start).ends_with(id) && !id.empty() && id.back() >= '0' && id.back() <= '9';
+  if (!id.empty() && !mayGoOn) prepared.answer.json = WithId(std::move(prepared.answer.json), id);
   return prepared;
 }
 
@@ -90,7 +91,13 @@ LineAnswer AnswerPreparedLine(const Calculations& calculations, const PreparedLi
 }
 
 LineAnswer HandleRequestLine(BatchHandler& handler, std::string_view line, const LinePlace& place) {
-  PreparedLine prepared = ParseRequestLine(line, place, handler.protocol, &handler.runways);
-  AttachDataFile(handler, prepared);
-  return AnswerPreparedLine(handler.calculations, prepared);
+  return AnswerWithoutEndingTheRun(place, [&] {
+    PreparedLine prepared = ParseRequestLine(line, place, handler.protocol, &handler.runways);
+    AttachDataFile(handler, prepared);
+    return AnswerPreparedLine(handler.calculations, prepared);
+  });
+}
+
+LineAnswer UnforeseenFailureAnswer(const LinePlace& place, std::string_view what) {
+  return LineError(place.input, place.number, "the line could not be answered: " + std::string(what), {});
 }

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
@@ -34,10 +35,19 @@ int LineOf(const toml::node& node) { return static_cast<int>(node.source().begin
   throw ListFault{{file, line, std::move(key), kind, std::move(detail)}};
 }
 
+// A number in the shortest form that reads back as the same double: a
+// value just past a bound is never shown rounded onto it.
 std::string Shown(double value) {
   char text[32];
-  std::snprintf(text, sizeof text, "%g", value);
-  return text;
+  const auto written = std::to_chars(text, text + sizeof text, value);
+  return std::string(text, written.ptr);
+}
+
+// A number of the file as it writes it: an integer in full (one too large
+// for a double is not "nan").
+std::string Shown(const toml::node& node) {
+  if (const auto* integer = node.as_integer()) return std::to_string(integer->get());
+  return Shown(node.value<double>().value_or(NAN));
 }
 
 // One table of the file with the path of its keys, so that every check
@@ -70,7 +80,7 @@ struct TableReader {
     const double value = node.value<double>().value_or(NAN);
     if (!std::isfinite(value) || value < lowest || value > highest)
       Fail(file, LineOf(node), KeyPath(key), RunwayListErrorKind::kOutOfRange,
-           Shown(value) + " is outside " + Shown(lowest) + " to " + Shown(highest));
+           Shown(node) + " is outside " + Shown(lowest) + " to " + Shown(highest));
     return value;
   }
   double Number(std::string_view key, const FieldRange& range) const {
@@ -140,7 +150,7 @@ Runway ReadRunway(const TableReader& r, const Runway& airfield) {
   runway.stopway = r.Number("stopway", kStopwayLengthRange);
   // The takeoff screen's range of the clearway, which includes the stopway
   // and is at most half the runway.
-  runway.clearway = r.Number("clearway", ClearwayRange(runway.length, runway.stopway));
+  runway.clearway = r.Number("clearway", ClearwayRange({.runwayLength = runway.length, .stopwayLength = runway.stopway}));
   runway.slope = r.Number("slope", kRunwaySlopeRange);
   if (const toml::node* node = r.table.get("obstacle")) {
     const toml::table* table = node->as_table();

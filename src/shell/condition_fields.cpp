@@ -69,7 +69,8 @@ WindAnswer AskWindByDirection(const InputScreen& screen, int row) {
     return WindAnswerOf(direction);
   if (const FieldAnswer speed = AskCondition(screen, ConditionField::kWindSpeed, row + 1); !Accepted(speed))
     return WindAnswerOf(speed);
-  const WindComponents wind = ResolveWind(c.runwayHeading, c.windDirection, c.windSpeed);
+  const WindComponents wind =
+      ResolveWind({.runwayHeading = c.runwayHeading, .windDirection = c.windDirection, .windSpeed = c.windSpeed});
   c.headWind = wind.headWind;
   c.crossWind = wind.crossWind;
   MoveCursor(ui, row, kWindNoteColumn);

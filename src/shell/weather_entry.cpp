@@ -24,13 +24,7 @@ constexpr int kFooterRow = kBoxBottom - 1;
 constexpr std::size_t kGroupWidth = 14;
 
 // A number as shown: with the decimals it needs, up to two.
-std::string Number(double value) {
-  for (int decimals = 0; decimals < 2; ++decimals) {
-    std::string text = Fixed(value, 0, decimals);
-    if (std::fabs(std::strtod(text.c_str(), nullptr) - value) < 1e-9) return text;
-  }
-  return Fixed(value, 0, 2);
-}
+std::string Number(double value) { return NeededDecimalsText(value); }
 
 // The value offered, and the decoded one beside it when rounding changed it.
 std::string Offered(double offered, double decoded) {

@@ -78,7 +78,11 @@ void ForEachFilledValue(const FilledConditions& filled,
 
 // The runway's values and the report's together (they fill different
 // fields), with the report's notes.
-FilledConditions CombinedFill(const FilledConditions& fromRunway, const FilledConditions& fromReport);
+struct FillSources {
+  const FilledConditions& fromRunway;
+  const FilledConditions& fromReport;
+};
+FilledConditions CombinedFill(const FillSources& sources);
 
 // Puts every value present into the held conditions; the pressure altitude
 // follows the pressure. windAsComponents: perfcalc_wc, whose wind is the

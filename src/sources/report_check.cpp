@@ -126,8 +126,9 @@ std::vector<ReportWarning> ReportWarningsOf(const WarningInput& in) {
   HeldConditions after = HeldAfter(in);
   WindWarnings(after, false, out);
   if (in.report.wind && in.report.wind->gust && in.filled.windDirection && in.runway) {
-    const WindComponents gust = ResolveWind(ValueInField(ConditionField::kRunwayHeading, in.runway->heading),
-                                            *in.filled.windDirection, *in.report.wind->gust);
+    const WindComponents gust =
+        ResolveWind({.runwayHeading = ValueInField(ConditionField::kRunwayHeading, in.runway->heading),
+                     .windDirection = *in.filled.windDirection, .windSpeed = *in.report.wind->gust});
     after.headWind = gust.headWind;
     after.crossWind = gust.crossWind;
     WindWarnings(after, true, out);

@@ -1,6 +1,7 @@
 #include "weather/weather_report.h"
 
 #include <algorithm>
+
 #include <cmath>
 
 #include "weather/group_recognisers.h"
@@ -217,7 +218,12 @@ double AirfieldPressureFromQnh(const QnhAtAirfield& qnh) {
 DecodedReport DecodeWeatherReport(std::string_view line, const ReportContext& context) {
   DecodedReport report;
   line = Trimmed(line);
-  if (line.size() > kWeatherReportMaxLength) {
+  // A UTF-8 character is one byte that does not continue another.
+  const std::size_t length =
+      context.utf8 ? static_cast<std::size_t>(std::count_if(line.begin(), line.end(),
+                                                            [](char c) { return (c & 0xC0) != 0x80; }))
+                   : line.size();
+  if (length > kWeatherReportMaxLength) {
     report.notes.push_back({std::string(line.substr(0, 24)), ReportNoteKind::kTooLong});
     return report;
   }

@@ -22,6 +22,9 @@ struct ReportContext {
   std::string runwayDesignator;     // "06R", "24", ... ; empty: no runway chosen
   std::string otherEndDesignator;   // the same strip's other end ("24L" for "06R"); empty: unknown
   std::optional<double> elevation;  // airfield elevation, m; needed to reduce a QNH
+  // The line is UTF-8 (perfcalc_batch): its length is counted in
+  // characters, not bytes (the screens' CP866 has one byte a character).
+  bool utf8 = false;
 };
 
 struct ReportWind {

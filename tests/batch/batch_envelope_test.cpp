@@ -53,10 +53,9 @@ const EnvelopeCase kCases[] = {
      R"("task":"takeoff","runwayHeading":0,"windDirection":0,"windSpeed":0)"},
     {R"("task":"takeoff","runwayState":4)", "runwayState", R"("task":"takeoff","runwayState":3)"},
     // A category given is named when it forbids; a state that forbids is
-    // named itself, whatever number the category given has.
-    {R"("task":"takeoff","runwayState":6,"runwayCategory":8)", "runwayCategory",
-     R"("task":"takeoff","runwayState":6,"runwayCategory":7)"},
-    {R"("task":"takeoff","runwayState":5,"runwayCategory":5)", "runwayState",
+    // named itself, with the category it gives.
+    {R"("task":"takeoff","runwayCategory":8)", "runwayCategory", R"("task":"takeoff","runwayCategory":7)"},
+    {R"("task":"takeoff","runwayState":5,"runwayCategory":4)", "runwayState",
      R"("task":"takeoff","runwayState":6,"runwayCategory":6)"},
     {R"("task":"takeoff","runwayState":6,"precipitationDepth":13)", "runwayState",
      R"("task":"takeoff","runwayState":6,"precipitationDepth":12)"},

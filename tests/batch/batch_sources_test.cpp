@@ -176,6 +176,8 @@ TEST(BatchSources, WhatCannotBeTakenIsAnErrorNamingIt) {
        "the temperature is not in the report: give airTemperature"},
       {R"("runway":"ZZZZ 24L","metar":"ZZZZ /////MPS M02/M05 Q1008")", "metar", "the wind is not observed"},
       {R"("runway":"ZZZZ 24L","metar":"ZZZZ 23006MPS ///// Q1008")", "metar", "the temperature is not observed"},
+      // A control character of the report is escaped in the message.
+      {R"("metar":"ZZZZ 24\u001b[31m")", "metar", "the group \"24\\u001b[31m\" cannot decode"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fields);
@@ -185,6 +187,18 @@ TEST(BatchSources, WhatCannotBeTakenIsAnErrorNamingIt) {
     EXPECT_EQ(json.at("field"), c.field);
     EXPECT_NE(json.at("error").get<std::string>().find(c.says), std::string::npos) << json.at("error");
   }
+  // The length is counted in characters, and a report too long names no
+  // group: 256 characters of two bytes each are read, 257 are not.
+  std::string cyrillic;
+  for (int i = 0; i < 251; ++i) cyrillic += "Ж";
+  const std::string longest = "ZZZZ " + cyrillic;  // 256 characters, 507 bytes
+  const nlohmann::json read = nlohmann::json::parse(
+      Answer(handler, Request(R"("task":"takeoff","metar":")" + longest + "\"")).json);
+  EXPECT_NE(read.at("error").get<std::string>().find("the group \"ЖЖЖ"), std::string::npos) << read;
+  const nlohmann::json tooLong = nlohmann::json::parse(
+      Answer(handler, Request(R"("task":"takeoff","metar":")" + longest + "Ж\"")).json);
+  EXPECT_EQ(tooLong.at("error"), "line 1: field \"metar\": report longer than 256 characters");
+
   // Given by the request, the same values are no error.
   for (const char* fields :
        {R"("runway":"ZZZZ 24L","metar":"ZZZZ VRB02MPS M02/M05 Q1008","windDirection":200)",

@@ -137,6 +137,23 @@ TEST(RunwayList, EachErrorNamesTheLineAndTheKey) {
   }
 }
 
+// A value out of range is shown as the file writes it, never rounded onto
+// the bound; an integer too large for a double is shown in full.
+TEST(RunwayList, AValueOutOfRangeIsShownAsWritten) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"stopway = 1000.0001", "1000.0001 is outside 0 to 1000"},
+      {"stopway = 1001", "1001 is outside 0 to 1000"},
+      {"stopway = 9223372036854775807", "9223372036854775807 is outside 0 to 1000"},
+      {"stopway = -0.5", "-0.5 is outside 0 to 1000"},
+  };
+  for (const auto& [line, detail] : cases) {
+    const RunwayListResult result = ParseRunwayList(WithLine(11, line), "runways.toml");
+    const RunwayListError* e = std::get_if<RunwayListError>(&result);
+    ASSERT_NE(e, nullptr) << line;
+    EXPECT_EQ(e->detail, detail) << line;
+  }
+}
+
 // A key of tens of thousands of parts, or values nested as deep, overflowed
 // the TOML library's stack: such a file is refused with its line before the
 // library sees it. Up to the bounds, and in strings and comments, dots and

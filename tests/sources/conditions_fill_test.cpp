@@ -64,7 +64,7 @@ TEST(ConditionsFill, ReportOnAChosenRunway) {
   EXPECT_EQ(f.windSpeed, 8);  // the mean wind; the gust is noted by the decoder
   // The components as perfcalc derives them from the fields, then whole:
   // the head wind down, the cross wind up (7.83 and 1.66).
-  const WindComponents wind = ResolveWind(242, 230, 8);
+  const WindComponents wind = ResolveWind({.runwayHeading = 242, .windDirection = 230, .windSpeed = 8});
   EXPECT_EQ(f.headWind, std::floor(wind.headWind));
   EXPECT_EQ(f.crossWind, std::ceil(wind.crossWind));
   EXPECT_EQ(f.headWind, 7);
@@ -146,7 +146,7 @@ TEST(ConditionsFill, AppliedToTheHeldConditions) {
       EXPECT_EQ(held.headWind, 7);
       EXPECT_EQ(held.crossWind, 2);
     } else {
-      const WindComponents wind = ResolveWind(242, 230, 8);
+      const WindComponents wind = ResolveWind({.runwayHeading = 242, .windDirection = 230, .windSpeed = 8});
       EXPECT_EQ(held.headWind, wind.headWind);
       EXPECT_EQ(held.crossWind, wind.crossWind);
     }
@@ -210,4 +210,80 @@ TEST(ConditionsFill, RoundingNeverFavourable) {
     EXPECT_EQ(inField, c.inField);
     EXPECT_FALSE(std::signbit(inField) && inField == 0);
   }
+}
+
+// Values that are not whole: each is rounded to its field first, and what is
+// derived from it (the components, the magnetic direction) is derived from
+// the rounded value, as the screens derive it from what their fields hold.
+TEST(ConditionsFill, ValuesThatAreNotWholeAreRoundedBeforeUse) {
+  const Runway runway = TestRunway();  // 242.4 magnetic, variation 9.5
+  struct Case {
+    const char* line;
+    double direction, speed, head, cross;
+  };
+  const Case cases[] = {
+      // 15 kt is 7.72 m/s: 8; 270 true is 260.5 magnetic: 260. From 8 m/s on
+      // 242 the components are 7.61 and 2.47: the head wind down to 7, the
+      // cross wind up to 3.
+      {"ZZZZ 27015KT", 260, 8, 7, 3},
+      // 30 km/h is 8.33 m/s: 8, the same components.
+      {"ZZZZ 27030KMH", 260, 8, 7, 3},
+      // 221.5 magnetic: 222 (even); on 242 (not 242.4) 7.52 and 2.74.
+      {"ZZZZ 23115KT", 222, 8, 7, 3},
+      // 17 kt is 8.75 m/s: 9; 320.5 magnetic: 320 (even); 1.87 and 8.80.
+      {"ZZZZ 33017KT", 320, 9, 1, 9},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const FilledConditions f = FromReport(c.line, &runway);
+    EXPECT_EQ(f.windDirection, c.direction);
+    EXPECT_EQ(f.windSpeed, c.speed);
+    EXPECT_EQ(f.headWind, c.head);
+    EXPECT_EQ(f.crossWind, c.cross);
+    // perfcalc_wc holds the components as filled; perfcalc derives them
+    // from its fields' values.
+    HeldConditions wc;
+    ApplyFilledConditions(ConditionsFromRunway(runway), true, wc);
+    ApplyFilledConditions(f, true, wc);
+    EXPECT_EQ(wc.headWind, c.head);
+    EXPECT_EQ(wc.crossWind, c.cross);
+    HeldConditions byDirection;
+    ApplyFilledConditions(ConditionsFromRunway(runway), false, byDirection);
+    ApplyFilledConditions(f, false, byDirection);
+    const WindComponents wind = ResolveWind({.runwayHeading = 242, .windDirection = c.direction, .windSpeed = c.speed});
+    EXPECT_EQ(byDirection.headWind, wind.headWind);
+    EXPECT_EQ(byDirection.crossWind, wind.crossWind);
+  }
+
+  // The runway's values: the heading at halves to the even whole, the slope
+  // to the even tenth (a tenth as binary holds it: 0.15 is a little below),
+  // the length down.
+  struct RunwayCase {
+    double heading, length, slope;
+    double filledHeading, filledLength, filledSlope;
+  };
+  const RunwayCase runways[] = {
+      {242.5, 2999.5, 0.25, 242, 2999, 0.2},
+      {243.5, 3000.5, 0.35, 244, 3000, 0.3},
+      {359.6, 1800.49, -0.15, 360, 1800, -0.1},
+      {0.4, 2500.51, 1.95, 0, 2500, 1.9},
+  };
+  for (const RunwayCase& c : runways) {
+    Runway r = runway;
+    r.heading = c.heading;
+    r.length = c.length;
+    r.slope = c.slope;
+    const FilledConditions f = ConditionsFromRunway(r);
+    EXPECT_EQ(f.runwayHeading, c.filledHeading) << c.heading;
+    EXPECT_EQ(f.runwayLength, c.filledLength) << c.length;
+    EXPECT_EQ(f.runwaySlope, c.filledSlope) << c.slope;
+  }
+
+  // The pressure reduced from a QNH, and the friction's tenths, rounded down.
+  const FilledConditions qnh = FromReport("ZZZZ Q1013", &runway);
+  EXPECT_EQ(qnh.airfieldPressure, std::floor(AirfieldPressureFromQnh({.qnhHpa = 1013, .elevation = 185})));
+  const std::pair<const char*, double> frictions[] = {
+      {"ZZZZ R24L/290201", 0.0}, {"ZZZZ R24L/290229", 0.2}, {"ZZZZ R24L/290230", 0.3},
+      {"ZZZZ R24L/290249", 0.4}, {"ZZZZ R24L/290270", 0.7}, {"ZZZZ R24L/290290", 0.9}};
+  for (const auto& [line, friction] : frictions) EXPECT_EQ(FromReport(line, &runway).frictionCoefficient, friction) << line;
 }

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/screen/number_text.h"
+#include "platform/text/fixed_format.h"
 
 namespace {
 
@@ -196,15 +197,8 @@ std::string OfferedText(double value, int decimals, double lowest, double highes
 // more (up to two) where the bound needs them, so that the hint shows the
 // bounds that Enter checks ("-45..43.96" in a field without decimals).
 std::string RangeText(const RealFieldOptions& o) {
-  const auto boundText = [&o](double bound) {
-    std::string text;
-    for (int shown = std::max(o.decimals, 0); shown <= std::max(o.decimals, 2); ++shown) {
-      text = OfferedRealText(bound, shown);
-      if (std::fabs(ParseRealText(text).value_or(bound + 1) - bound) < 1e-9) break;
-    }
-    return text;
-  };
-  return boundText(o.lowest) + ".." + boundText(o.highest);
+  const DecimalsNeeded decimals{.fewest = std::max(o.decimals, 0), .most = std::max(o.decimals, 2)};
+  return NeededDecimalsText(o.lowest, decimals) + ".." + NeededDecimalsText(o.highest, decimals);
 }
 
 // A field of the given width (at least one cell) in its attribute, holding
