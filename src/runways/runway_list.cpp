@@ -1,5 +1,7 @@
 #include "runways/runway_list.h"
 
+#include "runways/bounded_file.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -236,57 +238,19 @@ std::string Uppercase(std::string_view text) {
   return out;
 }
 
-// How reading the file ended before any parsing: its text, or the errno.
-struct FileText {
-  std::string text;
-  int errnoValue = 0;                       // of a failed open or read
-  std::optional<RunwayListProblem> problem;  // the file is not read
-};
-
-// Only a regular file of sensible size is read; the open does not wait, so
-// a FIFO of that name cannot block the program.
-FileText ReadWholeFile(const std::string& path) {
-  FileText result;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    result.errnoValue = errno;
-    result.problem = RunwayListProblem::kOpenFailed;
-    return result;
-  }
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    result.problem = RunwayListProblem::kNotARegularFile;
-  } else if (static_cast<unsigned long long>(st.st_size) > kRunwayListMaxBytes) {
-    result.problem = RunwayListProblem::kTooLarge;
-  } else {
-    char buffer[8192];
-    for (;;) {
-      const ssize_t n = ::read(fd, buffer, sizeof buffer);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) {
-        result.errnoValue = errno;
-        result.problem = RunwayListProblem::kOpenFailed;
-        break;
-      }
-      if (n == 0) break;
-      result.text.append(buffer, static_cast<std::size_t>(n));
-      if (result.text.size() > kRunwayListMaxBytes) {
-        result.problem = RunwayListProblem::kTooLarge;
-        break;
-      }
-    }
-  }
-  ::close(fd);
-  return result;
-}
-
 // folder/name, with one slash between them ("/" as the folder gives "/name").
 std::string JoinedPath(const std::string& folder, const std::string& name) {
   return folder.ends_with('/') ? folder + name : folder + "/" + name;
 }
 
-RunwayListResult FromFileText(const FileText& read, const std::string& path) {
-  if (read.problem) return ErrorAt(path, 0, "", {.problem = *read.problem, .errnoValue = read.errnoValue});
+RunwayListResult FromFileText(const BoundedFileText& read, const std::string& path) {
+  using B = BoundedFileProblem;
+  if (read.problem != B::kNone) {
+    const RunwayListProblem problem = read.problem == B::kNotARegularFile ? RunwayListProblem::kNotARegularFile
+                                      : read.problem == B::kTooLarge     ? RunwayListProblem::kTooLarge
+                                                                         : RunwayListProblem::kOpenFailed;
+    return ErrorAt(path, 0, "", {.problem = problem, .errnoValue = read.errnoValue});
+  }
   return ParseRunwayList(read.text, path);
 }
 
@@ -308,7 +272,9 @@ RunwayListResult ParseRunwayList(std::string_view text, const std::string& fileN
   }
 }
 
-RunwayListResult LoadRunwayList(const std::string& path) { return FromFileText(ReadWholeFile(path), path); }
+RunwayListResult LoadRunwayList(const std::string& path) {
+  return FromFileText(ReadBoundedRegularFile(path, kRunwayListMaxBytes), path);
+}
 
 ListEnvironment ProcessListEnvironment() {
   ListEnvironment environment;
@@ -336,7 +302,7 @@ std::vector<std::string> RunwayListCandidates(const ListEnvironment& environment
 
 std::optional<RunwayListResult> FindRunwayList(const ListEnvironment& environment) {
   for (const std::string& path : RunwayListCandidates(environment)) {
-    const FileText read = ReadWholeFile(path);
+    const BoundedFileText read = ReadBoundedRegularFile(path, kRunwayListMaxBytes);
     if (read.errnoValue == ENOENT || read.errnoValue == ENOTDIR) continue;
     return FromFileText(read, path);
   }
@@ -368,4 +334,41 @@ std::vector<const Runway*> RunwaysWithCodePrefix(const RunwayList& list, std::st
   for (const Runway& r : list.runways)
     if (r.icao.starts_with(wanted)) found.push_back(&r);
   return found;
+}
+
+std::string ReciprocalDesignator(std::string_view designator) {
+  if (designator.size() < 2 || designator.size() > 3) return {};
+  if (designator[0] < '0' || designator[0] > '9' || designator[1] < '0' || designator[1] > '9') return {};
+  const int number = (designator[0] - '0') * 10 + (designator[1] - '0');
+  if (number < 1 || number > 36) return {};
+  const int other = number > 18 ? number - 18 : number + 18;
+  std::string text{static_cast<char>('0' + other / 10), static_cast<char>('0' + other % 10)};
+  if (designator.size() == 3) {
+    const char side = designator[2];
+    if (side != 'L' && side != 'C' && side != 'R') return {};
+    text += side == 'L' ? 'R' : side == 'R' ? 'L' : 'C';
+  }
+  return text;
+}
+
+namespace {
+
+double AngleBetween(double a, double b) {
+  const double d = std::fmod(std::fabs(a - b), 360.0);
+  return d > 180 ? 360 - d : d;
+}
+
+}  // namespace
+
+const Runway* RunwayNearHeading(const RunwayList& list, const HeadingMatch& match) {
+  if (match.preferred && match.preferred->icao == match.icao &&
+      AngleBetween(match.preferred->heading, match.heading) <= match.within)
+    return match.preferred;
+  const Runway* nearest = nullptr;
+  for (const Runway& r : list.runways) {
+    if (r.icao != match.icao) continue;
+    const double off = AngleBetween(r.heading, match.heading);
+    if (off <= match.within && (!nearest || off < AngleBetween(nearest->heading, match.heading))) nearest = &r;
+  }
+  return nearest;
 }

@@ -129,6 +129,22 @@ const Runway* FindRunway(const RunwayList& list, std::string_view icaoAndDesigna
 // order of the file; all of them for an empty prefix.
 std::vector<const Runway*> RunwaysWithCodePrefix(const RunwayList& list, std::string_view prefix);
 
+// The runway of airfield icao whose heading is nearest to heading
+// (degrees magnetic, either way round the circle) and at most within
+// degrees from it; nullptr when none is. preferred, when given and within,
+// wins over a nearer one (the runway already chosen stays chosen).
+struct HeadingMatch {
+  std::string_view icao;
+  double heading = 0;
+  double within = 5;
+  const Runway* preferred = nullptr;
+};
+const Runway* RunwayNearHeading(const RunwayList& list, const HeadingMatch& match);
+
+// The designator of the same strip's other end: 18 apart, L and R
+// swapped ("06R" gives "24L", "36" gives "18"); empty for no designator.
+std::string ReciprocalDesignator(std::string_view designator);
+
 // One line for perfcalc_batch: "file:line: key: what is wrong" in English
 // ("runways.toml:43: airfield[1].runway[3].length: 5600 is outside 1300 to 4000").
 std::string DescribeRunwayListError(const RunwayListError& error);

@@ -1,6 +1,9 @@
 #include "shell/field_ask.h"
 
+#include <cstdlib>
+
 #include "platform/text/cp866.h"
+#include "platform/text/fixed_format.h"
 #include "platform/screen/line_editor.h"
 #include "shell/screen_colours.h"
 #include "shell/source_dialogues.h"
@@ -67,10 +70,26 @@ FieldAnswer AskInteger(const InputScreen& screen, const char* promptUtf8, int ro
   });
 }
 
+namespace {
+
+// The landing shows some fields coarser than the takeoff (the slope in
+// whole percent); a value held from the takeoff (or the runway list) with
+// the finer decimals is offered with them, so that Enter keeps it.
+FieldFormat OfferedFormat(ConditionField field, bool landing, double value) {
+  if (!landing) return ShownOnTakeoff(field);
+  const FieldFormat coarse = ShownOnLanding(field);
+  const FieldFormat fine = ShownOnTakeoff(field);
+  if (fine.decimals <= coarse.decimals) return coarse;
+  const bool keptByCoarse = std::strtod(Fixed(value, 0, coarse.decimals).c_str(), nullptr) == value;
+  return keptByCoarse ? coarse : FieldFormat{coarse.width > fine.width ? coarse.width : fine.width, fine.decimals};
+}
+
+}  // namespace
+
 FieldAnswer AskCondition(const InputScreen& screen, ConditionField field, int row, double& value) {
   const CatalogueField& entry = CatalogueOf(field);
   const char* label = LabelOn(screen, entry);
-  const FieldFormat shown = ShownOn(screen, field);
+  const FieldFormat shown = OfferedFormat(field, screen.task == EnvelopeTask::kLanding, value);
   const FieldRange range = RangeOf(field, screen.task, screen.shell.held);
   if (entry.kind == FieldKind::kReal) return AskReal(screen, label, row, shown.width, shown.decimals, range, value);
   auto whole = static_cast<long>(value);

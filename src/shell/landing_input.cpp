@@ -53,7 +53,7 @@ LandingInput RunLandingInput(Shell& shell) {
   if (byDirection) {
     if (const FieldAnswer heading = AskCondition(screen, F::kRunwayHeading, 2); !Accepted(heading))
       return ended(FirstFieldEnd(heading));
-    if (!HeadingIsChosenRunways(shell)) ApplyRunwayPresets(c);
+    if (!FollowTypedHeading(shell)) ApplyRunwayPresets(c);
   }
   if (const FieldAnswer length = AskCondition(screen, F::kRunwayLength, 3); !Accepted(length))
     return ended(byDirection ? kStartOver : FirstFieldEnd(length));

@@ -69,7 +69,7 @@ TakeoffInputEnd RunTakeoffInput(Shell& shell) {
   if (byDirection) {
     if (const FieldAnswer heading = AskCondition(screen, F::kRunwayHeading, 2); !Accepted(heading))
       return FirstFieldEnd(heading);
-    if (!HeadingIsChosenRunways(shell)) ApplyRunwayPresets(c);
+    if (!FollowTypedHeading(shell)) ApplyRunwayPresets(c);
   }
   if (const FieldAnswer length = AskCondition(screen, F::kRunwayLength, 3); !Accepted(length))
     return byDirection ? kStartOver : FirstFieldEnd(length);

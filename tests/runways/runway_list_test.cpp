@@ -358,3 +358,38 @@ TEST_F(ScratchDirectory, OnlyARegularFileIsRead) {
 }
 
 }  // namespace
+
+// A heading typed names the runway of the airfield within 5 degrees of it,
+// across north too; the chosen one first.
+TEST(RunwayList, TheRunwayOfAHeading) {
+  const RunwayList list = Loaded(LoadRunwayList(PERFCALC_EXAMPLE_RUNWAYS));  // ZZZZ 06R 62, 24L 242, 15 148
+  struct Case {
+    const char* icao;
+    double heading;
+    const char* designator;  // nullptr: none
+  };
+  const Case cases[] = {
+      {"ZZZZ", 62, "06R"},  {"ZZZZ", 57, "06R"},   {"ZZZZ", 56.9, nullptr}, {"ZZZZ", 247, "24L"},
+      {"ZZZZ", 150, "15"},  {"ZZZZ", 100, nullptr}, {"XXXX", 62, nullptr},
+  };
+  for (const Case& c : cases) {
+    const Runway* r = RunwayNearHeading(list, {.icao = c.icao, .heading = c.heading});
+    if (c.designator == nullptr) {
+      EXPECT_EQ(r, nullptr) << c.heading;
+    } else {
+      ASSERT_NE(r, nullptr) << c.heading;
+      EXPECT_EQ(r->designator, c.designator) << c.heading;
+    }
+  }
+  RunwayList north;
+  for (const auto& [designator, heading] : {std::pair{"36", 358.0}, std::pair{"01", 3.0}}) {
+    Runway r;
+    r.icao = "ZZZZ";
+    r.designator = designator;
+    r.heading = heading;
+    north.runways.push_back(r);
+  }
+  EXPECT_EQ(RunwayNearHeading(north, {.icao = "ZZZZ", .heading = 1})->designator, "01");  // 2 apart, 36 3 apart
+  EXPECT_EQ(RunwayNearHeading(north, {.icao = "ZZZZ", .heading = 1, .preferred = &north.runways[0]})->designator,
+            "36");
+}

@@ -12,7 +12,7 @@ namespace {
 
 DecodedReport Decode(const std::string& line, const std::string& runway = "24",
                      std::optional<double> elevation = 150) {
-  return DecodeWeatherReport(line, ReportContext{runway, elevation});
+  return DecodeWeatherReport(line, ReportContext{runway, {}, elevation});
 }
 
 bool HasNote(const DecodedReport& r, ReportNoteKind kind, const std::string& group) {
@@ -386,7 +386,9 @@ TEST(WeatherReport, TheGroupOfTheRunwayInUse) {
       {"74690845", "24R", "74690845"},      // older form: 50 added for the right runway
       {"24690845", "24L", "24690845"},      // older form: 24 is 24 or 24L
       {"R74/690845", "24R", "R74/690845"},
-      {"R99/420535", "24", "R99/420535"},   // the previous report repeated
+      {"R99/420535", "24", std::nullopt},   // the previous report repeated: of no runway named
+      {"R06/190055", "24", std::nullopt},   // the other end, unknown to the decoder here
+      {"R06/190055 R24/190055", "24", "R24/190055"},  // the same said twice: taken once
       {"R06/190055", "", std::nullopt},     // no runway chosen
       {"R88/590340", "", "R88/590340"},
   };
@@ -399,20 +401,100 @@ TEST(WeatherReport, TheGroupOfTheRunwayInUse) {
     }
   }
   const DecodedReport repeated = Decode("METAR ZZZZ 241200Z 24004MPS 9999 M02/M04 Q1013 R99/420535");
-  EXPECT_TRUE(repeated.runwayState->repetition);
+  EXPECT_FALSE(repeated.runwayState);
   EXPECT_TRUE(HasNote(repeated, ReportNoteKind::kRepetition, "R99/420535"));
+  EXPECT_TRUE(HasNote(repeated, ReportNoteKind::kRunwayStateToCrew, ""));
   const DecodedReport other = Decode("METAR ZZZZ 241200Z 24004MPS 9999 M02/M04 Q1013 R06/190055 R24/420535");
   EXPECT_TRUE(HasNote(other, ReportNoteKind::kOtherRunway, "R06/190055"));
   const DecodedReport unchosen = Decode("METAR ZZZZ 241200Z 24004MPS 9999 M02/M04 Q1013 R06/190055", "");
   EXPECT_TRUE(HasNote(unchosen, ReportNoteKind::kNoRunwayChosen, "R06/190055"));
 }
 
-TEST(WeatherReport, AirfieldClosedBySnow) {
-  for (const char* group : {"SNOCLO", "R/SNOCLO", "R24/SNOCLO"}) {
-    const DecodedReport r = Decode(std::string("METAR ZZZZ 241200Z 36012G20MPS 0300 +SN VV001 M08/M09 Q0990 ") + group);
-    EXPECT_TRUE(r.airfieldClosed) << group;
+TEST(WeatherReport, AirfieldOrRunwayClosedBySnow) {
+  struct Case {
+    const char* group;
+    const char* runway;
+    const char* otherEnd;
+    bool airfield;       // the whole airfield closed
+    bool runwayInUse;    // the group closes the runway in use
+  };
+  const Case cases[] = {
+      {"SNOCLO", "24", "06", true, true},       {"R/SNOCLO", "24", "06", true, true},
+      {"R88/SNOCLO", "", "", true, true},       {"R24/SNOCLO", "24", "06", false, true},
+      {"R06/SNOCLO", "24", "06", false, true},  // the other end of the same strip
+      {"R24L/SNOCLO", "24R", "06L", false, false}, {"R24/SNOCLO", "", "", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.group);
+    const std::string line = std::string("METAR ZZZZ 241200Z 36012G20MPS 0300 +SN VV001 M08/M09 Q0990 ") + c.group;
+    const DecodedReport r = DecodeWeatherReport(line, ReportContext{c.runway, c.otherEnd, 150});
+    EXPECT_EQ(r.airfieldClosed, c.airfield);
+    EXPECT_EQ(r.closedGroup, c.runwayInUse ? c.group : "");
     EXPECT_FALSE(r.runwayState);
-    EXPECT_TRUE(HasNote(r, ReportNoteKind::kAirfieldClosed, group));
+    EXPECT_EQ(FirstUndecodedGroup(r), nullptr) << NotesOf(r);
+  }
+}
+
+// Either end of the strip says the state of the runway in use; two groups
+// that say different things for it are a contradiction, and neither is taken.
+TEST(WeatherReport, OneStripTwoEnds) {
+  struct Case {
+    const char* groups;
+    const char* runway;
+    const char* otherEnd;
+    std::optional<std::string> taken;
+    bool contradiction;
+  };
+  const Case cases[] = {
+      {"R24L/290245", "06R", "24L", "R24L/290245", false},
+      {"R24R/290245", "06R", "24L", std::nullopt, false},  // the other strip's
+      {"56290245", "24L", "06R", "56290245", false},       // two figures: 06 + 50 is 06R
+      {"06290245", "24L", "06R", std::nullopt, false},     // 06 is 06 or 06L
+      {"R06R/290245 R24L/290245", "06R", "24L", "R06R/290245", false},
+      {"R06R/290245 R24L/190050", "06R", "24L", std::nullopt, true},
+      {"R06R/290245 R06R/190050", "06R", "24L", std::nullopt, true},
+      {"R88/290245 R88/190050", "06R", "24L", std::nullopt, true},
+      {"R88/290245 R06R/190050", "06R", "24L", "R06R/190050", false},  // its own before all runways'
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.groups);
+    const DecodedReport r = DecodeWeatherReport(
+        std::string("METAR ZZZZ 241200Z 24004MPS 9999 M02/M04 Q1013 ") + c.groups, ReportContext{c.runway, c.otherEnd, 150});
+    ASSERT_EQ(r.runwayState.has_value(), c.taken.has_value());
+    if (c.taken) {
+      EXPECT_EQ(r.runwayState->group, *c.taken);
+    }
+    EXPECT_EQ(r.contradictoryRunwayGroups.size() == 2, c.contradiction);
+    EXPECT_EQ(HasNote(r, ReportNoteKind::kRunwayStateToCrew, ""), !c.taken);
+  }
+}
+
+// Wind, temperature and pressure that the report does not give are listed
+// with why: never taken from anywhere else.
+TEST(WeatherReport, WhatTheReportDoesNotSay) {
+  struct Case {
+    const char* line;
+    std::optional<double> elevation;
+    std::vector<std::pair<ReportCondition, AbsenceKind>> absent;
+  };
+  using C = ReportCondition;
+  using A = AbsenceKind;
+  const Case cases[] = {
+      {"METAR ZZZZ 241200Z 24004MPS 9999 M02/M04 Q1013", 150, {}},
+      {"METAR ZZZZ 241200Z 24004MPS 9999", 150, {{C::kTemperature, A::kNotInReport}, {C::kPressure, A::kNotInReport}}},
+      {"METAR ZZZZ 241200Z /////MPS 9999 ///// Q1013", 150, {{C::kWind, A::kNotObserved}, {C::kTemperature, A::kNotObserved}}},
+      {"METAR ZZZZ 241200Z 24004MPS 9999 M02/M04 Q////", 150, {{C::kPressure, A::kNotObserved}}},
+      {"METAR ZZZZ 241200Z 24004MPS 9999 M02/M04 Q1013", std::nullopt, {{C::kPressure, A::kNotUsable}}},
+      {"METAR ZZZZ 241200Z 9999 M02/M04 RMK QFE744", std::nullopt, {{C::kWind, A::kNotInReport}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const DecodedReport r = Decode(c.line, "24", c.elevation);
+    ASSERT_EQ(r.absences.size(), c.absent.size()) << NotesOf(r);
+    for (std::size_t i = 0; i < c.absent.size(); ++i) {
+      EXPECT_EQ(r.absences[i].condition, c.absent[i].first);
+      EXPECT_EQ(r.absences[i].kind, c.absent[i].second);
+    }
     EXPECT_EQ(FirstUndecodedGroup(r), nullptr) << NotesOf(r);
   }
 }

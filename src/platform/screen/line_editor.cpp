@@ -25,7 +25,10 @@ struct EditField {
   bool scrolls = false;
   std::size_t firstShown = 0;
   bool tabIsBlank = false;  // a pasted tab between two words stays a blank
+  bool ctrlUEmpties = false;  // Ctrl-U empties the line, as in a shell (the long-text editor)
 };
+
+constexpr KeyCode kKeyCtrlU = 0x15;
 
 enum class EditStep { kGoOn, kEnter, kEsc };
 
@@ -71,6 +74,10 @@ EditStep ApplyKey(TextUi& ui, EditField& field, KeyCode key) {
     TypeCharacter(ui, field, static_cast<char>(key));
   } else if (key == kKeyTab && field.tabIsBlank) {
     TypeCharacter(ui, field, ' ');
+  } else if (key == kKeyCtrlU && field.ctrlUEmpties) {
+    field.text.clear();
+    field.cursor = 0;
+    field.firstShown = 0;
   } else if (key == kKeyEnter) {
     step = EditStep::kEnter;
   } else if (key == kKeyEsc) {
@@ -267,6 +274,7 @@ FieldOutcome EditLongText(TextUi& ui, const LongTextFieldOptions& o, std::string
                             text.substr(0, static_cast<std::size_t>(std::max(o.maxLength, 0))));
   field.scrolls = true;
   field.tabIsBlank = true;
+  field.ctrlUEmpties = true;
   field.maxLength = static_cast<std::size_t>(std::max(o.maxLength, 1));
   field.cursor = field.text.size();
   field.untouched = !o.goOn;
