@@ -145,11 +145,6 @@ void DrawReportAge(TextUi& ui, const std::optional<LatestReport>& latest, const 
   WriteAt(ui, line, kEditorRow + 1, kTextColumn, stale ? kWarningAttr : kPromptAttr);
 }
 
-bool IsEditingKey(KeyCode key) {
-  return key == kKeyBackspace || key == kKeyLeft || key == kKeyRight || key == kKeyHome || key == kKeyEnd ||
-         key == kKeyDelete || key == kKeyInsert;
-}
-
 }  // namespace
 
 namespace {
@@ -228,6 +223,11 @@ bool RunWeatherEntry(Shell& shell) {
     const bool refused = ReportRefusalOf(report, runway).has_value();
     DrawResults(ui, DecodedReportLines({report, filled, runway, shell.held, components}), refused);
     HideCursor(ui);
+    // A report pasted in two lines: its first line break ended the editing
+    // and the rest is already waiting; it goes on after a blank. A key the
+    // crew presses after reading the box takes them back to the line and is
+    // not typed into it.
+    const bool restOfPaste = ui.keys->KeyWaiting();
     for (;;) {
       const KeyCode key = ReadKeyPress(ui);
       if (key == kKeyEnter && refused) {
@@ -244,18 +244,12 @@ bool RunWeatherEntry(Shell& shell) {
         done = true;
         break;
       }
-      // A report pasted in two lines: its first line break ended the
-      // editing, and the rest goes on after a blank.
-      if (!IsExtendedKey(key) && key >= 0x20 && key != 0x7F) {
+      if (restOfPaste && !IsExtendedKey(key) && key >= 0x20 && key != 0x7F) {
         text += ' ';
         text += static_cast<char>(key);
-        goOn = true;
-        break;
       }
-      if (IsEditingKey(key)) {
-        goOn = true;
-        break;
-      }
+      goOn = true;
+      break;
     }
   }
   RestoreWindow(ui, saved);

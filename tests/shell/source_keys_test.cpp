@@ -315,6 +315,21 @@ TEST(SourceKeys, F3OnTheNoiseScreenAndAReportPastedInTwoLines) {
   EXPECT_EQ(TextAt(r.keys.shown, 3, kTakeoffFieldColumn, 3), "744");  // the noise screen's pressure, offered
 }
 
+// A key pressed after a look at the box takes the crew back to the line and
+// is not typed into it; only the rest of a paste, already waiting, goes on
+// after a blank.
+TEST(SourceKeys, AKeyPressedAfterALookAtTheBoxReturnsToTheLineUntyped) {
+  for (const KeyCode key : {KeyCode{'X'}, ExtendedKey(kScanF1 + 4), kKeyLeft}) {
+    SCOPED_TRACE(key);
+    ItemRun r(WindEntry::kHeadingAndSpeed);
+    r.keys.Press(kKeyWeatherReport).Type("METAR ZZZZ 251200Z 23006MPS M02/M05 RMK QFE744\r").Pause().Press(key);
+    r.keys.Type("\r\r\r");
+    r.Until(Item::kNoise);
+    EXPECT_EQ(r.s.shell.weatherReport, "METAR ZZZZ 251200Z 23006MPS M02/M05 RMK QFE744");
+    EXPECT_EQ(r.held.airfieldPressure, 744);
+  }
+}
+
 // Esc at each step of the two dialogues: nothing held changes, and the
 // field where the key was pressed is open again, the screen as it was.
 TEST(SourceKeys, EscChangesNothingAndReturnsToTheField) {

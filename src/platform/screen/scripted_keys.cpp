@@ -10,6 +10,18 @@ ScriptedKeys& ScriptedKeys::Press(KeyCode key) {
   return *this;
 }
 
+ScriptedKeys& ScriptedKeys::Pause() {
+  pausesBefore.push_back(keysRead + keys.size());
+  return *this;
+}
+
+bool ScriptedKeys::KeyWaiting() {
+  if (keys.empty()) return false;
+  for (std::size_t pause : pausesBefore)
+    if (pause == keysRead) return false;
+  return true;
+}
+
 KeyCode ScriptedKeys::ReadKey() {
   if (keys.empty()) throw ScriptExhausted();
   screenAtKey.push_back(shown);
