@@ -312,37 +312,42 @@ void DrawTexts(TextCellGrid& grid, const Layout& l, const ChartPlot& plot) {
 
 }  // namespace
 
-std::string ChartStatusLine(const ChartPlot& plot, std::string_view note, int width) {
-  if (plot.stage == ChartStage::kComputing) return Cp("Идет расчет графика. Esc - прервать расчет");
+std::vector<std::string> ChartStatusRows(const ChartPlot& plot, std::string_view note, int width) {
+  if (plot.stage == ChartStage::kComputing) return {Cp("Идет расчет графика. Esc - прервать расчет")};
   const std::string stage = plot.stage == ChartStage::kFinished
                                 ? Cp("Расчет окончен")
                                 : Cp("Расчет прерван по Esc на ветре ") + WindLabel(plot.interruptedWind) + Cp(" м/с");
   const std::string hint = Cp(", нажмите любую клавишу");
   std::string saved = Trimmed(note);
   const auto line = [&] { return stage + (saved.empty() ? "" : ". " + saved) + hint; };
-  // Too long: the note in short, then cut from its left.
+  // Too long: the saved file's note in short, else the note in a row of its own.
   const std::string longForm = Cp("График записан в файл ");
   if (Length(line()) > width && saved.rfind(longForm, 0) == 0) saved = Cp("Файл ") + saved.substr(longForm.size());
-  const int over = Length(line()) - width;
-  if (over > 0) {
-    const std::size_t cut = static_cast<std::size_t>(over) + 2;
+  if (Length(line()) <= width) return {line()};
+  // A note longer than the whole row (a long path) keeps its end, where the
+  // reason stands.
+  if (Length(saved) > width) {
+    const std::size_t cut = static_cast<std::size_t>(Length(saved) - width) + 2;
     saved = cut < saved.size() ? ".." + saved.substr(cut) : "";
   }
-  std::string result = line();
-  if (Length(result) > width) result.resize(static_cast<std::size_t>(std::max(width, 0)));
-  return result;
+  std::string status = stage + hint;
+  if (Length(status) > width) status.resize(static_cast<std::size_t>(std::max(width, 0)));
+  return {saved, status};
 }
 
 TextCellGrid DrawChartInCells(const ChartPlot& plot, int columns, int rows, const CellRepertoire& repertoire,
                               std::string_view note) {
   TextCellGrid grid(columns, rows);
   if (grid.rows == 0) return grid;
-  const std::string status = ChartStatusLine(plot, note, grid.columns);
-  grid.Write(grid.rows - 1, 0, Unicode(status),
-             plot.stage == ChartStage::kComputing ? kProgressColour : kTextColour);
-  if (grid.columns < kSmallestColumns || grid.rows < kSmallestRows) return grid;
+  const std::vector<std::string> status = ChartStatusRows(plot, note, grid.columns);
+  const int statusRows = std::min(static_cast<int>(status.size()), grid.rows);
+  for (int i = 0; i < statusRows; ++i)
+    grid.Write(grid.rows - statusRows + i, 0, Unicode(status[static_cast<std::size_t>(i)]),
+               plot.stage == ChartStage::kComputing ? kProgressColour : kTextColour);
+  const int plotRows = grid.rows - (statusRows - 1);  // the plot as above one status row
+  if (grid.columns < kSmallestColumns || plotRows < kSmallestRows) return grid;
 
-  const Layout layout = LayoutFor(grid.columns, grid.rows);
+  const Layout layout = LayoutFor(grid.columns, plotRows);
   const DotScale scale(layout, plot.ranges);
   DrawFrameAndGrid(grid, layout, scale, plot, repertoire.lineDrawing ? kBoxLines : kAsciiLines);
   DrawScaleValues(grid, layout, scale, plot);

@@ -11,6 +11,7 @@
 // curves share a cell, the later one's colour wins, as on the canvas.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "chart/chart_plot.h"
 #include "platform/terminal_picture/text_cells.h"
@@ -23,7 +24,9 @@ inline constexpr char32_t kWindMarks[kChartWindCount] = {U'o', U'x', U'*', U'#'}
 TextCellGrid DrawChartInCells(const ChartPlot& plot, int columns, int rows, const CellRepertoire& repertoire,
                               std::string_view note);
 
-// The status line (CP866) of at most width characters: the progress while
-// the chart is computed; then that it is complete or at which wind Esc
-// stopped it, the note, and the key hint.
-std::string ChartStatusLine(const ChartPlot& plot, std::string_view note, int width);
+// The status (CP866), each row of at most width characters: the progress
+// while the chart is computed; then that it is complete or at which wind Esc
+// stopped it, the note, and the key hint in one row; when the note does not
+// fit beside them it stands whole in a row of its own above (a picture that
+// could not be saved is said in full).
+std::vector<std::string> ChartStatusRows(const ChartPlot& plot, std::string_view note, int width);

@@ -216,24 +216,34 @@ TEST(ChartCells, TheStatusLineSaysHowFarTheChartGotAndWhatAKeyDoes) {
     int curves;
     std::string note;
     int width;
-    const char* line;
+    std::string line;
   } cases[] = {
       {ChartStage::kComputing, 1, "", 80, "Идет расчет графика. Esc - прервать расчет"},
       {ChartStage::kFinished, 4, "", 80, "Расчет окончен, нажмите любую клавишу"},
       {ChartStage::kFinished, 4, kSavedNote, 80,
        "Расчет окончен. График записан в файл chart86.png, нажмите любую клавишу"},
-      // Too long for the row: the note in short, then cut from its left.
+      // Too long for the row: the saved file's note in short, else the note
+      // whole in a row of its own, cut from its left only beyond the width.
       {ChartStage::kInterrupted, 1, kSavedNote, 80,
        "Расчет прерван по Esc на ветре +5 м/с. Файл chart86.png, нажмите любую клавишу"},
       {ChartStage::kInterrupted, 3, kSavedNote, 120,
        "Расчет прерван по Esc на ветре -5 м/с. График записан в файл chart86.png, нажмите любую клавишу"},
       {ChartStage::kInterrupted, 0, Cp(" Не удалось записать файл /tmp/a/b/chart86.png: нет доступа "), 80,
-       "Расчет прерван по Esc на ветре +10 м/с. ..ng: нет доступа, нажмите любую клавишу"},
+       "Не удалось записать файл /tmp/a/b/chart86.png: нет доступа\n"
+       "Расчет прерван по Esc на ветре +10 м/с, нажмите любую клавишу"},
+      {ChartStage::kFinished, 4, Cp("Не удалось записать файл chart86.png: диск защищен от записи"), 80,
+       "Не удалось записать файл chart86.png: диск защищен от записи\nРасчет окончен, нажмите любую клавишу"},
+      {ChartStage::kFinished, 4, Cp("Не удалось записать файл /") + std::string(70, 'a') + Cp(": нет доступа"), 80,
+       ".." + std::string(65, 'a') + ": нет доступа\nРасчет окончен, нажмите любую клавишу"},
   };
   for (const auto& c : cases) {
-    const std::string line = ChartStatusLine(SamplePlot(c.stage, c.curves), c.note, c.width);
-    EXPECT_EQ(Utf8FromCp866(line), c.line);
-    EXPECT_LE(static_cast<int>(line.size()), c.width);
+    const std::vector<std::string> rows = ChartStatusRows(SamplePlot(c.stage, c.curves), c.note, c.width);
+    std::string shown;
+    for (const std::string& row : rows) {
+      EXPECT_LE(static_cast<int>(row.size()), c.width) << row;
+      shown += (shown.empty() ? "" : "\n") + Utf8FromCp866(row);
+    }
+    EXPECT_EQ(shown, c.line);
   }
 }
 
