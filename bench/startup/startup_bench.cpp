@@ -68,19 +68,24 @@ bool StartAlternately(benchmark::State& state, const char* first, const char* se
   return true;
 }
 
+// The counters' names of the two programs' means.
+struct CounterNames {
+  const char* first;
+  const char* second;
+};
+
 // The counters: each program's mean in milliseconds and the ratio of the two.
-void ReportAlternated(benchmark::State& state, const AlternatedStarts& sums, const char* firstName,
-                      const char* secondName) {
+void ReportAlternated(benchmark::State& state, const AlternatedStarts& sums, CounterNames names) {
   const double n = static_cast<double>(state.iterations());
-  state.counters[firstName] = sums.firstSeconds * 1e3 / n;
-  state.counters[secondName] = sums.secondSeconds * 1e3 / n;
+  state.counters[names.first] = sums.firstSeconds * 1e3 / n;
+  state.counters[names.second] = sums.secondSeconds * 1e3 / n;
   state.counters["ratio"] = sums.firstSeconds / sums.secondSeconds;
 }
 
 void BM_StartToMenuAgainstTrivialProgram(benchmark::State& state) {
   AlternatedStarts sums;
   if (StartAlternately(state, PERFCALC_PROGRAM, PRINT_LINE_PROGRAM, &sums))
-    ReportAlternated(state, sums, "perfcalc_ms", "trivial_ms");
+    ReportAlternated(state, sums, {"perfcalc_ms", "trivial_ms"});
 }
 BENCHMARK(BM_StartToMenuAgainstTrivialProgram)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -93,7 +98,7 @@ void BM_StartToMenuAgainstOtherBuild(benchmark::State& state) {
     return;
   }
   AlternatedStarts sums;
-  if (StartAlternately(state, PERFCALC_PROGRAM, other, &sums)) ReportAlternated(state, sums, "this_ms", "other_ms");
+  if (StartAlternately(state, PERFCALC_PROGRAM, other, &sums)) ReportAlternated(state, sums, {"this_ms", "other_ms"});
 }
 BENCHMARK(BM_StartToMenuAgainstOtherBuild)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -36,10 +36,11 @@ void* OnDemandLibrary() {
     return real != nullptr ? real args : (fallback);                                    \
   }
 
-// The same for a function that never returns (one that ends in a longjmp):
-// without the library, where nothing can have led to its call, it aborts.
+// The same for a function that never returns (one that ends in a longjmp;
+// its header's declaration says so): without the library, where nothing can
+// have led to its call, it aborts.
 #define PC_ON_DEMAND_FORWARD_NORETURN(library, decoration, name, params, args) \
-  extern "C" [[noreturn]] void decoration name params {                         \
+  extern "C" void decoration name params {                                      \
     static decltype(name)* const real = reinterpret_cast<decltype(name)*>(      \
         OnDemandSymbol(library(), #name));                                      \
     if (real != nullptr) real args;                                             \
