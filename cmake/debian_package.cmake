@@ -1,8 +1,10 @@
 # The Debian package: cpack -G DEB in a build configured with the install
 # prefix /usr (tools/package.sh) gives perfcalc_<version>_<arch>.deb. The
-# library dependencies are computed by dpkg-shlibdeps; SDL2 and chafa are
-# only recommended, since the chart loads them when it is first shown and
-# does without them. The package's copyright and changelog are
+# library dependencies are computed by dpkg-shlibdeps; libpng, which the
+# chart's image file loads when it is first written, is named here, since
+# dpkg-shlibdeps sees only the libraries linked (the version is that of its
+# shlibs file); SDL2 and chafa are only recommended, since the chart loads
+# them when it is first shown and does without them. The package's copyright and changelog are
 # debian/copyright and debian/changelog (a native package: the newest entry
 # is this version), installed into the documents' folder by every install.
 set(CPACK_GENERATOR DEB)
@@ -28,6 +30,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libpng16-16 (>= 1.6.2-1)")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libsdl2-2.0-0, libchafa0")
 # The package installs where the programs look for their data file.
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})

@@ -17,7 +17,9 @@
 #   resize           the window made smaller than 80 x 25 during a screen, then restored;
 #                    the program started in a small window
 #   terminals        TERM unset, dumb or unknown refused with one line (and, in the
-#                    sanitizer build, nothing leaked); linux, xterm, screen, vt100, vt220 run,
+#                    sanitizer build, nothing leaked), a type without cursor addressing
+#                    too, none writing a byte or changing the modes; linux, xterm,
+#                    screen, vt100, vt220 run,
 #                    and without colours the fields are shown reversed
 #   locales          KOI8-R, CP1251 and CP866 locales drawn in their own bytes, frames
 #                    the set lacks in line drawing; ISO-8859-1 refused with one line
@@ -403,6 +405,20 @@ case "$case_name" in
       expect_end "$dir" 1
       check_one_line "$dir/stderr" "$text"
       [ -e "$dir/text86" ] && fail "TERM $term: text86 was created"
+    done
+    # A type curses refuses, or one without cursor addressing, leaves the
+    # terminal as it was: not a byte written (script keeps what was), the
+    # modes before and after the program the same.
+    printf 'no-cup|xterm without cursor addressing,\n\tcup@, use=xterm,\n' >"$dir/no-cup.src"
+    tic -o "$dir/terminfo" "$dir/no-cup.src" || fail "tic cannot compile a terminal type"
+    for term in dumb no-cup no-such-terminal; do
+      script -q -e -c "stty -g; env TERMINFO='$dir/terminfo' TERM=$term '$perfcalc' 2>'$dir/stderr'; stty -g" \
+        "$dir/bytes" </dev/null >/dev/null 2>&1
+      [ "$term" = no-cup ] && check_one_line "$dir/stderr" "не умеет ставить курсор"
+      # Between script's first and last lines: the two modes, and nothing else.
+      written=$(sed '1d;$d' "$dir/bytes" | tr -d '\r' | sed '/^$/d')
+      { [ "$(wc -l <<<"$written")" = 2 ] && [ "$(sed -n 1p <<<"$written")" = "$(sed -n 2p <<<"$written")" ]; } ||
+        fail "TERM=$term: the terminal was written to or its modes changed: $(cat -v <<<"$written")"
     done
     for term in linux xterm screen vt100 vt220; do
       start "$dir" "$perfcalc" TERM="$term"

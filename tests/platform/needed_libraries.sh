@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The programs start without SDL2, chafa and GLib: the chart's window and
-# terminal pictures load them on first use, and a program that needs them at
-# start pays for forty-odd libraries before its menu (or cannot start at all
-# where they are missing). Reads each program's dynamic section and fails if
+# The programs start without SDL2, chafa and GLib, libpng and zlib: the
+# chart's window, terminal pictures and image file load them on first use,
+# and a program that needs them at start pays for forty-odd libraries before
+# its menu (or cannot start at all where they are missing). Nor do they need
+# toml++'s library: its headers are compiled into the runway list. Reads each program's dynamic section and fails if
 # one of them is among the libraries needed at start.
 #
 # Usage: needed_libraries.sh <program>...
@@ -22,7 +23,7 @@ for program in "$@"; do
     failures=$((failures + 1))
     continue
   fi
-  loaded_at_start=$(grep -E '^lib(SDL2|chafa|glib|gobject|gio)' <<<"$needed")
+  loaded_at_start=$(grep -E '^lib(SDL2|chafa|glib|gobject|gio|png|z\.so|tomlplusplus)' <<<"$needed")
   if [ -n "$loaded_at_start" ]; then
     echo "FAIL: $(basename "$program") needs at start:" $loaded_at_start
     failures=$((failures + 1))

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdlib>
 
 // A shared library loaded on the first call of one of its functions instead
 // of when the program starts. A file defines each function it calls with
@@ -33,4 +34,15 @@ void* OnDemandLibrary() {
     static decltype(name)* const real = reinterpret_cast<decltype(name)*>(              \
         OnDemandSymbol(library(), #name));                                              \
     return real != nullptr ? real args : (fallback);                                    \
+  }
+
+// The same for a function that never returns (one that ends in a longjmp;
+// its header's declaration says so): without the library, where nothing can
+// have led to its call, it aborts.
+#define PC_ON_DEMAND_FORWARD_NORETURN(library, decoration, name, params, args) \
+  extern "C" void decoration name params {                                      \
+    static decltype(name)* const real = reinterpret_cast<decltype(name)*>(      \
+        OnDemandSymbol(library(), #name));                                      \
+    if (real != nullptr) real args;                                             \
+    std::abort();                                                               \
   }

@@ -11,6 +11,7 @@
 #include "platform/text/cp866.h"
 #include "platform/files/file_error.h"
 #include "platform/files/replace_file.h"
+#include "platform/png/png_library.h"
 
 namespace {
 
@@ -88,13 +89,15 @@ std::vector<png_byte> PackedPixels(const Canvas& canvas) {
   return packed;
 }
 
-PngWriteResult Failure(const std::string& path, int error) {
-  return {false, Cp866FromUtf8("Не удалось записать файл " + path + ": " + WriteFailureReason(error))};
+PngWriteResult Failure(const std::string& path, const std::string& reason) {
+  return {false, Cp866FromUtf8("Не удалось записать файл " + path + ": " + reason)};
 }
 
 }  // namespace
 
 PngWriteResult WriteCanvasPng(const Canvas& canvas, const std::string& path) {
+  // Before anything is created: without libpng the file stays as it was.
+  if (!PngLibraryAvailable()) return Failure(path, std::string("нет библиотеки ") + PngLibraryName());
   std::vector<png_byte> packed = PackedPixels(canvas);
   std::vector<png_bytep> rows(kCanvasHeight);
   for (int y = 0; y < kCanvasHeight; ++y) rows[static_cast<std::size_t>(y)] = &packed[static_cast<std::size_t>(y) * kRowBytes];
@@ -104,6 +107,6 @@ PngWriteResult WriteCanvasPng(const Canvas& canvas, const std::string& path) {
     if (EncodePng(&sink, rows.data())) return 0;
     return sink.error != 0 ? sink.error : EIO;
   });
-  if (error != 0) return Failure(path, error);
+  if (error != 0) return Failure(path, WriteFailureReason(error));
   return {true, {}};
 }
