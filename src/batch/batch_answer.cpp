@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "nomogram/data_file_search.h"
 #include "nomogram/nomogram_file.h"
 
 #include "chains/calc_error_text.h"
@@ -52,7 +53,10 @@ std::string FileIoErrorInEnglish(const FileIoError& error) {
   }
 }
 
-FileIoError DataFileNotFoundInEnglish(const std::vector<std::string>& folders) {
+namespace {
+
+// The folders as the answers name them: the current directory by its path.
+std::string PlacesInEnglish(const std::vector<std::string>& folders) {
   std::string here = "the current directory";
   if (char* cwd = ::getcwd(nullptr, 0)) {
     here = cwd;
@@ -63,8 +67,22 @@ FileIoError DataFileNotFoundInEnglish(const std::vector<std::string>& folders) {
     if (i > 0) places += i + 1 == folders.size() ? " and " : ", ";
     places += folders[i].empty() ? here : folders[i];
   }
+  return places;
+}
+
+}  // namespace
+
+FileIoError DataFileNotFoundInEnglish(const std::vector<std::string>& folders) {
   return FileIoError(kIoFileNotFound, kNomogramFileName,
-                     std::string("file ") + kNomogramFileName + " not found: looked for in " + places);
+                     std::string("file ") + kNomogramFileName + " not found: looked for in " + PlacesInEnglish(folders));
+}
+
+FileIoError BrokenDataFileLinkInEnglish(const std::vector<std::string>& folders, const std::string& path,
+                                        const std::string& target) {
+  return FileIoError(kIoFileNotFound, path,
+                     std::string("file ") + kNomogramFileName + " not found: " + path +
+                         " is a link to the missing file " + target + "; looked for in " +
+                         PlacesInEnglish(PlacesLookedIn(folders, path)));
 }
 
 std::string FatalJson(BatchTask task, const FileIoError& error, std::string_view englishMessage) {

@@ -25,6 +25,11 @@ std::string FileIoErrorInEnglish(const FileIoError& error);
 // /home/u/.local/share/perfcalc and /usr/share/perfcalc").
 FileIoError DataFileNotFoundInEnglish(const std::vector<std::string>& folders);
 
+// The same for a broken link found by the search, naming the link, where it
+// points and the places looked in up to it.
+FileIoError BrokenDataFileLinkInEnglish(const std::vector<std::string>& folders, const std::string& path,
+                                        const std::string& target);
+
 // {"error": message, "line": its number, "input": the file it is in (when
 // named), "field": the field at fault (when one is)}.
 std::string ErrorJson(std::string_view message, long line, std::string_view input, std::string_view field);

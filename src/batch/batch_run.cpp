@@ -89,6 +89,7 @@ struct LastSource {
   // once a group: a file put in place meanwhile is found by the next group.
   std::uint64_t searchGroup = 0;  // groups count from 1
   std::string searchedPath;
+  std::optional<std::string> brokenLinkTarget;  // the searched path is a link to nothing
 };
 
 // The data file of a request: the one it names, or the first found where the
@@ -99,6 +100,7 @@ const std::string& DataFilePathOf(const BatchHandler& handler, const BatchReques
   if (last.searchGroup != group.serial) {
     last.searchGroup = group.serial;
     last.searchedPath = FindDataFile(handler.dataFileFolders);
+    last.brokenLinkTarget = last.searchedPath.empty() ? std::nullopt : BrokenLinkTarget(last.searchedPath);
   }
   return last.searchedPath;
 }
@@ -149,6 +151,8 @@ void AnswerLine(BatchHandler& handler, std::mutex& cacheGuard, LineGroup& group,
       const std::string& path = DataFilePathOf(handler, *prepared.request, group, last);
       if (path.empty())
         prepared.dataFileMissing = DataFileNotFoundInEnglish(handler.dataFileFolders);
+      else if (!prepared.request->dataFileGiven && last.brokenLinkTarget)
+        prepared.dataFileMissing = BrokenDataFileLinkInEnglish(handler.dataFileFolders, path, *last.brokenLinkTarget);
       else
         prepared.data = SourceFor(handler, cacheGuard, group, path, last);
     }

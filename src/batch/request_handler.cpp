@@ -79,6 +79,10 @@ void AttachDataFile(BatchHandler& handler, PreparedLine& prepared) {
       prepared.dataFileMissing = DataFileNotFoundInEnglish(handler.dataFileFolders);
       return;
     }
+    if (const std::optional<std::string> target = BrokenLinkTarget(path)) {
+      prepared.dataFileMissing = BrokenDataFileLinkInEnglish(handler.dataFileFolders, path, *target);
+      return;
+    }
   }
   prepared.data = DataSourceFor(handler.dataFiles, path);
 }

@@ -1,8 +1,10 @@
 #include "nomogram/data_file_search.h"
 
+#include <cerrno>
 #include <cstdlib>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "nomogram/nomogram_file.h"
 
@@ -54,19 +56,54 @@ std::string FindDataFile(const std::vector<std::string>& folders) {
   return "";
 }
 
-FileIoError DataFileNotFound(const std::vector<std::string>& folders) {
+namespace {
+
+std::string PlacesText(const std::vector<std::string>& folders) {
   std::string places;
   for (std::size_t i = 0; i < folders.size(); ++i) {
     if (i > 0) places += i + 1 == folders.size() ? " и " : ", ";
     places += folders[i].empty() ? "в текущем каталоге" : "в " + folders[i];
   }
+  return places;
+}
+
+}  // namespace
+
+FileIoError DataFileNotFound(const std::vector<std::string>& folders) {
   return FileIoError(kIoFileNotFound, kNomogramFileName,
-                     std::string("файл ") + kNomogramFileName + " не найден: искали " + places);
+                     std::string("файл ") + kNomogramFileName + " не найден: искали " + PlacesText(folders));
+}
+
+std::optional<std::string> BrokenLinkTarget(const std::string& path) {
+  struct stat info {};
+  if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return std::nullopt;
+  if (stat(path.c_str(), &info) == 0 || errno != ENOENT) return std::nullopt;
+  char target[4096];
+  const ssize_t length = readlink(path.c_str(), target, sizeof target);
+  return length >= 0 ? std::string(target, static_cast<std::size_t>(length)) : std::string();
+}
+
+std::vector<std::string> PlacesLookedIn(const std::vector<std::string>& folders, const std::string& path) {
+  std::vector<std::string> places;
+  for (const std::string& folder : folders) {
+    places.push_back(folder);
+    if (DataFilePathIn(folder) == path) break;
+  }
+  return places;
+}
+
+FileIoError BrokenDataFileLink(const std::vector<std::string>& folders, const std::string& path,
+                               const std::string& target) {
+  return FileIoError(kIoFileNotFound, path,
+                     std::string("файл ") + kNomogramFileName + " не найден: " + path +
+                         " - ссылка на несуществующий файл " + target + "; искали " +
+                         PlacesText(PlacesLookedIn(folders, path)));
 }
 
 std::string LocateDataFile() {
   const std::vector<std::string> folders = DataFileFolders(CurrentDataFileSearchSetting());
   std::string path = FindDataFile(folders);
   if (path.empty()) throw DataFileNotFound(folders);
+  if (const std::optional<std::string> target = BrokenLinkTarget(path)) throw BrokenDataFileLink(folders, path, *target);
   return path;
 }

@@ -4,6 +4,7 @@
 // user's data folder ($XDG_DATA_HOME/perfcalc, by default
 // ~/.local/share/perfcalc), then the folder the package installs it in. The
 // files the programs write stay in the current directory.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,5 +41,21 @@ std::string FindDataFile(const std::vector<std::string>& folders);
 // always was, with the places looked in.
 FileIoError DataFileNotFound(const std::vector<std::string>& folders);
 
-// The data file by this process's setting. Throws DataFileNotFound.
+// Where a symbolic link at path points when that is nowhere (a broken
+// link); nullopt when path is no broken link.
+std::optional<std::string> BrokenLinkTarget(const std::string& path);
+
+// The places looked in, up to and including the one whose data file path is
+// path (all of them when none is), as the reports name them: "" is the
+// current directory (here, as the report says it).
+std::vector<std::string> PlacesLookedIn(const std::vector<std::string>& folders, const std::string& path);
+
+// The refusal of a broken link found by the search (which stops there rather
+// than pass it over for another data set): error 2 naming the link, where it
+// points and the places looked in.
+FileIoError BrokenDataFileLink(const std::vector<std::string>& folders, const std::string& path,
+                               const std::string& target);
+
+// The data file by this process's setting. Throws DataFileNotFound, or
+// BrokenDataFileLink.
 std::string LocateDataFile();

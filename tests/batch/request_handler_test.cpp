@@ -1,6 +1,8 @@
 // Whole lines through the request handler and the real calculations.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <nlohmann/json.hpp>
 
 #include "batch/json_text.h"
@@ -286,6 +288,15 @@ TEST(RequestHandler, DataFileSearchedForWhenTheRequestNamesNone) {
   answer = Answer(handler, noise);
   EXPECT_EQ(answer.at("calcError"), 0);
   const nlohmann::json fromSecond = answer.at("noiseLevel");
+
+  // A broken link in the first folder stops the search, named with where it
+  // points and the place looked in.
+  std::filesystem::create_symlink(first + "/nowhere", first + "/kf86v.dat");
+  answer = Answer(handler, noise);
+  EXPECT_EQ(answer.at("fatal"), 2);
+  EXPECT_EQ(answer.at("message"), "file kf86v.dat not found: " + first + "/kf86v.dat is a link to the missing file " +
+                                      first + "/nowhere; looked for in " + first);
+  std::filesystem::remove(first + "/kf86v.dat");
 
   // A file cut short in the first folder is the one used, and refused.
   AllTasksFixture().FirstRecords(10).WriteTo(first + "/kf86v.dat");

@@ -82,6 +82,24 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"BrokenLinkHereIsNotPassedOver", kHere | kInstalled, true, "here", What::kBrokenLink}),
     [](const ::testing::TestParamInfo<SearchCase>& info) { return std::string(info.param.name); });
 
+// A broken link where the search stops is refused naming the link, where it
+// points and the places looked in up to it; a link to a file is no broken link.
+TEST_F(DataFileSearchTest, ABrokenLinkIsNamedWithWhereItPointsAndThePlacesLookedIn) {
+  const std::vector<std::string> folders = {"", root + "/xdg/perfcalc", root + "/usr/share/perfcalc"};
+  fs::create_symlink(root + "/nowhere", root + "/xdg/perfcalc/kf86v.dat");
+  const std::string path = FindDataFile(folders);
+  ASSERT_EQ(path, root + "/xdg/perfcalc/kf86v.dat");
+  const std::optional<std::string> target = BrokenLinkTarget(path);
+  ASSERT_EQ(target, root + "/nowhere");
+  const FileIoError error = BrokenDataFileLink(folders, path, *target);
+  EXPECT_EQ(error.number, 2);
+  EXPECT_EQ(std::string(error.what()), "файл kf86v.dat не найден: " + path + " - ссылка на несуществующий файл " +
+                                           root + "/nowhere; искали в текущем каталоге и в " + root + "/xdg/perfcalc");
+  std::ofstream(root + "/nowhere") << "x";
+  EXPECT_EQ(BrokenLinkTarget(path), std::nullopt);
+  EXPECT_EQ(BrokenLinkTarget(root + "/nowhere"), std::nullopt);  // a file, not a link
+}
+
 TEST(DataFileFolders, AnXdgOrHomeThatIsNotAnAbsolutePathIsNotLookedIn) {
   using Folders = std::vector<std::string>;
   EXPECT_EQ(DataFileFolders({"/x", "/h", "/i"}), (Folders{"", "/x/perfcalc", "/i"}));
