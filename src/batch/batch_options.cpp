@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "batch/batch_request.h"
-#include "batch/json_text.h"
+#include "journal/json_text.h"
 #include "chains/field_catalogue.h"
 #include "chains/calc_error_text.h"
 

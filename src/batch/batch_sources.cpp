@@ -1,6 +1,6 @@
 #include "batch/batch_sources.h"
 
-#include "batch/json_text.h"
+#include "journal/json_text.h"
 #include "chains/derived_conditions.h"
 #include "chains/runway_rules.h"
 #include "sources/conditions_fill.h"

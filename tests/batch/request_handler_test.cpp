@@ -3,7 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "batch/json_text.h"
+#include "journal/json_text.h"
 #include "batch/request_handler.h"
 #include "batch_fixture.h"
 #include "chains/wind_components.h"

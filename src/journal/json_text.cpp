@@ -1,4 +1,4 @@
-#include "batch/json_text.h"
+#include "journal/json_text.h"
 
 #include <array>
 #include <charconv>
