@@ -94,6 +94,7 @@ ParsedRequest ParseBatchRequest(std::string_view line, bool protocolByDefault, c
   // that come with some headings) are a convenience of the screen and are
   // not applied.
   if (events.fieldsSeen & kWindHeadingFields) {
+    request.windAsHeading = true;
     const WindComponents wind = ResolveWind(c.runwayHeading, c.windDirection, c.windSpeed);
     c.headWind = wind.headWind;
     c.crossWind = wind.crossWind;

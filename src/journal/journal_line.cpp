@@ -16,7 +16,7 @@ bool IsComponentField(ConditionField field) {
 }
 
 // The wind goes in one form only: a request giving both is refused.
-bool Written(const JournalRequest& request, ConditionField field) {
+bool InWindForm(const JournalRequest& request, ConditionField field) {
   return request.windAsComponents ? !IsHeadingFormField(field) : !IsComponentField(field);
 }
 
@@ -60,8 +60,11 @@ std::string JournalRequestJson(const JournalRequest& request, std::string_view d
   JsonObjectText object;
   AddString(object, "task", request.task);
   for (const CatalogueField& entry : kFieldCatalogue) {
-    if (!Written(request, entry.field)) continue;
+    // A condition at its initial value is left out, as a request leaves out
+    // what the screen did not change: given, it would be checked against
+    // ranges the screen does not apply to an untouched field.
     const double value = ValueOf(request, entry);
+    if (!InWindForm(request, entry.field) || value == entry.initial) continue;
     if (entry.kind == FieldKind::kReal)
       AddNumber(object, entry.jsonName, value);
     else
@@ -80,7 +83,7 @@ std::string JournalRequestJson(const JournalRequest& request, std::string_view d
 std::string OriginsJson(const JournalRequest& request, const ConditionOrigins& origins) {
   JsonObjectText fields;
   for (const CatalogueField& entry : kFieldCatalogue)
-    if (Written(request, entry.field))
+    if (InWindForm(request, entry.field))
       AddString(fields, entry.jsonName, OriginName(origins.field[static_cast<std::size_t>(entry.field)]));
   JsonObjectText object;
   if (!origins.runway.empty()) AddString(object, "runway", origins.runway);

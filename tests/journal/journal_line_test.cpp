@@ -46,6 +46,7 @@ TEST(JournalLine, CarriesTimeProgramDataFileRequestAndResults) {
   EXPECT_EQ(request["precipitationDepth"], 2.5);  // as given, not the held whole millimetres
   EXPECT_EQ(request["actualTakeoffMass"], 190.5);
   EXPECT_EQ(request["dataFile"], "/data/kf86v.dat");
+  EXPECT_FALSE(request.contains("stopwayLength"));  // at its initial value
   EXPECT_EQ(request["protocol"], false);
   EXPECT_EQ(line["results"], (json{{"calcError", 0}, {"maxMass", 201.25}, {"massLimitReason", 2}}));
 }
@@ -58,10 +59,12 @@ TEST(JournalLine, GivesTheWindInTheProgramsOneForm) {
   for (const Case& c : {Case{false, {"runwayHeading", "windDirection", "windSpeed"}, {"headWind", "crossWind"}},
                         Case{true, {"headWind", "crossWind"}, {"runwayHeading", "windDirection", "windSpeed"}}}) {
     LineFixture f;
+    f.held.runwayHeading = 60, f.held.windDirection = 90, f.held.windSpeed = 5, f.held.headWind = 2.5;
+    f.held.crossWind = 4.33;
     f.request.windAsComponents = c.components;
     const json line = f.Line();
     for (const std::string& name : c.present) {
-      EXPECT_TRUE(line["request"].contains(name)) << name;
+      EXPECT_TRUE(line["request"].contains(name)) << name;  // none at its initial value
       EXPECT_TRUE(line["sources"]["fields"].contains(name)) << name;
     }
     for (const std::string& name : c.absent) EXPECT_FALSE(line["request"].contains(name)) << name;
@@ -80,8 +83,8 @@ TEST(JournalLine, NamesWhereEachConditionCameFrom) {
   EXPECT_EQ(sources["fields"]["runwayLength"], "runway");
   EXPECT_EQ(sources["fields"]["airTemperature"], "metar");
   EXPECT_EQ(sources["fields"]["stopwayLength"], "typed");
-  // Every condition the request gives has its origin.
-  EXPECT_EQ(sources["fields"].size(), f.Line()["request"].size() - 3);  // less task, dataFile, protocol
+  // Every condition has its origin, those at their initial values too.
+  EXPECT_EQ(sources["fields"].size(), kConditionFieldCount - 2u);  // less the other wind form
 }
 
 TEST(JournalLine, AFailedCalculationKeepsItsCodeAndText) {
