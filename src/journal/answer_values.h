@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "chains/chains.h"
 #include "journal/json_text.h"
 #include "nomogram/calc_types.h"
 
@@ -26,3 +27,14 @@ struct AnswerResults {
 // "calcError", "message" (when the code has a text), "fault" (when there is
 // one), then every value.
 void AddAnswerResults(JsonObjectText& object, const AnswerResults& results);
+
+// The values of each step as the answer names them, for the batch program
+// and the screens alike. The takeoff mass: the runway-limited mass and what
+// it hands on, and when the whole mass chain succeeded the obstacle-limited
+// and start-limited masses (the chain's runway step must have succeeded).
+using AnswerValues = std::vector<AnswerValue>;
+void AddTakeoffMassValues(AnswerValues& values, const TakeoffMassChain& mass);
+void AddTakeoffSpeedValues(AnswerValues& values, const TakeoffSpeedsResult& speeds);
+void AddLandingSpeedValues(AnswerValues& values, const LandingSpeedsResult& speeds);
+void AddExpectedNoiseValues(AnswerValues& values, const ExpectedNoiseResult& noise);
+void AddNoiseLimitValues(AnswerValues& values, const NoiseLimitedResult& limit);
