@@ -1,0 +1,139 @@
+#include "shell/journal_entry.h"
+
+#include <climits>
+#include <cstdlib>
+
+#include "journal/journal_line.h"
+#include "platform/files/sha256.h"
+#include "platform/text/cp866.h"
+#include "shell/screen_colours.h"
+
+namespace {
+
+constexpr int kBottomFrameRow = 25;
+
+std::string AbsolutePath(const std::string& path) {
+  char resolved[PATH_MAX];
+  return realpath(path.c_str(), resolved) != nullptr ? std::string(resolved) : path;
+}
+
+std::string_view TaskOf(int menuChoice) {
+  switch (menuChoice) {
+    case 1: return "takeoff";
+    case 2: return "landing";
+    case 3: return "noise";
+    default: return "noiseLimit";
+  }
+}
+
+// The results as the batch program answers the same request.
+AnswerValues ShownValues(const Shell& shell) {
+  AnswerValues values;
+  const bool computed = shell.calcError == kCalcOk;
+  switch (shell.menuChoice) {
+    case 1: {
+      const TakeoffMassChain& mass = shell.takeoffMass;
+      const TakeoffResults& t = shell.takeoffResults;
+      if (mass.runway.calcError != kCalcOk) break;
+      AddTakeoffMassValues(values, mass);
+      if (mass.calcError != kCalcOk) break;
+      values.push_back({"actualTakeoffMass", t.actualTakeoffMass});
+      if (computed)
+        AddTakeoffSpeedValues(values,
+                              {.speedV1 = t.speedV1, .speedVR = t.speedVR, .speedV2 = t.speedV2, .speedV4 = t.speedV4});
+      break;
+    }
+    case 2: {
+      // The landing speeds do not fail after the maximum mass: a failure is the mass's.
+      const LandingResults& l = shell.landingResults;
+      if (!computed) break;
+      values.push_back({"maxLandingMass", l.maxLandingMass});
+      values.push_back({"actualLandingMass", l.actualLandingMass});
+      AddLandingSpeedValues(values, {.approachSpeed = l.approachSpeed, .maxBrakingSpeed = l.maxBrakingSpeed});
+      break;
+    }
+    case 3:
+      if (computed)
+        AddExpectedNoiseValues(values, {.flyoverHeight = shell.noiseResults.flyoverHeight,
+                                        .noiseLevel = shell.noiseResults.noiseLevel});
+      break;
+    default:
+      if (computed) {
+        const NoiseResults& n = shell.noiseResults;
+        NoiseLimitedResult limit;
+        limit.noiseEnsured = n.noiseEnsured;
+        limit.engineMode = n.engineMode;
+        limit.rotorSpeed = n.rotorSpeed;
+        limit.noiseLevel = n.noiseLevel;
+        limit.throttleHeight = n.throttleHeight;
+        limit.maxNoiseMass = n.maxNoiseMass;
+        AddNoiseLimitValues(values, limit);
+      }
+      break;
+  }
+  return values;
+}
+
+JournalSource SourceOf(const Shell& shell, const std::string& dataPath, const std::string& sha256) {
+  return {shell.setup.windEntry == WindEntry::kComponents ? "perfcalc_wc" : "perfcalc", shell.setup.version,
+          dataPath, sha256};
+}
+
+// One line on the bottom frame: the journal was not written, and why.
+void ShowJournalFailure(Shell& shell, std::string_view why) {
+  std::string text = Cp866FromUtf8(std::string(" ") + std::string(why) + " ");
+  if (text.size() > 78) text.resize(78);
+  WriteCentred(shell.ui, text, kBottomFrameRow, kMessageAttr);
+}
+
+void Append(Shell& shell, const std::string& line) {
+  const JournalWriteResult result = AppendJournalLine(shell.setup.journal.path, line);
+  if (!result.written) ShowJournalFailure(shell, result.error);
+}
+
+bool JournalOff(const Shell& shell) { return shell.setup.journal.path.empty() && shell.setup.journal.why.empty(); }
+
+}  // namespace
+
+void JournalShownCalculation(Shell& shell) {
+  if (JournalOff(shell)) return;
+  if (shell.setup.journal.path.empty()) return ShowJournalFailure(shell, shell.setup.journal.why);
+  const NomogramSource& data = shell.setup.data;
+  const std::string sha256 = data.preloaded ? data.sha256 : LastReadDataFileSha256(data.path);
+  const std::string dataPath = AbsolutePath(data.path);
+  const std::string_view task = TaskOf(shell.menuChoice);
+  JournalRequest request{.task = task,
+                         .conditions = &shell.held,
+                         .precipitationDepth = static_cast<double>(shell.held.precipitationDepth),
+                         .windAsComponents = shell.setup.windEntry == WindEntry::kComponents};
+  if (shell.menuChoice == 1 && shell.takeoffMass.calcError == kCalcOk)
+    request.actualMass = shell.takeoffResults.actualTakeoffMass;
+  if (shell.menuChoice == 2) {
+    request.alternateAirfield = shell.alternateAirfield;
+    if (shell.calcError == kCalcOk) request.actualMass = shell.landingResults.actualLandingMass;
+  }
+  const ConditionOrigins origins = OriginsNow(shell.origins, shell.held);
+  const AnswerValues values = ShownValues(shell);
+  const std::string results = ResultsJson({shell.calcError, {}, &values});
+  Append(shell, CalculationLineJson({.time = shell.setup.journalClock(),
+                                     .source = SourceOf(shell, dataPath, sha256),
+                                     .request = &request,
+                                     .origins = &origins,
+                                     .resultsJson = results}));
+}
+
+void JournalWrittenFile(Shell& shell, const WrittenFile& written) {
+  if (JournalOff(shell)) return;
+  if (shell.setup.journal.path.empty()) return ShowJournalFailure(shell, shell.setup.journal.why);
+  const NomogramSource& data = shell.setup.data;
+  const std::string sha256 = data.preloaded ? data.sha256 : LastReadDataFileSha256(data.path);
+  const std::string dataPath = AbsolutePath(data.path);
+  const std::string filePath = AbsolutePath(written.path);
+  const std::string fileSha256 = Sha256HexOfFile(written.path);
+  Append(shell, FileWrittenLineJson({.time = shell.setup.journalClock(),
+                                     .source = SourceOf(shell, dataPath, sha256),
+                                     .task = written.task,
+                                     .requestJson = written.requestJson,
+                                     .file = filePath,
+                                     .fileSha256 = fileSha256}));
+}
