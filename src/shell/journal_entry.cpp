@@ -122,18 +122,24 @@ void JournalShownCalculation(Shell& shell) {
                                      .resultsJson = results}));
 }
 
-void JournalWrittenFile(Shell& shell, const WrittenFile& written) {
+void JournalChartWritten(Shell& shell, TakeoffOrLanding kind, const std::string& path) {
   if (JournalOff(shell)) return;
   if (shell.setup.journal.path.empty()) return ShowJournalFailure(shell, shell.setup.journal.why);
   const NomogramSource& data = shell.setup.data;
   const std::string sha256 = data.preloaded ? data.sha256 : LastReadDataFileSha256(data.path);
   const std::string dataPath = AbsolutePath(data.path);
-  const std::string filePath = AbsolutePath(written.path);
-  const std::string fileSha256 = Sha256HexOfFile(written.path);
+  const std::string filePath = AbsolutePath(path);
+  const std::string fileSha256 = Sha256HexOfFile(path);
+  JournalRequest request{.task = kind == TakeoffOrLanding::kLanding ? "landing" : "takeoff",
+                         .conditions = &shell.held,
+                         .precipitationDepth = static_cast<double>(shell.held.precipitationDepth),
+                         .windAsComponents = shell.setup.windEntry == WindEntry::kComponents};
+  if (kind == TakeoffOrLanding::kLanding) request.alternateAirfield = shell.alternateAirfield;
+  const std::string requestJson = JournalRequestJson(request, dataPath);
   Append(shell, FileWrittenLineJson({.time = shell.setup.journalClock(),
                                      .source = SourceOf(shell, dataPath, sha256),
-                                     .task = written.task,
-                                     .requestJson = written.requestJson,
+                                     .task = "chart",
+                                     .requestJson = requestJson,
                                      .file = filePath,
                                      .fileSha256 = fileSha256}));
 }

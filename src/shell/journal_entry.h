@@ -2,14 +2,11 @@
 // The journal line of the calculation a result screen has just shown: one
 // call after the result, before the key prompt. A journal that cannot be
 // written is said on the bottom frame; the screen goes on.
+#include "chains/task_kind.h"
 #include "shell/shell_context.h"
 
 void JournalShownCalculation(Shell& shell);
 
-// A table or a chart written to a file: its request (JSON text) and the file.
-struct WrittenFile {
-  std::string_view task;  // "table", "chart"
-  std::string_view requestJson;
-  const std::string& path;
-};
-void JournalWrittenFile(Shell& shell, const WrittenFile& written);
+// The chart of a takeoff or a landing written to a picture file: its
+// conditions as a request of that task, the file and its SHA-256.
+void JournalChartWritten(Shell& shell, TakeoffOrLanding kind, const std::string& path);
