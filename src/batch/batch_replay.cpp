@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "journal/journal_line.h"
 #include "journal/json_text.h"
 
 namespace {
@@ -50,6 +51,16 @@ std::vector<Change> ChangesBetween(const json& was, const json& now) {
   return changes;
 }
 
+// The text of the line's results object when the journal wrote it last,
+// as it does; empty otherwise (the values are then compared one by one).
+std::string_view JournalledResultsText(std::string_view line) {
+  constexpr std::string_view kKey = ",\"results\":{";
+  const std::size_t at = line.rfind(kKey);
+  while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.remove_suffix(1);
+  if (at == std::string_view::npos || line.size() < at + kKey.size() + 1 || line.back() != '}') return {};
+  return line.substr(at + kKey.size() - 1, line.size() - 1 - (at + kKey.size() - 1));
+}
+
 std::string Failed(JsonObjectText& object, std::string_view reason, ReplaySummary& summary) {
   ++summary.failed;
   AddString(object, "status", "failed");
@@ -87,10 +98,23 @@ std::string ReplayJournalLine(BatchHandler& handler, std::string_view journalLin
   PreparedLine prepared = ParseRequestLine(request.dump(), {"journal", number}, false, nullptr);
   if (!prepared.request) return Failed(object, json::parse(prepared.answer.json).value("error", ""), summary);
   AttachDataFile(handler, prepared);
-  const LineAnswer answer = AnswerPreparedLine(handler.calculations, prepared);
-  const json now = json::parse(answer.json, nullptr, false);
-  if (answer.error || answer.fatal || now.is_discarded())
-    return Failed(object, now.is_discarded() ? "no answer" : now.value("message", now.value("error", "")), summary);
+  if (prepared.dataFileMissing) return Failed(object, prepared.dataFileMissing->what(), summary);
+  std::string nowText;
+  try {
+    const BatchAnswer computed = RunBatchTask(*prepared.request, prepared.data, handler.calculations);
+    if (computed.refused) return Failed(object, EnvelopeRefusalText(*computed.refused), summary);
+    nowText = ResultsJson({computed.calcError, computed.fault, &computed.results});
+  } catch (const FileIoError& error) {
+    return Failed(object, error.what(), summary);
+  }
+  // The results are written by the same writer as the journal's: the same
+  // text is the same results, and only a difference needs reading.
+  if (nowText == JournalledResultsText(journalLine)) {
+    ++summary.same;
+    AddString(object, "status", "same");
+    return Finish(object);
+  }
+  const json now = json::parse(nowText);
   const std::vector<Change> changes = ChangesBetween(line["results"], now);
   if (changes.empty()) {
     ++summary.same;
