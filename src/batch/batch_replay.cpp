@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -51,14 +52,88 @@ std::vector<Change> ChangesBetween(const json& was, const json& now) {
   return changes;
 }
 
-// The text of the line's results object when the journal wrote it last,
-// as it does; empty otherwise (the values are then compared one by one).
-std::string_view JournalledResultsText(std::string_view line) {
-  constexpr std::string_view kKey = ",\"results\":{";
-  const std::size_t at = line.rfind(kKey);
-  while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.remove_suffix(1);
-  if (at == std::string_view::npos || line.size() < at + kKey.size() + 1 || line.back() != '}') return {};
-  return line.substr(at + kKey.size() - 1, line.size() - 1 - (at + kKey.size() - 1));
+// The fields of a journal line, each value's text as the line writes it:
+// the request goes to the batch program's own parser and the results are
+// compared as text, so a line is not read into a tree first.
+using TopLevelFields = std::map<std::string, std::string_view, std::less<>>;
+
+std::size_t SkipBlanks(std::string_view text, std::size_t at) {
+  while (at < text.size() && (text[at] == ' ' || text[at] == '\t' || text[at] == '\r' || text[at] == '\n')) ++at;
+  return at;
+}
+
+// The end of the string starting at text[at] (a quote), npos when unended.
+std::size_t StringEnd(std::string_view text, std::size_t at) {
+  for (std::size_t i = at + 1; i < text.size(); ++i) {
+    if (text[i] == '\\') ++i;
+    else if (text[i] == '"') return i + 1;
+  }
+  return std::string_view::npos;
+}
+
+// The end of the value starting at text[at]; npos when it does not end.
+std::size_t ValueEnd(std::string_view text, std::size_t at) {
+  if (at >= text.size()) return std::string_view::npos;
+  if (text[at] == '"') return StringEnd(text, at);
+  if (text[at] != '{' && text[at] != '[') {
+    while (at < text.size() && text[at] != ',' && text[at] != '}' && text[at] != ']') ++at;
+    return at;
+  }
+  int depth = 0;
+  for (std::size_t i = at; i < text.size(); ++i) {
+    if (text[i] == '"') {
+      i = StringEnd(text, i);
+      if (i == std::string_view::npos) return i;
+      --i;
+    } else if (text[i] == '{' || text[i] == '[') {
+      ++depth;
+    } else if ((text[i] == '}' || text[i] == ']') && --depth == 0) {
+      return i + 1;
+    }
+  }
+  return std::string_view::npos;
+}
+
+std::optional<TopLevelFields> TopLevelFieldsOf(std::string_view line) {
+  TopLevelFields fields;
+  std::size_t at = SkipBlanks(line, 0);
+  if (at >= line.size() || line[at] != '{') return std::nullopt;
+  at = SkipBlanks(line, at + 1);
+  if (at < line.size() && line[at] == '}') return fields;
+  for (;;) {
+    if (at >= line.size() || line[at] != '"') return std::nullopt;
+    const std::size_t keyEnd = StringEnd(line, at);
+    if (keyEnd == std::string_view::npos) return std::nullopt;
+    const std::string key(line.substr(at + 1, keyEnd - at - 2));
+    at = SkipBlanks(line, keyEnd);
+    if (at >= line.size() || line[at] != ':') return std::nullopt;
+    at = SkipBlanks(line, at + 1);
+    const std::size_t end = ValueEnd(line, at);
+    if (end == std::string_view::npos || end == at) return std::nullopt;
+    std::string_view value = line.substr(at, end - at);
+    while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.remove_suffix(1);
+    fields[key] = value;
+    at = SkipBlanks(line, end);
+    if (at < line.size() && line[at] == ',') {
+      at = SkipBlanks(line, at + 1);
+      continue;
+    }
+    if (at < line.size() && line[at] == '}' && SkipBlanks(line, at + 1) == line.size()) return fields;
+    return std::nullopt;
+  }
+}
+
+// A field's string value; none when absent or not a string. A string
+// without escapes (a time, a task) is taken as it stands.
+std::optional<std::string> StringOf(const TopLevelFields& fields, std::string_view key) {
+  const auto found = fields.find(key);
+  if (found == fields.end()) return std::nullopt;
+  const std::string_view text = found->second;
+  if (text.size() >= 2 && text.front() == '"' && text.find('\\') == std::string_view::npos)
+    return std::string(text.substr(1, text.size() - 2));
+  const nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
+  if (!value.is_string()) return std::nullopt;
+  return value.get<std::string>();
 }
 
 std::string Failed(JsonObjectText& object, std::string_view reason, ReplaySummary& summary) {
@@ -75,28 +150,30 @@ std::string ReplayJournalLine(BatchHandler& handler, std::string_view journalLin
   if (journalLine.find_first_not_of(" \t\r\n") == std::string_view::npos) return {};
   JsonObjectText object;
   AddInteger(object, "line", number);
-  json line = json::parse(journalLine, nullptr, false);
-  if (line.is_discarded() || !line.is_object()) {
+  const std::optional<TopLevelFields> line = TopLevelFieldsOf(journalLine);
+  if (!line) {
     ++summary.lines;
     return Failed(object, "not a journal line (not a JSON object)", summary);
   }
-  if (line.contains("time") && line["time"].is_string()) AddString(object, "time", line["time"].get<std::string>());
-  if (line.contains("task") && line["task"].is_string()) AddString(object, "task", line["task"].get<std::string>());
-  if (line.contains("written")) {
+  for (const std::string_view key : {"time", "task"})
+    if (const std::optional<std::string> value = StringOf(*line, key)) AddString(object, key, *value);
+  if (line->contains("written")) {
     ++summary.skipped;
     AddString(object, "status", "skipped");
     AddString(object, "reason", "a file written (its request is not computed again here)");
     return Finish(object);
   }
   ++summary.lines;
-  if (!line.contains("request") || !line["request"].is_object() || !line.contains("results") ||
-      !line["results"].is_object())
+  const auto request = line->find("request");
+  const auto results = line->find("results");
+  if (request == line->end() || results == line->end() || !results->second.starts_with('{'))
     return Failed(object, "the line has no request or no results", summary);
-  json request = line["request"];
-  if (!dataFile.empty()) request["dataFile"] = dataFile;
-  request["protocol"] = false;
-  PreparedLine prepared = ParseRequestLine(request.dump(), {"journal", number}, false, nullptr);
+  PreparedLine prepared = ParseRequestLine(request->second, {"journal", number}, false, nullptr);
   if (!prepared.request) return Failed(object, json::parse(prepared.answer.json).value("error", ""), summary);
+  if (!dataFile.empty()) {
+    prepared.request->dataFile = dataFile;
+    prepared.request->dataFileGiven = true;
+  }
   AttachDataFile(handler, prepared);
   if (prepared.dataFileMissing) return Failed(object, prepared.dataFileMissing->what(), summary);
   std::string nowText;
@@ -107,15 +184,16 @@ std::string ReplayJournalLine(BatchHandler& handler, std::string_view journalLin
   } catch (const FileIoError& error) {
     return Failed(object, error.what(), summary);
   }
-  // The results are written by the same writer as the journal's: the same
-  // text is the same results, and only a difference needs reading.
-  if (nowText == JournalledResultsText(journalLine)) {
+  // The journal's results are written by the same writer: the same text is
+  // the same results, and only a difference needs reading.
+  if (nowText == results->second) {
     ++summary.same;
     AddString(object, "status", "same");
     return Finish(object);
   }
-  const json now = json::parse(nowText);
-  const std::vector<Change> changes = ChangesBetween(line["results"], now);
+  const json was = json::parse(results->second, nullptr, false);
+  if (was.is_discarded()) return Failed(object, "the line's results are not JSON", summary);
+  const std::vector<Change> changes = ChangesBetween(was, json::parse(nowText));
   if (changes.empty()) {
     ++summary.same;
     AddString(object, "status", "same");
