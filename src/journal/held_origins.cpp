@@ -2,12 +2,11 @@
 
 #include "chains/field_catalogue.h"
 
-void NoteFill(HeldOrigins& origins, const HeldConditions& before, const HeldConditions& after,
-              const ConditionFill& fill) {
+void NoteFill(HeldOrigins& origins, const HeldChange& change, const ConditionFill& fill) {
   bool any = false;
   for (const CatalogueField& entry : kFieldCatalogue) {
-    const double value = entry.held.read(after);
-    if (value == entry.held.read(before)) continue;
+    const double value = entry.held.read(change.after);
+    if (value == entry.held.read(change.before)) continue;
     const auto i = static_cast<std::size_t>(entry.field);
     origins.marked.field[i] = fill.origin;
     origins.filledValue[i] = value;

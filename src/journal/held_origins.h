@@ -18,9 +18,14 @@ struct ConditionFill {
   std::string_view detail;  // the runway ("ZZZZ 06R") or the report's text
 };
 
-// Marks every field whose held value differs between before and after.
-void NoteFill(HeldOrigins& origins, const HeldConditions& before, const HeldConditions& after,
-              const ConditionFill& fill);
+// The held conditions before a fill and after it.
+struct HeldChange {
+  const HeldConditions& before;
+  const HeldConditions& after;
+};
+
+// Marks every field whose held value the fill changed.
+void NoteFill(HeldOrigins& origins, const HeldChange& change, const ConditionFill& fill);
 
 // The origins of the conditions as they are held now.
 ConditionOrigins OriginsNow(const HeldOrigins& origins, const HeldConditions& held);

@@ -22,7 +22,7 @@ bool RunSourceDialogue(Shell& shell, KeyCode key) {
   if (applied) {
     const bool report = key == kKeyWeatherReport;
     const std::string detail = report ? shell.weatherReport : RunwayName(shell);
-    NoteFill(shell.origins, before, shell.held,
+    NoteFill(shell.origins, {before, shell.held},
              {report ? ConditionOrigin::kWeatherReport : ConditionOrigin::kRunwayList, detail});
   }
   return applied;

@@ -18,10 +18,10 @@ TEST(HeldOrigins, AFillMarksWhatItChangedUntilTypedOver) {
   held.runwayLength = 3500;
   held.runwayHeading = 242;
   held.stopwayLength = 200;  // the value it had: not counted as filled
-  NoteFill(origins, beforeRunway, held, {ConditionOrigin::kRunwayList, "ZZZZ 24L"});
+  NoteFill(origins, {beforeRunway, held}, {ConditionOrigin::kRunwayList, "ZZZZ 24L"});
   const HeldConditions beforeReport = held;
   held.airTemperature = -2;
-  NoteFill(origins, beforeReport, held, {ConditionOrigin::kWeatherReport, "METAR ZZZZ"});
+  NoteFill(origins, {beforeReport, held}, {ConditionOrigin::kWeatherReport, "METAR ZZZZ"});
 
   ConditionOrigins now = OriginsNow(origins, held);
   EXPECT_EQ(OriginOf(now, ConditionField::kRunwayLength), ConditionOrigin::kRunwayList);
