@@ -1,17 +1,9 @@
 #include "batch/batch_record.h"
 
-#include <climits>
-#include <cstdlib>
-
 #include "journal/journal_line.h"
 #include "journal/json_text.h"
 
 namespace {
-
-std::string AbsolutePath(const std::string& path) {
-  char resolved[PATH_MAX];
-  return realpath(path.c_str(), resolved) != nullptr ? std::string(resolved) : path;
-}
 
 std::optional<double> ResultNamed(const BatchAnswer& answer, std::string_view name) {
   for (const AnswerValue& value : answer.results)
@@ -20,10 +12,6 @@ std::optional<double> ResultNamed(const BatchAnswer& answer, std::string_view na
 }
 
 }  // namespace
-
-DataFileUsed DataFileUsedBy(const NomogramSource& data) {
-  return {AbsolutePath(data.path), data.preloaded ? data.sha256 : LastReadDataFileSha256(data.path)};
-}
 
 std::string IdentityJson(const BatchRecord& record, const DataFileUsed& data) {
   JsonObjectText object;

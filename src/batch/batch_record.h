@@ -9,6 +9,7 @@
 #include "batch/batch_chains.h"
 #include "batch/batch_request.h"
 #include "journal/journal_file.h"
+#include "journal/journal_line.h"
 
 struct BatchRecord {
   bool identity = false;     // --identity: every answer carries it
@@ -16,16 +17,6 @@ struct BatchRecord {
   std::string version;       // the program's version
   JournalClock clock = JournalNow;
 };
-
-// The data file a request was computed with.
-struct DataFileUsed {
-  std::string path;    // absolute when it can be made so
-  std::string sha256;  // of the bytes the calculation read
-};
-
-// The data file of a computed request: its SHA-256 from the records it was
-// computed with, never from a second read.
-DataFileUsed DataFileUsedBy(const NomogramSource& data);
 
 // {"program", "version", "dataFile", "sha256"}.
 std::string IdentityJson(const BatchRecord& record, const DataFileUsed& data);

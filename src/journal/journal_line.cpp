@@ -1,6 +1,8 @@
 #include "journal/journal_line.h"
 
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 
 #include "chains/field_catalogue.h"
 
@@ -36,6 +38,15 @@ void AddSource(JsonObjectText& object, const JournalSource& source) {
 }
 
 }  // namespace
+
+std::string AbsolutePathOf(const std::string& path) {
+  char resolved[PATH_MAX];
+  return realpath(path.c_str(), resolved) != nullptr ? std::string(resolved) : path;
+}
+
+DataFileUsed DataFileUsedBy(const NomogramSource& data) {
+  return {AbsolutePathOf(data.path), data.preloaded ? data.sha256 : LastReadDataFileSha256(data.path)};
+}
 
 std::string_view OriginName(ConditionOrigin origin) {
   switch (origin) {

@@ -14,6 +14,7 @@
 #include "chains/condition_field.h"
 #include "chains/held_conditions.h"
 #include "journal/answer_values.h"
+#include "nomogram/nomogram_file.h"
 
 // Where a condition's value came from.
 enum class ConditionOrigin : std::uint8_t {
@@ -51,6 +52,18 @@ struct JournalSource {
   std::string_view dataFile;
   std::string_view dataFileSha256;
 };
+
+// The data file a calculation used: its absolute path (as given when it
+// cannot be resolved) and the SHA-256 of the bytes the calculation read,
+// from the records held for it, never from a second read.
+struct DataFileUsed {
+  std::string path;
+  std::string sha256;
+};
+DataFileUsed DataFileUsedBy(const NomogramSource& data);
+
+// The path made absolute, links resolved; as given when it cannot be.
+std::string AbsolutePathOf(const std::string& path);
 
 // "2026-12-29T20:30:05.123Z".
 std::string IsoUtcTime(const timespec& time);

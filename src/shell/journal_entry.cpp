@@ -1,8 +1,5 @@
 #include "shell/journal_entry.h"
 
-#include <climits>
-#include <cstdlib>
-
 #include "journal/journal_line.h"
 #include "platform/files/sha256.h"
 #include "platform/text/cp866.h"
@@ -11,11 +8,6 @@
 namespace {
 
 constexpr int kBottomFrameRow = 25;
-
-std::string AbsolutePath(const std::string& path) {
-  char resolved[PATH_MAX];
-  return realpath(path.c_str(), resolved) != nullptr ? std::string(resolved) : path;
-}
 
 std::string_view TaskOf(int menuChoice) {
   switch (menuChoice) {
@@ -74,9 +66,9 @@ AnswerValues ShownValues(const Shell& shell) {
   return values;
 }
 
-JournalSource SourceOf(const Shell& shell, const std::string& dataPath, const std::string& sha256) {
+JournalSource SourceOf(const Shell& shell, const DataFileUsed& data) {
   return {shell.setup.windEntry == WindEntry::kComponents ? "perfcalc_wc" : "perfcalc", shell.setup.version,
-          dataPath, sha256};
+          data.path, data.sha256};
 }
 
 // One line on the bottom frame: the journal was not written, and why.
@@ -98,9 +90,7 @@ bool JournalOff(const Shell& shell) { return shell.setup.journal.path.empty() &&
 void JournalShownCalculation(Shell& shell) {
   if (JournalOff(shell)) return;
   if (shell.setup.journal.path.empty()) return ShowJournalFailure(shell, shell.setup.journal.why);
-  const NomogramSource& data = shell.setup.data;
-  const std::string sha256 = data.preloaded ? data.sha256 : LastReadDataFileSha256(data.path);
-  const std::string dataPath = AbsolutePath(data.path);
+  const DataFileUsed data = DataFileUsedBy(shell.setup.data);
   const std::string_view task = TaskOf(shell.menuChoice);
   JournalRequest request{.task = task,
                          .conditions = &shell.held,
@@ -116,7 +106,7 @@ void JournalShownCalculation(Shell& shell) {
   const AnswerValues values = ShownValues(shell);
   const std::string results = ResultsJson({shell.calcError, {}, &values});
   Append(shell, CalculationLineJson({.time = shell.setup.journalClock(),
-                                     .source = SourceOf(shell, dataPath, sha256),
+                                     .source = SourceOf(shell, data),
                                      .request = &request,
                                      .origins = &origins,
                                      .resultsJson = results}));
@@ -125,19 +115,17 @@ void JournalShownCalculation(Shell& shell) {
 void JournalChartWritten(Shell& shell, TakeoffOrLanding kind, const std::string& path) {
   if (JournalOff(shell)) return;
   if (shell.setup.journal.path.empty()) return ShowJournalFailure(shell, shell.setup.journal.why);
-  const NomogramSource& data = shell.setup.data;
-  const std::string sha256 = data.preloaded ? data.sha256 : LastReadDataFileSha256(data.path);
-  const std::string dataPath = AbsolutePath(data.path);
-  const std::string filePath = AbsolutePath(path);
+  const DataFileUsed data = DataFileUsedBy(shell.setup.data);
+  const std::string filePath = AbsolutePathOf(path);
   const std::string fileSha256 = Sha256HexOfFile(path);
   JournalRequest request{.task = kind == TakeoffOrLanding::kLanding ? "landing" : "takeoff",
                          .conditions = &shell.held,
                          .precipitationDepth = static_cast<double>(shell.held.precipitationDepth),
                          .windAsComponents = shell.setup.windEntry == WindEntry::kComponents};
   if (kind == TakeoffOrLanding::kLanding) request.alternateAirfield = shell.alternateAirfield;
-  const std::string requestJson = JournalRequestJson(request, dataPath);
+  const std::string requestJson = JournalRequestJson(request, data.path);
   Append(shell, FileWrittenLineJson({.time = shell.setup.journalClock(),
-                                     .source = SourceOf(shell, dataPath, sha256),
+                                     .source = SourceOf(shell, data),
                                      .task = "chart",
                                      .requestJson = requestJson,
                                      .file = filePath,
