@@ -95,7 +95,8 @@ void JournalShownCalculation(Shell& shell) {
   JournalRequest request{.task = task,
                          .conditions = &shell.held,
                          .precipitationDepth = static_cast<double>(shell.held.precipitationDepth),
-                         .windAsComponents = shell.setup.windEntry == WindEntry::kComponents};
+                         // The noise screens ask the head wind itself, in both programs.
+                         .windAsComponents = shell.setup.windEntry == WindEntry::kComponents || shell.menuChoice > 2};
   if (shell.menuChoice == 1 && shell.takeoffMass.calcError == kCalcOk)
     request.actualMass = shell.takeoffResults.actualTakeoffMass;
   if (shell.menuChoice == 2) {
