@@ -1,6 +1,7 @@
 #include "shell/journal_entry.h"
 
 #include "journal/journal_line.h"
+#include "journal/json_text.h"
 #include "platform/files/sha256.h"
 #include "platform/text/cp866.h"
 #include "shell/screen_colours.h"
@@ -113,22 +114,68 @@ void JournalShownCalculation(Shell& shell) {
                                      .resultsJson = results}));
 }
 
+namespace {
+
+JournalRequest ConditionsRequest(const Shell& shell, TakeoffOrLanding kind) {
+  JournalRequest request{.task = kind == TakeoffOrLanding::kLanding ? "landing" : "takeoff",
+                         .conditions = &shell.held,
+                         .precipitationDepth = static_cast<double>(shell.held.precipitationDepth),
+                         .windAsComponents = shell.setup.windEntry == WindEntry::kComponents};
+  if (kind == TakeoffOrLanding::kLanding) request.alternateAirfield = shell.alternateAirfield;
+  return request;
+}
+
+// {"parameter": its pick-list name, "values": [...]}.
+std::string ParameterJson(const TableParameter& parameter) {
+  std::string values = "[";
+  for (const double value : parameter.values) {
+    if (values.size() > 1) values += ',';
+    values += JsonNumber(value);
+  }
+  values += ']';
+  JsonObjectText object;
+  AddString(object, "parameter", Utf8FromCp866(parameter.name));
+  AddJsonText(object, "values", values);
+  return Finish(object);
+}
+
+void AppendFileLine(Shell& shell, const FileWrittenLine& line) { Append(shell, FileWrittenLineJson(line)); }
+
+}  // namespace
+
+void JournalTableWritten(Shell& shell, TakeoffOrLanding kind, const TableRequest& table) {
+  if (JournalOff(shell)) return;
+  if (shell.setup.journal.path.empty()) return ShowJournalFailure(shell, shell.setup.journal.why);
+  const DataFileUsed data = DataFileUsedBy(shell.setup.data);
+  const std::string path = Utf8FromCp866(table.fileName);
+  JsonObjectText request;
+  AddJsonText(request, "conditions", JournalRequestJson(ConditionsRequest(shell, kind), data.path));
+  AddString(request, "title", Utf8FromCp866(table.tableTitle));
+  AddJsonText(request, "columns", ParameterJson(table.columnParameter));
+  AddJsonText(request, "rows", ParameterJson(table.rowParameter));
+  AddJsonText(request, "paragraphs", ParameterJson(table.paragraphParameter));
+  const std::string requestJson = Finish(request);
+  const std::string filePath = AbsolutePathOf(path);
+  const std::string fileSha256 = Sha256HexOfFile(path);
+  AppendFileLine(shell, {.time = shell.setup.journalClock(),
+                         .source = SourceOf(shell, data),
+                         .task = "table",
+                         .requestJson = requestJson,
+                         .file = filePath,
+                         .fileSha256 = fileSha256});
+}
+
 void JournalChartWritten(Shell& shell, TakeoffOrLanding kind, const std::string& path) {
   if (JournalOff(shell)) return;
   if (shell.setup.journal.path.empty()) return ShowJournalFailure(shell, shell.setup.journal.why);
   const DataFileUsed data = DataFileUsedBy(shell.setup.data);
   const std::string filePath = AbsolutePathOf(path);
   const std::string fileSha256 = Sha256HexOfFile(path);
-  JournalRequest request{.task = kind == TakeoffOrLanding::kLanding ? "landing" : "takeoff",
-                         .conditions = &shell.held,
-                         .precipitationDepth = static_cast<double>(shell.held.precipitationDepth),
-                         .windAsComponents = shell.setup.windEntry == WindEntry::kComponents};
-  if (kind == TakeoffOrLanding::kLanding) request.alternateAirfield = shell.alternateAirfield;
-  const std::string requestJson = JournalRequestJson(request, data.path);
-  Append(shell, FileWrittenLineJson({.time = shell.setup.journalClock(),
-                                     .source = SourceOf(shell, data),
-                                     .task = "chart",
-                                     .requestJson = requestJson,
-                                     .file = filePath,
-                                     .fileSha256 = fileSha256}));
+  const std::string requestJson = JournalRequestJson(ConditionsRequest(shell, kind), data.path);
+  AppendFileLine(shell, {.time = shell.setup.journalClock(),
+                         .source = SourceOf(shell, data),
+                         .task = "chart",
+                         .requestJson = requestJson,
+                         .file = filePath,
+                         .fileSha256 = fileSha256});
 }

@@ -3,6 +3,7 @@
 // call after the result, before the key prompt. A journal that cannot be
 // written is said on the bottom frame; the screen goes on.
 #include "chains/task_kind.h"
+#include "tables/table_request.h"
 #include "shell/shell_context.h"
 
 void JournalShownCalculation(Shell& shell);
@@ -10,3 +11,7 @@ void JournalShownCalculation(Shell& shell);
 // The chart of a takeoff or a landing written to a picture file: its
 // conditions as a request of that task, the file and its SHA-256.
 void JournalChartWritten(Shell& shell, TakeoffOrLanding kind, const std::string& path);
+
+// The table of characteristics written: its conditions, title, parameters
+// and their values, the file and its SHA-256.
+void JournalTableWritten(Shell& shell, TakeoffOrLanding kind, const TableRequest& table);

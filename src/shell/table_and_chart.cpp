@@ -1,6 +1,7 @@
 #include "shell/table_and_chart.h"
 
 #include "shell/chart_screen.h"
+#include "shell/journal_entry.h"
 #include "shell/table_dialogue.h"
 
 void RunTableOrChart(Shell& shell, PromptChoice choice) {
@@ -9,8 +10,10 @@ void RunTableOrChart(Shell& shell, PromptChoice choice) {
   const TakeoffOrLanding kind = shell.menuChoice == 1 ? TakeoffOrLanding::kTakeoff : TakeoffOrLanding::kLanding;
   switch (choice) {
     case PromptChoice::kTable:
-      RunCharacteristicsTable(shell.ui, shell.held, kind, shell.alternateAirfield, shell.setup.data, shell.protocol,
-                              shell.setup.calculations);
+      if (const std::optional<TableRequest> written =
+              RunCharacteristicsTable(shell.ui, shell.held, kind, shell.alternateAirfield, shell.setup.data,
+                                      shell.protocol, shell.setup.calculations))
+        JournalTableWritten(shell, kind, *written);
       return;
     case PromptChoice::kChart: RunChartScreen(shell, kind); return;
     default: return;

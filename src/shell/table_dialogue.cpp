@@ -296,21 +296,23 @@ AfterValues AskAfterValues(TextUi& ui) {
   }
 }
 
-void RunCharacteristicsTable(TextUi& ui, const HeldConditions& conditions, TakeoffOrLanding kind, bool alternateAirfield,
-                             const NomogramSource& data, ProtocolSink& protocol, const Calculations& calculations) {
+std::optional<TableRequest> RunCharacteristicsTable(TextUi& ui, const HeldConditions& conditions,
+                                                    TakeoffOrLanding kind, bool alternateAirfield,
+                                                    const NomogramSource& data, ProtocolSink& protocol,
+                                                    const Calculations& calculations) {
   ui.textAttr = kPromptAttr;
 
   TableRequest request;
   if (!AskFileAndTitle(ui, request)) {
     ShowCursor(ui);
-    return;
+    return std::nullopt;
   }
   ShowExplanation(ui);
   TableParameter* parameters[] = {&request.columnParameter, &request.rowParameter, &request.paragraphParameter};
   for (int index = 0; index < 3; ++index) {
     if (EnterParameter(ui, index, conditions, request, *parameters[index]) == ParameterEnd::kStop) {
       ShowCursor(ui);
-      return;
+      return std::nullopt;
     }
   }
 
@@ -330,10 +332,11 @@ void RunCharacteristicsTable(TextUi& ui, const HeldConditions& conditions, Takeo
       ShowFileProblem(ui, error);
       if (!AskWritableFileName(ui, NameAsked::kAgain, request.fileName)) {
         ShowCursor(ui);
-        return;
+        return std::nullopt;
       }
     }
   }
   WaitAnyKey(ui);
   ShowCursor(ui);
+  return request;
 }

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "nomogram/nomogram_file.h"
+#include <optional>
+
 #include "nomogram/protocol.h"
 #include "platform/screen/text_ui.h"
 #include "tables/table_request.h"
@@ -16,8 +18,12 @@
 // Tabulates the takeoff or the landing. alternateAirfield is the landing's own condition. A file that cannot be
 // written is reported on one line; the caller goes back to the menu in any
 // case. A failure of the data file or the protocol throws FileIoError.
-void RunCharacteristicsTable(TextUi& ui, const HeldConditions& conditions, TakeoffOrLanding kind, bool alternateAirfield,
-                             const NomogramSource& data, ProtocolSink& protocol, const Calculations& calculations);
+// Gives the request of the table written (its fileName the file), none
+// when no table was written.
+std::optional<TableRequest> RunCharacteristicsTable(TextUi& ui, const HeldConditions& conditions,
+                                                    TakeoffOrLanding kind, bool alternateAirfield,
+                                                    const NomogramSource& data, ProtocolSink& protocol,
+                                                    const Calculations& calculations);
 
 // The pick list " Вид параметра ", opened on the first kind; gives the kind
 // chosen and its name (CP866).
