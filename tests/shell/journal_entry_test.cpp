@@ -1,6 +1,7 @@
 // The screens' journal: a takeoff, a landing and both noise items on the
 // bundled data file, in each program's wind form, append one line each that
 // the batch program's replay computes again as the same.
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -10,6 +11,8 @@
 #include <nlohmann/json.hpp>
 
 #include "batch/batch_replay.h"
+#include "platform/files/sha256.h"
+#include "shell/table_and_chart.h"
 #include "shell_harness.h"
 
 namespace {
@@ -70,6 +73,39 @@ TEST(ScreenJournal, EachItemsLineReplaysAsTheSame) {
     BatchHandler handler;
     EXPECT_EQ(ReplayJournalStream(handler, journal, {"journal", "", "test", &out, &err}), kExitOk) << out.str();
   }
+}
+
+// A table and a chart written: one line each, naming the file and its digest.
+TEST(ScreenJournal, ATableAndAChartWrittenAreOneLineEach) {
+  const std::filesystem::path before = std::filesystem::current_path();
+  ShellOnScreen s;
+  int shows = 0;
+  s.h.ShowChartsLikeAWindow(shows);
+  s.h.setup.journal.path = s.h.dir + "/journal.jsonl";
+  std::filesystem::current_path(s.h.dir);  // where the table file goes
+  s.shell.menuChoice = 1;
+  s.h.keys.Type("\r\r ");                       // name, title, explanation
+  s.h.keys.Type("\r5\r30\r35\r40\r45\r50\r ");  // temperatures
+  s.h.keys.Press(kKeyDown).Press(kKeyDown);
+  s.h.keys.Type("\r2\r-5\r10\r ");              // winds
+  s.h.keys.Press(kKeyDown).Press(kKeyDown).Press(kKeyDown);
+  s.h.keys.Type("\r1\r700\r  ");                // pressure; the end screen
+  RunTableOrChart(s.shell, PromptChoice::kTable);
+  s.h.keys.Type("x");  // the chart's final key
+  RunTableOrChart(s.shell, PromptChoice::kChart);
+  std::filesystem::current_path(before);
+
+  const std::vector<std::string> lines = LinesOf(s.h.setup.journal.path);
+  ASSERT_EQ(lines.size(), 2u);
+  const nlohmann::json table = nlohmann::json::parse(lines[0]);
+  EXPECT_EQ(table["task"], "table");
+  EXPECT_EQ(table["written"]["path"], std::filesystem::canonical(s.h.dir + "/tab86").string());
+  EXPECT_EQ(table["written"]["sha256"], Sha256HexOfFile(s.h.dir + "/tab86"));
+  EXPECT_EQ(table["request"]["columns"]["values"], nlohmann::json::parse("[30,35,40,45,50]"));
+  EXPECT_EQ(table["request"]["conditions"]["task"], "takeoff");
+  const nlohmann::json chart = nlohmann::json::parse(lines[1]);
+  EXPECT_EQ(chart["task"], "chart");
+  EXPECT_EQ(chart["written"]["sha256"], Sha256HexOfFile(s.h.setup.chartImagePath));
 }
 
 }  // namespace
