@@ -3,8 +3,9 @@
 // and is answered, on the bundled data, with valid JSON in which no number
 // is "nan" or "inf" and no result of a success is missing its value; no
 // success is answered for conditions the input screens would refuse; and the
-// id handed back, when there is one, is a JSON value of its own and, on a
-// request, the value the line gives its "id".
+// id handed back, when there is one, is a JSON value of its own, the value
+// of the line's first "id" (on a bad line too), and on a request the value
+// the line gives its "id".
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -91,6 +92,22 @@ void CheckIdOfRequest(const std::string& id, std::string_view line) {
   if (given != whole.end()) FUZZ_CHECK(*given == nlohmann::json::parse(id), std::string(line) + " -> id " + id);
 }
 
+// The id is the value of the line's first "id", where the reader found it,
+// on a bad line too: the line up to the end of one place of the id's text,
+// closed there, is an object whose "id" is that value (the reader has read
+// the members before it without a syntax error).
+void CheckIdWhereTheReaderFoundIt(const std::string& id, std::string_view line) {
+  if (id.empty()) return;
+  const std::string_view text = WithoutByteOrderMark(line);
+  const nlohmann::json value = nlohmann::json::parse(id);
+  for (std::size_t at = text.find(id); at != std::string_view::npos; at = text.find(id, at + 1)) {
+    const nlohmann::json upTo =
+        nlohmann::json::parse(std::string(text.substr(0, at + id.size())) + "}", nullptr, false);
+    if (upTo.is_object() && upTo.contains("id") && upTo.at("id") == value) return;
+  }
+  FuzzFailure("the id is not the value of the line's \"id\"", std::string(line) + " -> id " + id);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -106,10 +123,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     FUZZ_CHECK(answer.is_object() && answer.at("error").is_string(), json);
     CheckIdEcho(parsed.id, json, line);
+    CheckIdWhereTheReaderFoundIt(parsed.id, line);
     return 0;
   }
   CheckFiniteConditions(*parsed.request, line);
   CheckIdOfRequest(parsed.id, WithoutByteOrderMark(line));
+  CheckIdWhereTheReaderFoundIt(parsed.id, line);
   const BatchAnswer answer = RunBatchTask(*parsed.request, BundledSource(), Calculations{});
   const std::string json = AnswerJson(answer);
   nlohmann::json parsedAnswer;

@@ -67,8 +67,8 @@ void CheckReport(std::string_view line, const DecodedReport& r) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view line(reinterpret_cast<const char*>(data), size);
-  CheckReport(line, DecodeWeatherReport(line, ReportContext{"24", 150.0}));
-  CheckReport(line, DecodeWeatherReport(line, ReportContext{"06R", std::nullopt}));
+  CheckReport(line, DecodeWeatherReport(line, ReportContext{"24", "06", 150.0}));
+  CheckReport(line, DecodeWeatherReport(line, ReportContext{"06R", "24L", std::nullopt}));
   CheckReport(line, DecodeWeatherReport(line, ReportContext{}));
   return 0;
 }

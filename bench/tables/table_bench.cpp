@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "../support/against_baseline.h"
+#include "../support/null_text_device.h"
 
 #include <chrono>
 #include <filesystem>
@@ -22,14 +23,6 @@
 #include "chains/runway_rules.h"
 
 namespace {
-
-// A screen nobody looks at: the progress is drawn, then dropped.
-struct NullDevice final : TextDevice {
-  void Show(const TextScreen& screen) override { benchmark::DoNotOptimize(&screen); }
-  void Beep() override {}
-  KeyCode ReadKey() override { return kKeyEnter; }
-  bool KeyWaiting() override { return false; }
-};
 
 HeldConditions Held() {
   HeldConditions c;
@@ -116,7 +109,7 @@ BENCHMARK(BM_BareTakeoffChains1050)->Unit(benchmark::kMillisecond);
 
 void BM_Table1050(benchmark::State& state) {
   if (!DataFilePresent(state)) return;
-  NullDevice device;
+  NullTextDevice device;
   TextUi ui{device};
   NullProtocol protocol;
   for (auto _ : state) benchmark::DoNotOptimize(ComputeFullTable(ui, protocol));
@@ -126,7 +119,7 @@ BENCHMARK(BM_Table1050)->Unit(benchmark::kMillisecond);
 // As the program runs it: every cell's lines appended to "text86".
 void BM_Table1050WithProtocolFile(benchmark::State& state) {
   if (!DataFilePresent(state)) return;
-  NullDevice device;
+  NullTextDevice device;
   TextUi ui{device};
   const std::string path = (std::filesystem::temp_directory_path() / "perfcalc-table-bench-text86").string();
   ProtocolFile protocol(path);
@@ -142,7 +135,7 @@ BENCHMARK(BM_Table1050WithProtocolFile)->Unit(benchmark::kMillisecond);
 // reported is the table's.
 void BM_TableAgainstBareChains(benchmark::State& state) {
   if (!DataFilePresent(state)) return;
-  NullDevice device;
+  NullTextDevice device;
   TextUi ui{device};
   NullProtocol protocol;
   TimeAgainstBaseline(
@@ -160,7 +153,7 @@ namespace {
 // table with the lines dropped, both in each iteration.
 void BM_TableProtocolFileAgainstNone(benchmark::State& state) {
   if (!DataFilePresent(state)) return;
-  NullDevice device;
+  NullTextDevice device;
   TextUi ui{device};
   NullProtocol dropped;
   const std::string path = (std::filesystem::temp_directory_path() / "perfcalc-table-bench-text86").string();

@@ -1,5 +1,11 @@
 #include "batch/batch_answer.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "nomogram/nomogram_file.h"
+
 #include "journal/answer_values.h"
 #include "journal/json_text.h"
 
@@ -14,16 +20,48 @@ std::string AnswerJson(const BatchAnswer& answer) {
     AddTableAnswer(object, *answer.table);
     return Finish(object);
   }
+  if (answer.airfieldTable) {
+    AddAirfieldTableAnswer(object, *answer.airfieldTable);
+    return Finish(object);
+  }
   AddAnswerResults(object, {answer.calcError, answer.fault, &answer.results});
   if (answer.withProtocol) AddCp866Strings(object, "protocol", answer.protocol);
   return Finish(object);
 }
 
-std::string FatalJson(BatchTask task, const FileIoError& error) {
+std::string FileIoErrorInEnglish(const FileIoError& error) {
+  const std::string& file = error.fileName.empty() ? std::string("(no name)") : error.fileName;
+  switch (error.number) {
+    case kIoFileNotFound: return "file " + file + " not found";
+    case kIoPathNotFound: return "path of " + file + " not found";
+    case kIoTooManyOpenFiles: return "too many open files to open " + file;
+    case kIoAccessDenied: return "access to " + file + " denied, or not a regular file";
+    case kIoReadBeyondEnd: return "file " + file + " could not be read whole: too short, a read error, or changing";
+    case kIoWriteError: return "file " + file + " could not be written";
+    default: return "file " + file + ": input/output error " + std::to_string(error.number);
+  }
+}
+
+FileIoError DataFileNotFoundInEnglish(const std::vector<std::string>& folders) {
+  std::string here = "the current directory";
+  if (char* cwd = ::getcwd(nullptr, 0)) {
+    here = cwd;
+    std::free(cwd);
+  }
+  std::string places;
+  for (std::size_t i = 0; i < folders.size(); ++i) {
+    if (i > 0) places += i + 1 == folders.size() ? " and " : ", ";
+    places += folders[i].empty() ? here : folders[i];
+  }
+  return FileIoError(kIoFileNotFound, kNomogramFileName,
+                     std::string("file ") + kNomogramFileName + " not found: looked for in " + places);
+}
+
+std::string FatalJson(BatchTask task, const FileIoError& error, std::string_view englishMessage) {
   JsonObjectText object;
   AddString(object, "task", TaskName(task));
   AddInteger(object, "fatal", error.number);
-  AddString(object, "message", error.what());
+  AddString(object, "message", englishMessage);
   AddString(object, "file", error.fileName);
   return Finish(object);
 }

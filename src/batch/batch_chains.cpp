@@ -87,6 +87,9 @@ BatchAnswer RunBatchTask(const BatchRequest& request, const NomogramSource& data
     case BatchTask::kNoiseLimit: RunNoiseLimit(request, data, calculations, answer); break;
     case BatchTask::kTable: answer.table = RunBatchTable(request.table, request.conditions, request.precipitationDepth, request.alternateAirfield, data,
                                   calculations); break;
+    case BatchTask::kAirfieldTable:
+      answer.airfieldTable = RunBatchAirfieldTable(request.airfieldTable, data.path, data, calculations);
+      break;
   }
   answer.protocol = std::move(protocol.lines);
   return answer;

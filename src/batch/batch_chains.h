@@ -23,12 +23,13 @@ struct BatchAnswer {
   std::vector<std::string> protocol;  // CP866 lines, as the calculations wrote them
   bool withProtocol = true;           // false: the request asked for no protocol
   std::optional<BatchTableAnswer> table;  // the table task's answer
+  std::optional<BatchAirfieldTableAnswer> airfieldTable;
   // A given actual mass outside what the result screen accepts: the request
   // is answered as a bad line naming the field.
   std::optional<EnvelopeViolation> refused;
 };
 
-// Runs the request's task on the given data. A failure of the data file
+// Runs the request's task on the given data (dataFile as the request names it). A failure of the data file
 // throws FileIoError.
 BatchAnswer RunBatchTask(const BatchRequest& request, const NomogramSource& data,
                          const Calculations& calculations);

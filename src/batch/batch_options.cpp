@@ -40,7 +40,8 @@ when the journal cannot be read, 4 when the output cannot be written.
 
 Request fields (all optional except "task"; a missing condition takes the
 interactive program's initial value, shown in brackets):
-  task                 "takeoff", "landing", "noise", "noiseLimit" or "table"
+  task                 "takeoff", "landing", "noise", "noiseLimit", "table" or
+                       "airfieldTable"
   id                   any JSON value, handed back unchanged first in the answer
   {{runwayLength}} {{stopwayLength}} {{clearwayLength}}        m
   {{airfieldPressure}} mm Hg    {{airTemperature}} deg C
@@ -59,9 +60,12 @@ interactive program's initial value, shown in brackets):
   actualTakeoffMass    t; default: startLimitedMass to 0.1 t
   actualLandingMass    t; default: maxLandingMass to 0.1 t
   pressureAltitude     m; default: from airfieldPressure
-  runwayCategory       0..11; default: from runwayState and precipitationDepth
+  runwayCategory       0..11; default: from runwayState and precipitationDepth;
+                       given with runwayState, it must be the one they give
   depthCode            0..255; default: whole mm of depth for states 5-7,
-                       plus 100 on a takeoff with the air conditioning on
+                       plus 100 on a takeoff with the air conditioning on;
+                       given with runwayState, precipitationDepth or
+                       airConditioningOn, it must be the one they give
   dataFile             data file path, as given; default "kf86v.dat" here,
                        else in $XDG_DATA_HOME/perfcalc, else installed
   protocol [true]      false leaves the protocol out of the answer
@@ -143,6 +147,20 @@ Table of characteristics ("task":"table"), the conditions as above plus:
   "calcErrors" as [paragraph][row][column] (a failed value null, its cell's
   code non-zero) and "file": the lines of the printable table.
 
+Maximum takeoff mass sheet ("task":"airfieldTable"), the conditions as above plus:
+  runway or airfield   one runway of the list ("ZZZZ 06R") or every runway of
+                       an airfield ("ZZZZ"); each runway's values are its own
+  temperatureFrom [-40], temperatureTo [the limit at the pressure],
+  temperatureStep [2]  the rows, deg C
+  headWinds [-5,0,5,10,15,20]  the columns, m/s    flaps [30,20]
+  speedsPage [false]   every cell's V1/VR/V2 on a page of its own
+  correctionStates [3,6], correctionDepths [0,3]  the states whose corrections
+                       the sheet gives (not 4 or 5), a depth (mm) for each
+  Answer: "temperatures", "headWinds", "correction..." (as asked), "sheets":
+  per runway its "blocks" per flap setting, each "mass", "limit" (G, S, D, R,
+  O, M), "calcErrors", "speedV1", "speedVR", "speedV2" as [row][column],
+  "massPerMmHg" and "massPerState" per correction temperature; "file".
+
 Replace a data file by writing the new one under another name and renaming
 it over the old (mv): a file changed while it is read is read again, then
 refused with 100, but one left half rewritten cannot be told from a whole one.
@@ -179,7 +197,7 @@ std::string CalcErrorList() {
     const std::string_view text = CalcErrorText(static_cast<CalcError>(code));
     if (text.empty()) continue;
     list += (code < 10 ? "  " : " ") + std::to_string(code) + "  " + std::string(text);
-    if (code == kCalcObstacle) list += " (the takeoff screen's own check: not given here)";
+    if (code == kCalcObstacle) list += " (the takeoff screen's own check, answered as it shows it)";
     list += '\n';
   }
   return list;

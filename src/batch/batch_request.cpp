@@ -1,6 +1,10 @@
 #include "batch/batch_request.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "batch/request_events.h"
+#include "batch/request_overrides.h"
 #include "batch/request_refusal.h"
 #include "chains/derived_conditions.h"
 #include "chains/envelope.h"
@@ -15,6 +19,20 @@ bool FieldGiven(const void* context, std::string_view name) {
   return (seen & FieldBit(rule)) != 0;
 }
 
+// For a wind component the request did not type itself, the field it was
+// derived from: the wind's direction or speed where typed, else the weather
+// report, else the runway's heading; empty for any other field.
+std::string_view DerivedFrom(std::string_view field, std::uint64_t typedFields, const BatchRequest& request) {
+  if (field != "headWind" && field != "crossWind") return {};
+  if (FieldGiven(&typedFields, field)) return {};
+  for (std::string_view typed : {"windDirection", "windSpeed"})
+    if (FieldGiven(&typedFields, typed)) return typed;
+  if (request.metar) return "metar";
+  if (FieldGiven(&typedFields, "runwayHeading")) return "runwayHeading";
+  if (request.runway) return "runway";
+  return {};
+}
+
 EnvelopeTask EnvelopeTaskOf(BatchTask computed) {
   switch (computed) {
     case BatchTask::kLanding: return EnvelopeTask::kLanding;
@@ -27,8 +45,11 @@ EnvelopeTask EnvelopeTaskOf(BatchTask computed) {
 }  // namespace
 
 std::string_view WithoutByteOrderMark(std::string_view line) {
+  // Files joined together can carry a mark each: all of them go, so that
+  // the JSON reader (which would skip one more) and the id's search below
+  // both start at the same byte.
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  if (line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
+  while (line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
   return line;
 }
 
@@ -39,13 +60,14 @@ std::string_view TaskName(BatchTask task) {
     case BatchTask::kNoise: return "noise";
     case BatchTask::kNoiseLimit: return "noiseLimit";
     case BatchTask::kTable: return "table";
+    case BatchTask::kAirfieldTable: return "airfieldTable";
   }
   return "takeoff";
 }
 
 ParsedRequest ParseBatchRequest(std::string_view line, bool protocolByDefault, const BatchRunways* runways) {
-  // The JSON reader skips a byte-order mark before the text; the id is then
-  // found again in the same text it read.
+  // The byte-order marks before the text are skipped here, so the JSON
+  // reader sees none and the id is found again in the very text it read.
   line = WithoutByteOrderMark(line);
   RequestEvents events;
   events.state.request.protocol = protocolByDefault;
@@ -74,7 +96,12 @@ ParsedRequest ParseBatchRequest(std::string_view line, bool protocolByDefault, c
 
   BatchRequest& request = state.request;
   HeldConditions& c = request.conditions;
-  if (request.runway || request.metar) {
+  const bool airfieldTable = request.task == BatchTask::kAirfieldTable;
+  if (airfieldTable && request.metar)
+    return refused("an airfield table is made for the conditions given, not for a weather report", "metar");
+  const std::uint64_t typedFields = events.fieldsSeen;  // before the runway and the report add theirs
+  // An airfield table puts each of its runways into the conditions itself.
+  if (!airfieldTable && (request.runway || request.metar)) {
     static const BatchRunways kNoList;
     const auto given = [&](std::string_view name) { return FieldGiven(&events.fieldsSeen, name); };
     SourcedFields sourced = SourcedRequestFields(request.runway, request.metar, runways ? *runways : kNoList, given,
@@ -95,7 +122,8 @@ ParsedRequest ParseBatchRequest(std::string_view line, bool protocolByDefault, c
   // not applied.
   if (events.fieldsSeen & kWindHeadingFields) {
     request.windAsHeading = true;
-    const WindComponents wind = ResolveWind(c.runwayHeading, c.windDirection, c.windSpeed);
+    const WindComponents wind =
+        ResolveWind({.runwayHeading = c.runwayHeading, .windDirection = c.windDirection, .windSpeed = c.windSpeed});
     c.headWind = wind.headWind;
     c.crossWind = wind.crossWind;
   }
@@ -106,7 +134,8 @@ ParsedRequest ParseBatchRequest(std::string_view line, bool protocolByDefault, c
       request.precipitationDepth);
   if (!state.pressureAltitudeGiven) c.pressureAltitude = derived.pressureAltitude;
   if (!state.runwayCategoryGiven) c.runwayCategory = derived.runwayCategory;
-  const bool usesDepthCode = computed == BatchTask::kTakeoff || computed == BatchTask::kLanding;
+  const bool usesDepthCode =
+      computed == BatchTask::kTakeoff || computed == BatchTask::kLanding || computed == BatchTask::kAirfieldTable;
   if (!state.depthCodeGiven && usesDepthCode) {
     if (!(derived.depthCode >= 0 && derived.depthCode <= 255))
       return refused(
@@ -116,6 +145,19 @@ ParsedRequest ParseBatchRequest(std::string_view line, bool protocolByDefault, c
           "precipitationDepth");
     c.depthCode = static_cast<std::uint8_t>(derived.depthCode);
   }
+  const auto given = [&](std::string_view name) { return FieldGiven(&events.fieldsSeen, name); };
+  const OverrideInput overrides{c,
+                                derived,
+                                request.precipitationDepth,
+                                computed == BatchTask::kTakeoff,
+                                state.runwayCategoryGiven,
+                                state.depthCodeGiven,
+                                usesDepthCode,
+                                given("runwayState"),
+                                given("precipitationDepth"),
+                                given("airConditioningOn")};
+  if (std::optional<OverrideRefusal> clash = OverrideDisagreement(overrides))
+    return refused(std::move(clash->message), clash->field);
   if (request.task == BatchTask::kTable) {
     if (BatchTableFault fault = BatchTableProblem(request.table, c.runwayCategory); !fault.message.empty())
       return refused(std::move(fault.message), fault.field);
@@ -129,8 +171,21 @@ ParsedRequest ParseBatchRequest(std::string_view line, bool protocolByDefault, c
     for (const TableParameter* p : {&table.columnParameter, &table.rowParameter, &table.paragraphParameter})
       AddVaried(envelope.varied, p->kind);
   }
-  if (const std::optional<EnvelopeViolation> violation = FirstEnvelopeViolation(envelope))
+  if (airfieldTable) {
+    // The sheet's rows and columns and its flaps are its cells' own, each cell checked.
+    envelope.varied = {"airTemperature", "headWind", "flapAngle"};
+    static const BatchRunways kNoList;
+    // The sheet prints the depth in whole millimetres, as the screen holds it.
+    c.precipitationDepth = static_cast<std::uint8_t>(std::clamp(std::trunc(request.precipitationDepth), 0.0, 255.0));
+    AirfieldTableFault fault =
+        PrepareAirfieldTable(request.airfieldTable, request.runway, c, runways ? *runways : kNoList);
+    if (!fault.message.empty()) return refused(std::move(fault.message), fault.field);
+  }
+  if (const std::optional<EnvelopeViolation> violation = FirstEnvelopeViolation(envelope)) {
+    if (const std::string_view source = DerivedFrom(violation->field, typedFields, request); !source.empty())
+      return refused(DerivedRefusalText(*violation, source), source);
     return refused(EnvelopeRefusalText(*violation), violation->field);
+  }
   parsed.request = std::move(request);
   return parsed;
 }

@@ -12,6 +12,7 @@
 
 #include "nomogram/calc_types.h"
 #include "nomogram/nomogram_file.h"
+#include "batch/batch_airfield_table.h"
 #include "batch/batch_table.h"
 #include "batch/batch_sources.h"
 #include "chains/envelope.h"
@@ -20,11 +21,11 @@
 
 // A takeoff or a landing (the numbers of TakeoffOrLanding), a noise task or
 // a table.
-enum class BatchTask : std::uint8_t { kTakeoff, kLanding, kNoise, kNoiseLimit, kTable };
+enum class BatchTask : std::uint8_t { kTakeoff, kLanding, kNoise, kNoiseLimit, kTable, kAirfieldTable };
 constexpr BatchTask BatchTaskOf(TakeoffOrLanding task) { return static_cast<BatchTask>(task); }
 static_assert(BatchTaskOf(TakeoffOrLanding::kLanding) == BatchTask::kLanding);
 
-// "takeoff", "landing", "noise", "noiseLimit", "table".
+// "takeoff", "landing", "noise", "noiseLimit", "table", "airfieldTable".
 std::string_view TaskName(BatchTask task);
 
 struct BatchRequest {
@@ -60,6 +61,8 @@ struct BatchRequest {
   // The table task (batch/batch_table.h).
   using Table = BatchTableSpec;
   Table table;
+  // The airfield table task (batch/batch_airfield_table.h).
+  BatchAirfieldTableSpec airfieldTable;
 };
 
 // Either a request or what is wrong with the line, naming the field.
@@ -73,7 +76,8 @@ struct ParsedRequest {
   std::string id;
 };
 
-// The line without the UTF-8 byte-order mark it may start with.
+// The line without the UTF-8 byte-order marks it may start with (one or
+// more).
 std::string_view WithoutByteOrderMark(std::string_view line);
 
 // Parses one line of JSON text into a request. The error, when there is one,
@@ -91,3 +95,8 @@ std::string EnvelopeHelpText();
 // What a refusal by the envelope says: the field, the value and what the
 // input screen accepts.
 std::string EnvelopeRefusalText(const EnvelopeViolation& violation);
+
+// The same for a wind component the request did not give but that was
+// derived from what it gave (givenField: "metar", "windDirection", ...):
+// the field named is that one, the component and its value follow.
+std::string DerivedRefusalText(const EnvelopeViolation& violation, std::string_view givenField);

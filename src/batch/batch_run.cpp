@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "batch/batch_answer.h"
 #include "batch/line_reader.h"
 
 namespace {
@@ -141,17 +142,19 @@ const NomogramSource& SourceFor(BatchHandler& handler, std::mutex& cacheGuard, L
 void AnswerLine(BatchHandler& handler, std::mutex& cacheGuard, LineGroup& group, std::size_t i,
                 std::string_view sourceName, LastSource& last) {
   const LinePlace place{sourceName, group.firstNumber + static_cast<long>(i)};
-  PreparedLine prepared = group.lines[i].cut ? ParseLongLine(group.Line(i), place)
-                                             : ParseRequestLine(group.Line(i), place, handler.protocol,
-                                                                &handler.runways);
-  if (prepared.request) {
-    const std::string& path = DataFilePathOf(handler, *prepared.request, group, last);
-    if (path.empty())
-      prepared.dataFileMissing = DataFileNotFound(handler.dataFileFolders);
-    else
-      prepared.data = SourceFor(handler, cacheGuard, group, path, last);
-  }
-  LineAnswer answer = AnswerPreparedLine(handler.calculations, prepared, &handler.record);
+  LineAnswer answer = AnswerWithoutEndingTheRun(place, [&] {
+    PreparedLine prepared = group.lines[i].cut ? ParseLongLine(group.Line(i), place)
+                                               : ParseRequestLine(group.Line(i), place, handler.protocol,
+                                                                  &handler.runways);
+    if (prepared.request) {
+      const std::string& path = DataFilePathOf(handler, *prepared.request, group, last);
+      if (path.empty())
+        prepared.dataFileMissing = DataFileNotFoundInEnglish(handler.dataFileFolders);
+      else
+        prepared.data = SourceFor(handler, cacheGuard, group, path, last);
+    }
+    return AnswerPreparedLine(handler.calculations, prepared, &handler.record);
+  });
   if (!answer.json.empty()) answer.json += '\n';
   group.answers[i] = std::move(answer);
 }

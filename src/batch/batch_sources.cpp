@@ -1,20 +1,18 @@
 #include "batch/batch_sources.h"
 
+#include <ctime>
+
 #include "journal/json_text.h"
+#include "batch/request_refusal.h"
 #include "chains/derived_conditions.h"
 #include "chains/runway_rules.h"
 #include "sources/conditions_fill.h"
+#include "sources/latest_report.h"
+#include "sources/report_check.h"
 #include "weather/runway_wind.h"
 #include "weather/weather_report.h"
 
 namespace {
-
-std::string Quoted(std::string_view text) {
-  std::string quoted(1, '"');
-  quoted.append(text);
-  quoted += '"';
-  return quoted;
-}
 
 std::string PlacesText(const std::vector<std::string>& places) {
   std::string text;
@@ -110,9 +108,69 @@ std::string NotesJson(const DecodedReport& report, const FilledConditions& fille
   return text + "]";
 }
 
-std::string DecodedJson(const Runway* runway, const DecodedReport* report, const FilledConditions& filled) {
+std::string WarningsJson(const std::vector<ReportWarning>& warnings) {
+  std::string text = "[";
+  for (const ReportWarning& w : warnings) {
+    if (text.size() > 1) text += ',';
+    JsonObjectText o;
+    AddString(o, "field", CatalogueOf(w.field).jsonName);
+    AddNumber(o, "value", w.value);
+    AddNumber(o, "limit", w.limit);
+    if (w.atGust) AddBool(o, "atGust", true);
+    AddString(o, "warning", ReportWarningTextEnglish(w));
+    text += Finish(o);
+  }
+  return text + "]";
+}
+
+// Where each condition a source can fill came from.
+struct ConditionOrigins {
+  const FilledConditions& fromRunway;
+  const FilledConditions& fromReport;
+  const std::function<bool(std::string_view)>& given;
+  bool windFromSources;
+};
+
+std::string SourcesJson(const ConditionOrigins& origins) {
+  JsonObjectText o;
+  for (const CatalogueField& entry : kFieldCatalogue) {
+    if (entry.fill == FillRounding::kNotFilled) continue;
+    const bool headingForm = entry.field == ConditionField::kRunwayHeading ||
+                             entry.field == ConditionField::kWindDirection || entry.field == ConditionField::kWindSpeed;
+    const bool components = entry.field == ConditionField::kHeadWind || entry.field == ConditionField::kCrossWind;
+    const bool usable = !(headingForm && !origins.windFromSources) && !components;
+    // The components are derived from the report's direction and speed.
+    const bool fromReport = (usable && FilledValueOf(origins.fromReport, entry.field)) ||
+                            (components && origins.windFromSources &&
+                             (origins.fromReport.windDirection || origins.fromReport.headWind));
+    const char* origin = "initial";
+    if (origins.given(entry.jsonName)) origin = "request";
+    else if (fromReport) origin = "report";
+    else if (usable && FilledValueOf(origins.fromRunway, entry.field)) origin = "runwayList";
+    AddString(o, entry.jsonName, origin);
+  }
+  return Finish(o);
+}
+
+struct DecodedParts {
+  const Runway* runway;
+  const DecodedReport* report;
+  const FilledConditions& filled;
+  const std::vector<ReportWarning>& warnings;
+  std::string sourcesJson;
+  const std::optional<LatestReport>& latest;  // "metar": "latest": the report taken from the file
+};
+
+std::string DecodedJson(const DecodedParts& parts) {
+  const Runway* runway = parts.runway;
+  const DecodedReport* report = parts.report;
+  const FilledConditions& filled = parts.filled;
   JsonObjectText o;
   if (runway) AddJsonText(o, "runway", RunwayJson(*runway));
+  if (parts.latest) {
+    AddString(o, "report", parts.latest->line);
+    AddInteger(o, "reportAgeMinutes", parts.latest->ageMinutes);
+  }
   if (report) {
     if (report->wind) AddJsonText(o, "wind", WindJson(*report->wind, runway));
     if (report->temperature) {
@@ -124,7 +182,9 @@ std::string DecodedJson(const Runway* runway, const DecodedReport* report, const
     if (report->pressure) AddJsonText(o, "pressure", PressureJson(*report->pressure));
     if (report->runwayState) AddJsonText(o, "runwayState", RunwayStateJson(*report->runwayState));
     AddJsonText(o, "notes", NotesJson(*report, filled));
+    AddJsonText(o, "warnings", WarningsJson(parts.warnings));
   }
+  AddJsonText(o, "sources", parts.sourcesJson);
   return Finish(o);
 }
 
@@ -176,6 +236,39 @@ std::string LeftToTheCrew(const DecodedReport& report, const FilledConditions& f
   return {};
 }
 
+// What the report does not say (wind, temperature, pressure), unless the
+// request gives it: the initial value would otherwise pass for the report's.
+std::string NotInTheReport(const DecodedReport& report, const std::function<bool(std::string_view)>& given) {
+  for (const ReportAbsence& absent : report.absences) {
+    std::string fields;
+    bool givenHere = false;
+    switch (absent.condition) {
+      case ReportCondition::kWind:
+        givenHere = given("windSpeed") || (given("headWind") && given("crossWind"));
+        fields = "windDirection and windSpeed, or headWind and crossWind";
+        break;
+      case ReportCondition::kTemperature:
+        givenHere = given("airTemperature");
+        fields = "airTemperature";
+        break;
+      case ReportCondition::kPressure:
+        givenHere = given("airfieldPressure");
+        fields = "airfieldPressure";
+        break;
+    }
+    if (givenHere) continue;
+    std::string what = "the ";
+    what += ReportConditionNameEnglish(absent.condition);
+    what += " is ";
+    what += AbsenceReasonEnglish(absent.kind);
+    if (!absent.group.empty()) what += " (" + Quoted(absent.group) + ")";
+    what += ": give ";
+    what += fields;
+    return what;
+  }
+  return {};
+}
+
 }  // namespace
 
 SourcedFields SourcedRequestFields(const std::optional<std::string>& runwayName,
@@ -203,20 +296,39 @@ SourcedFields SourcedRequestFields(const std::optional<std::string>& runwayName,
   // Components given take the wind from the request: the heading form
   // would replace them.
   const bool windFromSources = !given("headWind") && !given("crossWind");
-  FilledConditions filled;
+  FilledConditions filled, fromReport;
   if (runway) filled = ConditionsFromRunway(*runway);
+  const FilledConditions fromRunway = filled;
   std::optional<DecodedReport> report;
+  std::vector<ReportWarning> warnings;
+  std::optional<LatestReport> latest;
+  if (metar && *metar == "latest") {
+    if (runway == nullptr) return refused("metar", "\"latest\" needs a \"runway\" (its airfield)");
+    const std::string file = ReportsFileBeside(std::get<RunwayList>(*runways.list).file);
+    latest = LatestReportInFile(file, {.icao = runway->icao, .now = std::time(nullptr)});
+    if (!latest) return refused("metar", "no report of " + runway->icao + " in " + file);
+  }
   if (metar) {
-    report = DecodeWeatherReport(*metar, ReportContextOf(runway));
-    if (const ReportNote* bad = FirstUndecodedGroup(*report))
+    ReportContext context = ReportContextOf(runway);
+    context.utf8 = true;
+    report = DecodeWeatherReport(latest ? latest->line : *metar, context);
+    if (const ReportNote* bad = FirstUndecodedGroup(*report)) {
+      // A report too long is not read at all: it has no group to name.
+      if (bad->kind == ReportNoteKind::kTooLong) return refused("metar", ReportNoteReasonEnglish(bad->kind));
       return refused("metar", "the group " + Quoted(bad->group) + " " + ReportNoteReasonEnglish(bad->kind));
+    }
     if (report->nil) return refused("metar", "a NIL report: the report is missing");
-    const FilledConditions fromReport = ConditionsFromReport(*report, runway);
+    if (const std::optional<ReportRefusal> refusal = ReportRefusalOf(*report, runway))
+      return refused("metar", ReportRefusalTextEnglish(*refusal));
+    fromReport = ConditionsFromReport(*report, runway);
     if (std::string problem =
             LeftToTheCrew(*report, fromReport, runway, given, windFromSources, request, requestDepth);
         !problem.empty())
       return refused("metar", std::move(problem));
-    filled = CombinedFill(filled, fromReport);
+    if (std::string problem = NotInTheReport(*report, given); !problem.empty())
+      return refused("metar", std::move(problem));
+    filled = CombinedFill({.fromRunway = filled, .fromReport = fromReport});
+    warnings = ReportWarningsOf({*report, fromReport, runway, request});
   }
   ForEachFilledValue(filled, [&](const CatalogueField& entry, double value) {
     // The request takes the wind as perfcalc does: the components follow
@@ -227,6 +339,7 @@ SourcedFields SourcedRequestFields(const std::optional<std::string>& runwayName,
     if (headingForm && !windFromSources) return;
     if (!given(entry.jsonName)) out.fields.emplace_back(entry.jsonName, value);
   });
-  out.decodedJson = DecodedJson(runway, report ? &*report : nullptr, filled);
+  out.decodedJson = DecodedJson({runway, report ? &*report : nullptr, filled, warnings,
+                                 SourcesJson({fromRunway, fromReport, given, windFromSources}), latest});
   return out;
 }

@@ -17,8 +17,13 @@
 #include "batch/batch_options.h"
 #include "batch/batch_replay.h"
 #include "batch/batch_run.h"
+#include "batch/request_refusal.h"
 
 namespace {
+
+// One line on standard error: what it quotes of the arguments, the paths or
+// the runway list has its control characters escaped.
+void Say(const std::string& message) { std::cerr << "perfcalc_batch: " << WithControlsEscaped(message) << "\n"; }
 
 bool IsDirectory(const std::string& path) {
   struct stat info {};
@@ -28,12 +33,12 @@ bool IsDirectory(const std::string& path) {
 // Opens a named input; on failure says why on standard error.
 bool OpenInput(const std::string& path, std::ifstream& in) {
   if (IsDirectory(path)) {
-    std::cerr << "perfcalc_batch: " << path << ": is a directory\n";
+    Say(path + ": is a directory");
     return false;
   }
   in.open(path, std::ios::binary);
   if (!in) {
-    std::cerr << "perfcalc_batch: cannot open " << path << ": " << std::strerror(errno) << "\n";
+    Say("cannot open " + path + ": " + std::strerror(errno));
     return false;
   }
   return true;
@@ -60,7 +65,7 @@ int AnswerWithoutRunning(const BatchOptions& options) {
   switch (options.action) {
     case BatchAction::kHelp: std::cout << BatchHelpText(); break;
     case BatchAction::kVersion: std::cout << "perfcalc_batch " << PERFCALC_VERSION << "\n"; break;
-    case BatchAction::kRefuse: std::cerr << "perfcalc_batch: " << options.error << "\n"; return options.exitStatus;
+    case BatchAction::kRefuse: Say(options.error); return options.exitStatus;
     case BatchAction::kRun:
     case BatchAction::kReplay: break;
   }
@@ -104,14 +109,14 @@ int RunInputs(const BatchOptions& options, BatchHandler& handler,
       return kExitWriteFailed;
     }
     if (status.readFailed) {
-      std::cerr << "perfcalc_batch: read error in " << (path == "-" ? "standard input" : path) << "\n";
+      Say("read error in " + (path == "-" ? std::string("standard input") : path));
       return kExitBadArgumentsOrInput;
     }
   }
   if (!OutputWritten()) return kExitWriteFailed;
   if (status.anyFatal) return kExitDataFileFailed;
   if (status.journalFailed) {
-    std::cerr << "perfcalc_batch: " << status.journalError << "\n";
+    Say(status.journalError);
     return kExitJournalFailed;
   }
   return status.anyLineError ? kExitLineErrors : kExitOk;
@@ -147,7 +152,7 @@ int main(int argc, char** argv) {
   handler.runways = FindBatchRunways(options.runwaysFile);
   if (options.runwaysFile) {
     if (const auto* error = std::get_if<RunwayListError>(&*handler.runways.list)) {
-      std::cerr << "perfcalc_batch: " << DescribeRunwayListError(*error) << "\n";
+      Say(DescribeRunwayListError(*error));
       return kExitBadArgumentsOrInput;
     }
   }

@@ -16,7 +16,7 @@ bool RequestEvents::IsId() const { return field == &FieldRules()[kIdRule]; }
 bool RequestEvents::Value(const RequestJson& value) {
   if (depth == 2 && inArray) {
     if (FieldProblem bad = field->element(state, value); !bad.empty())
-      Report("field " + Quoted(field->name) + " " + bad + ", got an element " + ShownValue(value), field->name);
+      Report("field " + Quoted(field->name) + " " + bad + ", got an element " + ShownValue(value, numberText), field->name);
     return true;
   }
   if (depth == 0) Report("a request must be a JSON object, got " + KindOf(value));
@@ -26,9 +26,9 @@ bool RequestEvents::Value(const RequestJson& value) {
     return true;
   }
   if (FieldProblem bad = field->set(state, value); !bad.empty())
-    Report("field " + Quoted(field->name) + " " + bad + ", got " + ShownValue(value), field->name);
+    Report("field " + Quoted(field->name) + " " + bad + ", got " + ShownValue(value, numberText), field->name);
   else if (field->name == "precipitationDepth")
-    precipitationDepthShown = ShownValue(value);
+    precipitationDepthShown = ShownValue(value, numberText);
   return true;
 }
 
@@ -175,7 +175,10 @@ std::string_view MemberValueText(std::string_view line, std::size_t index) {
     scan.SkipBlanks();
     const std::size_t start = scan.at;
     scan.SkipValue();
-    if (member == index || scan.at >= line.size()) return line.substr(start, scan.at - start);
+    // A scan that ran past the end (a text the reader did not take as it
+    // reads here) gives an empty text, never a failure.
+    if (member == index || scan.at >= line.size())
+      return start < line.size() ? line.substr(start, scan.at - start) : std::string_view{};
     scan.SkipBlanks();
     ++scan.at;  // ,
   }

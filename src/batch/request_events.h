@@ -32,6 +32,7 @@ struct RequestEvents {
   bool idGiven = false;
   bool idComplete = false;      // the id's value was read to its end
   bool inArray = false;  // inside the array value of a field that takes one
+  const string_t* numberText = nullptr;  // a real number's text, while its value is handled
 
   void Report(std::string text, std::string_view name = {});
   bool IsId() const;
@@ -44,7 +45,12 @@ struct RequestEvents {
   bool boolean(bool value) { return Value(value); }
   bool number_integer(number_integer_t value) { return Value(value); }
   bool number_unsigned(number_unsigned_t value) { return Value(value); }
-  bool number_float(number_float_t value, const string_t&) { return Value(value); }
+  bool number_float(number_float_t value, const string_t& text) {
+    numberText = &text;
+    const bool goOn = Value(value);
+    numberText = nullptr;
+    return goOn;
+  }
   bool string(string_t& value) { return Value(std::move(value)); }
   bool binary(binary_t&) { return true; }  // not in JSON text
   bool start_object(std::size_t) {

@@ -64,7 +64,7 @@ FieldProblem SetFlag(ParseState& state, const RequestJson& value) {
 
 FieldProblem SetTask(ParseState& state, const RequestJson& value) {
   constexpr std::array tasks{BatchTask::kTakeoff, BatchTask::kLanding, BatchTask::kNoise, BatchTask::kNoiseLimit,
-                             BatchTask::kTable};
+                             BatchTask::kTable, BatchTask::kAirfieldTable};
   if (value.is_string()) {
     const auto& name = value.get_ref<const std::string&>();
     for (BatchTask task : tasks) {
@@ -196,6 +196,15 @@ constexpr std::array kTrailingRules{
     FieldRule{"columnValues", StartColumnValues, AddColumnValue},
     FieldRule{"rowValues", StartRowValues, AddRowValue},
     FieldRule{"paragraphValues", StartParagraphValues, AddParagraphValue},
+    FieldRule{"airfield", SetAirfield},
+    FieldRule{"temperatureFrom", SetTemperatureFrom},
+    FieldRule{"temperatureTo", SetTemperatureTo},
+    FieldRule{"temperatureStep", SetTemperatureStep},
+    FieldRule{"headWinds", StartHeadWinds, AddHeadWind},
+    FieldRule{"flaps", StartFlaps, AddFlaps},
+    FieldRule{"speedsPage", SetSpeedsPage},
+    FieldRule{"correctionStates", StartCorrectionStates, AddCorrectionState},
+    FieldRule{"correctionDepths", StartCorrectionDepths, AddCorrectionDepth},
 };
 
 template <std::size_t leading, std::size_t catalogued, std::size_t trailing>

@@ -19,7 +19,8 @@
 // and no document is built.
 using RequestJson = nlohmann::json;
 
-inline constexpr std::string_view kTaskChoices = R"("takeoff", "landing", "noise", "noiseLimit" or "table")";
+inline constexpr std::string_view kTaskChoices =
+    R"("takeoff", "landing", "noise", "noiseLimit", "table" or "airfieldTable")";
 
 // The request being filled, with what the line gave of the derived values.
 struct ParseState {
@@ -75,6 +76,21 @@ FieldProblem StartRowValues(ParseState& state, const RequestJson& value);
 FieldProblem AddRowValue(ParseState& state, const RequestJson& value);
 FieldProblem StartParagraphValues(ParseState& state, const RequestJson& value);
 FieldProblem AddParagraphValue(ParseState& state, const RequestJson& value);
+
+// The airfield table's own fields (request_airfield_fields.cpp).
+FieldProblem SetAirfield(ParseState& state, const RequestJson& value);
+FieldProblem SetTemperatureFrom(ParseState& state, const RequestJson& value);
+FieldProblem SetTemperatureTo(ParseState& state, const RequestJson& value);
+FieldProblem SetTemperatureStep(ParseState& state, const RequestJson& value);
+FieldProblem StartHeadWinds(ParseState& state, const RequestJson& value);
+FieldProblem AddHeadWind(ParseState& state, const RequestJson& value);
+FieldProblem StartFlaps(ParseState& state, const RequestJson& value);
+FieldProblem AddFlaps(ParseState& state, const RequestJson& value);
+FieldProblem SetSpeedsPage(ParseState& state, const RequestJson& value);
+FieldProblem StartCorrectionStates(ParseState& state, const RequestJson& value);
+FieldProblem AddCorrectionState(ParseState& state, const RequestJson& value);
+FieldProblem StartCorrectionDepths(ParseState& state, const RequestJson& value);
+FieldProblem AddCorrectionDepth(ParseState& state, const RequestJson& value);
 
 // The held conditions a table's kind replaces in every cell, with those whose
 // check depends on it: the cells are checked one by one instead.

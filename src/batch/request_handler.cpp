@@ -35,7 +35,7 @@ LineAnswer Recorded(LineAnswer answer, const BatchRecord* record, const Prepared
 
 // The answer of a parsed request, without its id.
 LineAnswer AnswerRequest(const Calculations& calculations, const PreparedLine& prepared, const BatchRecord* record) {
-  if (prepared.dataFileMissing) return {FatalJson(prepared.request->task, *prepared.dataFileMissing), false, true};
+  if (prepared.dataFileMissing) return {FatalJson(prepared.request->task, *prepared.dataFileMissing, prepared.dataFileMissing->what()), false, true};
   try {
     const BatchAnswer answer = RunBatchTask(*prepared.request, prepared.data, calculations);
     if (answer.refused)
@@ -44,7 +44,7 @@ LineAnswer AnswerRequest(const Calculations& calculations, const PreparedLine& p
     return Recorded({WithDecoded(AnswerJson(answer), prepared.request->decodedJson), false}, record, prepared,
                     answer);
   } catch (const FileIoError& error) {
-    return {FatalJson(prepared.request->task, error), false, true};
+    return {FatalJson(prepared.request->task, error, FileIoErrorInEnglish(error)), false, true};
   } catch (const std::exception& error) {
     // Not a failure any calculation reports; one request must still not
     // end the run for all the others.
@@ -77,10 +77,11 @@ PreparedLine ParseLongLine(std::string_view start, const LinePlace& place) {
   PreparedLine prepared;
   prepared.answer = LineError(place.input, place.number,
                               "line too long (more than " + std::to_string(kLongestLine) + " bytes)", {});
-  // A number at the very end of what was kept may go on past it.
+  // A number at the very end of what was kept may go on past it; a string,
+  // an object or an array closed by the last byte kept is whole.
   const std::string id = ParseBatchRequest(start).id;
-  if (!id.empty() && !WithoutByteOrderMark(start).ends_with(id))
-    prepared.answer.json = WithId(std::move(prepared.answer.json), id);
+  const bool mayGoOn = WithoutByteOrderMark(start).ends_with(id) && !id.empty() && id.back() >= '0' && id.back() <= '9';
+  if (!id.empty() && !mayGoOn) prepared.answer.json = WithId(std::move(prepared.answer.json), id);
   return prepared;
 }
 
@@ -90,7 +91,7 @@ void AttachDataFile(BatchHandler& handler, PreparedLine& prepared) {
   if (!prepared.request->dataFileGiven) {
     path = FindDataFile(handler.dataFileFolders);
     if (path.empty()) {
-      prepared.dataFileMissing = DataFileNotFound(handler.dataFileFolders);
+      prepared.dataFileMissing = DataFileNotFoundInEnglish(handler.dataFileFolders);
       return;
     }
   }
@@ -106,7 +107,13 @@ LineAnswer AnswerPreparedLine(const Calculations& calculations, const PreparedLi
 }
 
 LineAnswer HandleRequestLine(BatchHandler& handler, std::string_view line, const LinePlace& place) {
-  PreparedLine prepared = ParseRequestLine(line, place, handler.protocol, &handler.runways);
-  AttachDataFile(handler, prepared);
-  return AnswerPreparedLine(handler.calculations, prepared, &handler.record);
+  return AnswerWithoutEndingTheRun(place, [&] {
+    PreparedLine prepared = ParseRequestLine(line, place, handler.protocol, &handler.runways);
+    AttachDataFile(handler, prepared);
+    return AnswerPreparedLine(handler.calculations, prepared, &handler.record);
+  });
+}
+
+LineAnswer UnforeseenFailureAnswer(const LinePlace& place, std::string_view what) {
+  return LineError(place.input, place.number, "the line could not be answered: " + std::string(what), {});
 }

@@ -6,6 +6,7 @@
 // at once: parsing a line and answering a parsed one touch nothing shared and
 // may run on any thread; finding the data file of a request goes through the
 // handler's cache, one request after another.
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -76,3 +77,20 @@ LineAnswer AnswerPreparedLine(const Calculations& calculations, const PreparedLi
 
 // All three at once.
 LineAnswer HandleRequestLine(BatchHandler& handler, std::string_view line, const LinePlace& place);
+
+// The error answer of a line whose handling threw what no check foresaw (a
+// fault of this program, or memory run out): that line fails alone.
+LineAnswer UnforeseenFailureAnswer(const LinePlace& place, std::string_view what);
+
+// Runs `answer` for the line at `place`, turning whatever it throws into
+// that line's error answer: no line can end the run.
+template <typename AnswerFunction>
+LineAnswer AnswerWithoutEndingTheRun(const LinePlace& place, AnswerFunction&& answer) {
+  try {
+    return answer();
+  } catch (const std::exception& error) {
+    return UnforeseenFailureAnswer(place, error.what());
+  } catch (...) {
+    return UnforeseenFailureAnswer(place, "an exception of an unknown kind");
+  }
+}

@@ -4,9 +4,9 @@
 #include <array>
 #include <bit>
 #include <cmath>
-#include <cstdio>
 
 #include "chains/runway_rules.h"
+#include "platform/text/fixed_format.h"
 #include "noise/noise.h"
 #include "takeoff/runway_surface.h"
 #include "takeoff/takeoff.h"
@@ -19,12 +19,6 @@ namespace {
 // never wider than the calculation's own).
 double LowerBound(double bound) { return std::ceil(bound * 100 - 1e-9) / 100; }
 double UpperBound(double bound) { return std::floor(bound * 100 + 1e-9) / 100; }
-
-std::string Fixed(double value, int decimals) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  return text;
-}
 
 constexpr unsigned kTakeoff = 1u << static_cast<int>(EnvelopeTask::kTakeoff);
 constexpr unsigned kLanding = 1u << static_cast<int>(EnvelopeTask::kLanding);
@@ -241,7 +235,9 @@ std::string TasksText(unsigned tasks) {
   return text;
 }
 
-std::string DescriptionLine(std::string_view field, std::string_view tasks, std::string_view accepted) {
+// The listing's three columns, in the order they stand on the line.
+std::string DescriptionLine(std::string_view field, std::string_view tasks,  // NOLINT(bugprone-easily-swappable-parameters)
+                            std::string_view accepted) {
   std::string line = "  " + std::string(field);
   line.resize(std::max<std::size_t>(line.size() + 1, 22), ' ');
   line += tasks;
@@ -265,20 +261,15 @@ std::string FieldNamed(const EnvelopeCheck& check, const EnvelopeInput& in) {
 
 }  // namespace
 
-std::string BoundText(double bound) {
-  std::string text = Fixed(bound, 2);
-  while (text.back() == '0') text.pop_back();
-  if (text.back() == '.') text.pop_back();
-  if (text == "-0") text = "0";
-  return text;
-}
+std::string BoundText(double bound) { return NeededDecimalsText(bound); }
 
 std::string RangeText(const FieldRange& range) { return BoundText(range.lowest) + ".." + BoundText(range.highest); }
 
 FieldRange RangeOf(ConditionField field, EnvelopeTask task, const HeldConditions& c) {
   switch (CatalogueOf(field).rangeRule) {
     case RangeRule::kFixed: return FixedRangeOf(field);
-    case RangeRule::kClearway: return ClearwayRange(c.runwayLength, c.stopwayLength);
+    case RangeRule::kClearway:
+      return ClearwayRange({.runwayLength = c.runwayLength, .stopwayLength = c.stopwayLength});
     case RangeRule::kAirTemperature:
       if (IsNoiseTask(task)) return NoiseTemperatureRange(task == EnvelopeTask::kNoiseLimit, c.pressureAltitude);
       return AirTemperatureRange(c.pressureAltitude, TemperatureBaseOf(task));
@@ -288,9 +279,9 @@ FieldRange RangeOf(ConditionField field, EnvelopeTask task, const HeldConditions
   return FixedRangeOf(field);
 }
 
-FieldRange ClearwayRange(double runwayLength, double stopwayLength) {
-  const double longest = runwayLength / 2;
-  return {std::min(stopwayLength, longest), longest};
+FieldRange ClearwayRange(const RunwayAndStopway& lengths) {
+  const double longest = lengths.runwayLength / 2;
+  return {std::min(lengths.stopwayLength, longest), longest};
 }
 
 FieldRange AirTemperatureRange(double pressureAltitude, double temperatureBase) {
@@ -346,7 +337,12 @@ std::optional<EnvelopeViolation> FirstEnvelopeViolation(const EnvelopeInput& in)
       const FieldRange range = check.range(in);
       if (!InRange(range, value)) return EnvelopeViolation{check.field, value, RangeText(range), check.code};
     } else if (check.breaks(in)) {
-      return EnvelopeViolation{FieldNamed(check, in), value, check.describe(check), check.code, false};
+      EnvelopeViolation violation{FieldNamed(check, in), value, check.describe(check), check.code, false};
+      if (check.value == CategoryOf && violation.field == "runwayState") {
+        violation.categoryOfState = in.conditions.runwayState;
+        violation.categoryDepth = in.precipitationDepth;
+      }
+      return violation;
     }
   }
   return std::nullopt;

@@ -58,7 +58,11 @@ inline constexpr double kNoiseTemperatureMargin = 0.5;  // degrees C the field t
 // Fields whose range depends on others.
 // The calculation raises the clearway to the stopway and caps it at half the
 // runway; a stopway longer than that half still leaves a value to accept.
-FieldRange ClearwayRange(double runwayLength, double stopwayLength);
+struct RunwayAndStopway {
+  double runwayLength;   // m
+  double stopwayLength;  // m
+};
+FieldRange ClearwayRange(const RunwayAndStopway& lengths);
 // From the lowest air temperature to the highest the altitude allows for the
 // base (kTakeoffTemperatureBase or kLandingTemperatureBase).
 FieldRange AirTemperatureRange(double pressureAltitude, double temperatureBase);
@@ -114,6 +118,11 @@ struct EnvelopeViolation {
   std::string accepted;  // the range ("1300..4000") or the rule the value breaks
   CalcError calcError = kCalcOk;  // the code a table cell shows for it
   bool outsideRange = true;       // false: a check of combinations
+  // A category refused that was derived from the runway state (the field
+  // named is "runwayState", value the category): the state and the depth,
+  // as given, that it came from, so that the refusal names each.
+  std::optional<RunwayState> categoryOfState{};
+  double categoryDepth = 0;
 };
 
 // The first check of the task that the request breaks, in the order the

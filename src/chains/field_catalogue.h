@@ -26,12 +26,19 @@ enum class RangeRule : std::uint8_t {
   kReceiverDistance,  // ReceiverDistanceRange by the noise task
 };
 
-// What a value filled from a source is rounded to: the field's decimals.
+// What a value filled from a source is rounded to: the field's decimals,
+// in the direction that can only lower the mass or tighten a limit check
+// (a field shown more favourable than measured would allow more than the
+// runway and the air give); the nearest where one direction cannot serve
+// every use of the value (a wind's direction and speed, which give both a
+// head and a cross part).
 enum class FillRounding : std::uint8_t {
-  kNotFilled,  // no source gives the field
-  kExact,      // a number the source gives as the field takes it (a state, a flag)
-  kHalfEven,   // to the nearest, half to even, as the field's own offer rounds
-  kDown,       // down: a friction coefficient shown higher than measured would allow more than the runway gives
+  kNotFilled,     // no source gives the field
+  kExact,         // a number the source gives as the field takes it (a state, a flag)
+  kHalfEven,      // to the nearest, half to even, as the field's own offer rounds
+  kDown,          // down: a head wind, a pressure, a friction coefficient, a length
+  kUp,            // up: a temperature, a depth, an obstacle's height
+  kAwayFromZero,  // larger either way: a cross wind
 };
 
 // How a request gives the field: a real, a whole number, a flag (0, 1,
@@ -95,18 +102,18 @@ inline constexpr std::array<CatalogueField, kConditionFieldCount> kFieldCatalogu
        .unit = "deg", .held = kHeld<&H::runwayHeading>, .initial = 0, .range = kDirection, .fill = kHalfEven,
        .landingLabelUtf8 = " Курс посадки, град.              "},
       {.field = F::kRunwayLength, .jsonName = "runwayLength", .labelUtf8 = " Длина ВПП,м                      ",
-       .unit = "m", .held = kHeld<&H::runwayLength>, .initial = 2500, .range = {1300, 4000}, .fill = kHalfEven},
+       .unit = "m", .held = kHeld<&H::runwayLength>, .initial = 2500, .range = {1300, 4000}, .fill = kDown},
       {.field = F::kStopwayLength, .jsonName = "stopwayLength", .labelUtf8 = " Длина КПБ,м                      ",
-       .unit = "m", .held = kHeld<&H::stopwayLength>, .initial = 200, .range = {0, 1000}, .fill = kHalfEven},
+       .unit = "m", .held = kHeld<&H::stopwayLength>, .initial = 200, .range = {0, 1000}, .fill = kDown},
       {.field = F::kClearwayLength, .jsonName = "clearwayLength", .labelUtf8 = " Длина свободной зоны,м           ",
        .unit = "m", .held = kHeld<&H::clearwayLength>, .initial = 0, .rangeRule = RangeRule::kClearway,
-       .fill = kHalfEven},
+       .fill = kDown},
       {.field = F::kAirfieldPressure, .jsonName = "airfieldPressure",
        .labelUtf8 = " Давление на аэродроме,мм.рт.ст.  ", .unit = "mm Hg", .held = kHeld<&H::airfieldPressure>,
-       .initial = 760, .range = {526, 787}, .fill = kHalfEven},
+       .initial = 760, .range = {526, 787}, .fill = kDown},
       {.field = F::kAirTemperature, .jsonName = "airTemperature", .labelUtf8 = " Температура на аэродроме, град.С ",
        .unit = "C", .held = kHeld<&H::airTemperature>, .initial = 15, .rangeRule = RangeRule::kAirTemperature,
-       .fill = kHalfEven},
+       .fill = kUp},
       // The first letter is a Latin H, not the Cyrillic one: the screens keep
       // their texts byte for byte as crews have always seen them, look-alike
       // letters included (a screen capture compared with an older one must
@@ -117,15 +124,15 @@ inline constexpr std::array<CatalogueField, kConditionFieldCount> kFieldCatalogu
        .unit = "m/s", .held = kHeld<&H::windSpeed>, .initial = 0, .range = {0, 20}, .fill = kHalfEven},
       {.field = F::kHeadWind, .jsonName = "headWind", .labelUtf8 = " Скорость встречного ветра, м/с   ",
        .unit = "m/s", .held = kHeld<&H::headWind>, .initial = 0, .rangeRule = RangeRule::kHeadWind,
-       .fill = kHalfEven},
+       .fill = kDown},
       {.field = F::kCrossWind, .jsonName = "crossWind", .labelUtf8 = " Скорость бокового ветра, м/с     ",
-       .unit = "m/s", .held = kHeld<&H::crossWind>, .initial = 0, .range = {-15, 15}, .fill = kHalfEven},
+       .unit = "m/s", .held = kHeld<&H::crossWind>, .initial = 0, .range = {-15, 15}, .fill = kAwayFromZero},
       {.field = F::kRunwayState, .jsonName = "runwayState", .labelUtf8 = " Состояние ВПП                    ",
        .unit = "", .held = kHeld<&H::runwayState>, .kind = kRunwayState, .initial = 1,
        .range = {1, kRunwayStateCount}, .shown = {0, 0}, .fill = kExact},
       {.field = F::kPrecipitationDepth, .jsonName = "precipitationDepth",
        .labelUtf8 = " Толщина слоя осадков,мм          ", .unit = "mm", .held = kHeld<&H::precipitationDepth>,
-       .initial = 0, .range = {0, 99}, .shown = {2, 0}, .fill = kHalfEven},
+       .initial = 0, .range = {0, 99}, .shown = {2, 0}, .fill = kUp},
       {.field = F::kFrictionCoefficient, .jsonName = "frictionCoefficient",
        .labelUtf8 = " Коэффициент сцепления            ", .unit = "", .held = kHeld<&H::frictionCoefficient>,
        .initial = 0.7, .range = {0.3, 1.0}, .shown = {4, 1}, .fill = kDown},
@@ -143,10 +150,10 @@ inline constexpr std::array<CatalogueField, kConditionFieldCount> kFieldCatalogu
        .unit = "", .held = kHeld<&H::obstaclePresent>, .kind = kFlag, .initial = 0, .range = kYesOrNo,
        .fill = kExact},
       {.field = F::kObstacleHeight, .jsonName = "obstacleHeight", .labelUtf8 = " Высота препятствия,м             ",
-       .unit = "m", .held = kHeld<&H::obstacleHeight>, .initial = 100, .range = {10, 350}, .fill = kHalfEven},
+       .unit = "m", .held = kHeld<&H::obstacleHeight>, .initial = 100, .range = {10, 350}, .fill = kUp},
       {.field = F::kObstacleDistance, .jsonName = "obstacleDistance",
        .labelUtf8 = " Удаление   от точки старта,м     ", .unit = "m", .held = kHeld<&H::obstacleDistance>,
-       .initial = 5000, .range = {2000, 16000}, .shown = {5, 0}, .fill = kHalfEven},
+       .initial = 5000, .range = {2000, 16000}, .shown = {5, 0}, .fill = kDown},
       {.field = F::kNoiseTakeoffMass, .jsonName = "noiseTakeoffMass", .labelUtf8 = " Взлетная масса, т                ",
        .unit = "t", .held = kHeld<&H::noiseTakeoffMass>, .initial = 210, .range = {160, 220}},
       {.field = F::kReceiverDistance, .jsonName = "receiverDistance",

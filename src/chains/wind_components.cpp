@@ -4,8 +4,9 @@
 #include <numbers>
 
 
-WindComponents ResolveWind(double runwayHeading, double windDirection, double windSpeed) {
-  const double angle = (windDirection - runwayHeading) * std::numbers::pi / 180.0;
+WindComponents ResolveWind(const WindOnRunway& wind) {
+  const double windSpeed = wind.windSpeed;
+  const double angle = (wind.windDirection - wind.runwayHeading) * std::numbers::pi / 180.0;
   // Adding 0.0 turns the -0.0 of a calm from behind into 0, so that it is
   // shown as a head wind of 0.0 rather than "-0.0".
   const double headWind = windSpeed * std::cos(angle) + 0.0;

@@ -5,5 +5,12 @@ struct WindComponents {
   double crossWind;  // m/s, either side, never negative
 };
 
-// windDirection is where the wind blows from; both angles in degrees.
-WindComponents ResolveWind(double runwayHeading, double windDirection, double windSpeed);
+// A wind and the runway it is put on, named at the call: the heading and
+// the direction are both angles, and a swap would still compile.
+struct WindOnRunway {
+  double runwayHeading;  // degrees
+  double windDirection;  // degrees, where the wind blows from
+  double windSpeed;      // m/s
+};
+
+WindComponents ResolveWind(const WindOnRunway& wind);

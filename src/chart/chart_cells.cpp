@@ -1,6 +1,7 @@
 #include "chart/chart_cells.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -120,9 +121,9 @@ void DrawFrameAndGrid(TextCellGrid& grid, const Layout& l, const DotScale& scale
   }
 }
 
-// The scale values: the temperatures centred under their grid columns, the
-// masses right-aligned left of the frame on their grid rows; one that would
-// run into the one before is left out.
+// The scale values: the temperatures centred under their grid columns (one
+// that would run into the one before is left out), the masses right-aligned
+// left of the frame on their grid rows.
 void DrawScaleValues(TextCellGrid& grid, const Layout& l, const DotScale& scale, const ChartPlot& plot) {
   const PlotRanges& r = plot.ranges;
   if (IsUsableStep(r.xMax - r.xMin, plot.temperatureStep)) {
@@ -137,14 +138,15 @@ void DrawScaleValues(TextCellGrid& grid, const Layout& l, const DotScale& scale,
     }
   }
   if (IsUsableStep(r.yMax - r.yMin, plot.massStep)) {
-    int lastRow = -1;
+    // Every stride-th step from the lowest, the stride the least that keeps
+    // two labels a blank row apart: the labels evenly spaced, none on
+    // adjacent rows (at 25 rows every other step has one).
     const int steps = static_cast<int>(std::trunc((r.yMax - r.yMin) / plot.massStep + 1e-9));
-    for (int m = 0; m <= steps; ++m) {
+    const double rowsPerStep = static_cast<double>(l.bottom - l.top) / std::max(steps, 1);
+    const int stride = std::max(1, static_cast<int>(std::ceil(2.0 / rowsPerStep - 1e-9)));
+    for (int m = 0; m <= steps; m += stride) {
       const std::string label = Fixed(r.yMin + m * plot.massStep, 4, 1);
-      const int row = scale.Row(r.yMin + m * plot.massStep);
-      if (row == lastRow) continue;
-      grid.Write(row, l.left - 1 - Length(label), Unicode(label), kTextColour);
-      lastRow = row;
+      grid.Write(scale.Row(r.yMin + m * plot.massStep), l.left - 1 - Length(label), Unicode(label), kTextColour);
     }
   }
 }
@@ -155,13 +157,16 @@ int WindIndexOf(const ChartPlot& plot, const ChartCurve& curve, int drawn) {
   return drawn % kChartWindCount;
 }
 
-// The curves' dots, cell by cell: which dots are set, whose they are, and a
-// mark that stands in for the dots.
+// The curves' dots, cell by cell: which dots each curve sets, and whether
+// it marks the cell. A cell shared by curves shows the one with most dots
+// in it (the later one on a tie), and its mark where that one marked it.
 struct CurveCells {
-  CurveCells(int columns, int rows) : columns(columns), dots(Size(columns, rows)), owner(Size(columns, rows), -1),
-                                      mark(Size(columns, rows), 0) {}
+  CurveCells(int columns, int rows, int curves)
+      : columns(columns), curves(curves), curveDots(Size(columns, rows) * curves, 0),
+        marked(Size(columns, rows) * curves, 0) {}
   static std::size_t Size(int columns, int rows) { return static_cast<std::size_t>(columns) * rows; }
   std::size_t Index(int row, int column) const { return static_cast<std::size_t>(row) * columns + column; }
+  std::size_t Slot(std::size_t cell, int curve) const { return cell * curves + static_cast<std::size_t>(curve); }
 
   struct Dot {
     long x, y;
@@ -169,30 +174,41 @@ struct CurveCells {
   void SetDot(Dot dot, int curve) {
     const std::size_t i = Index(static_cast<int>(dot.y / 4), static_cast<int>(dot.x / 2));
     static constexpr std::uint8_t kBits[4][2] = {{0x01, 0x08}, {0x02, 0x10}, {0x04, 0x20}, {0x40, 0x80}};
-    dots[i] |= kBits[dot.y % 4][dot.x % 2];
-    if (owner[i] != curve) mark[i] = 0;  // a later curve over an earlier one's mark
-    owner[i] = curve;
+    curveDots[Slot(i, curve)] |= kBits[dot.y % 4][dot.x % 2];
   }
+  void Mark(std::size_t cell, int curve) { marked[Slot(cell, curve)] = 1; }
+
+  // The braille dots of every curve in the cell.
+  std::uint8_t Dots(std::size_t cell) const {
+    std::uint8_t dots = 0;
+    for (int c = 0; c < curves; ++c) dots |= curveDots[Slot(cell, c)];
+    return dots;
+  }
+  // The curve with most dots in the cell; -1 when none has any.
+  int Owner(std::size_t cell) const {
+    int owner = -1, most = 0;
+    for (int c = 0; c < curves; ++c) {
+      const int count = std::popcount(curveDots[Slot(cell, c)]);
+      if (count > 0 && count >= most) {
+        owner = c;
+        most = count;
+      }
+    }
+    return owner;
+  }
+  bool Marked(std::size_t cell, int curve) const { return marked[Slot(cell, curve)] != 0; }
 
   int columns;
-  std::vector<std::uint8_t> dots;
-  std::vector<int> owner;
-  std::vector<char32_t> mark;
+  int curves;
+  std::vector<std::uint8_t> curveDots;
+  std::vector<std::uint8_t> marked;
 };
 
 // The curve as the canvas draws it: a segment into every point inside the
 // ranges, from the previous point wherever that lies, starting at the
 // first point inside; the dots kept within the frame.
-// Which curve of the plot is drawn, and the mark its points are given.
-struct CurveMark {
-  int index;
-  char32_t mark;
-};
-
 void DrawCurveDots(CurveCells& cells, const Layout& l, const DotScale& scale, const ChartPlot& plot,
-                   const ChartCurve& curve, CurveMark which) {
-  const int index = which.index;
-  const char32_t mark = which.mark;
+                   const ChartCurve& curve, int index) {
   const PlotRanges& r = plot.ranges;
   const auto inside = [&](std::size_t p) {
     return r.xMin <= curve.temperatures[p] && curve.temperatures[p] <= r.xMax && r.yMin <= curve.masses[p] &&
@@ -236,29 +252,27 @@ void DrawCurveDots(CurveCells& cells, const Layout& l, const DotScale& scale, co
     fromX = toX;
     fromY = toY;
   }
-  for (const auto& [x, y] : marked) {
-    const std::size_t i = cells.Index(static_cast<int>(y / 4), static_cast<int>(x / 2));
-    if (cells.owner[i] == index) cells.mark[i] = mark;
-  }
+  for (const auto& [x, y] : marked) cells.Mark(cells.Index(static_cast<int>(y / 4), static_cast<int>(x / 2)), index);
 }
 
 void DrawCurves(TextCellGrid& grid, const Layout& l, const DotScale& scale, const ChartPlot& plot,
                 const CellRepertoire& repertoire) {
   if (!(plot.ranges.xMax > plot.ranges.xMin) || !(plot.ranges.yMax > plot.ranges.yMin)) return;
-  CurveCells cells(grid.columns, grid.rows);
+  CurveCells cells(grid.columns, grid.rows, static_cast<int>(plot.curves.size()));
   std::vector<char32_t> marks;
   for (std::size_t c = 0; c < plot.curves.size(); ++c) {
     const char32_t mark = kWindMarks[WindIndexOf(plot, plot.curves[c], static_cast<int>(c))];
-    DrawCurveDots(cells, l, scale, plot, plot.curves[c], {.index = static_cast<int>(c), .mark = mark});
+    DrawCurveDots(cells, l, scale, plot, plot.curves[c], static_cast<int>(c));
     marks.push_back(mark);
   }
   for (int row = 0; row < grid.rows; ++row)
     for (int column = 0; column < grid.columns; ++column) {
       const std::size_t i = cells.Index(row, column);
-      if (cells.owner[i] < 0) continue;
-      const auto colour = static_cast<std::uint8_t>(plot.curves[static_cast<std::size_t>(cells.owner[i])].colour);
-      char32_t character = marks[static_cast<std::size_t>(cells.owner[i])];
-      if (repertoire.braille && cells.mark[i] == 0) character = 0x2800 + cells.dots[i];
+      const int owner = cells.Owner(i);
+      if (owner < 0) continue;
+      const auto colour = static_cast<std::uint8_t>(plot.curves[static_cast<std::size_t>(owner)].colour);
+      char32_t character = marks[static_cast<std::size_t>(owner)];
+      if (repertoire.braille && !cells.Marked(i, owner)) character = 0x2800 + cells.Dots(i);
       grid.Put(row, column, character, colour);
     }
 }

@@ -14,9 +14,12 @@ std::string Number(double value) { return Fixed(value, 0, value == std::trunc(va
 }  // namespace
 
 std::string ChartConditionsLine(const HeldConditions& held, TakeoffOrLanding kind, bool alternateAirfield) {
+  // The airfield's kind in short: the whole line, the longest state with
+  // its depth and the landing flaps included, fits the 80 characters of the
+  // picture's width and of the text cells.
   std::string line = kind == TakeoffOrLanding::kTakeoff ? Cp("Взлет")
-                     : alternateAirfield          ? Cp("Посадка (запасной)")
-                                                  : Cp("Посадка (назначения)");
+                     : alternateAirfield          ? Cp("Посадка (зап.)")
+                                                  : Cp("Посадка (назн.)");
   line += Cp(": ВПП ") + Number(held.runwayLength) + Cp(" м, ") + Number(held.airfieldPressure) + Cp(" мм рт.ст., ");
   line += RunwayStateName(held.runwayState);
   if (DepthAskedFor(held.runwayState)) {

@@ -14,8 +14,8 @@
 #include "platform/screen/key_source.h"
 #include "chains/calculations.h"
 #include "chains/held_conditions.h"
+#include "chains/task_kind.h"
 #include "chains/protocol_file.h"
-#include "tables/table_request.h"
 
 struct MassChartRun {
   const HeldConditions& held;

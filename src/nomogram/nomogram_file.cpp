@@ -31,9 +31,20 @@ int OpenForReading(const std::string& path) {
   if (fd >= 0) return fd;
   const int e = errno;
   const int number = IoErrorNumberOfErrno(e);
-  throw FileIoError(number, path,
-                    number == kIoFileNotFound ? "файл " + path + " не найден"
-                                              : "не удается открыть файл " + path + " (" + std::strerror(e) + ")");
+  if (number != kIoFileNotFound)
+    throw FileIoError(number, path, "не удается открыть файл " + path + " (" + std::strerror(e) + ")");
+  // The name is there, as a link to nothing: say so and where it leads,
+  // or the user looks for a file that "is" there.
+  struct stat info {};
+  char target[4096];
+  const ssize_t length = lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)
+                             ? readlink(path.c_str(), target, sizeof target)
+                             : -1;
+  if (length >= 0)
+    throw FileIoError(number, path,
+                      "файл " + path + " не найден: это ссылка на несуществующий файл " +
+                          std::string(target, static_cast<std::size_t>(length)));
+  throw FileIoError(number, path, "файл " + path + " не найден");
 }
 
 // Only a regular file is a data file: a directory, a FIFO, a device such as

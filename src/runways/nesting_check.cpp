@@ -65,7 +65,7 @@ std::optional<NestingFault> FindTooDeepNesting(std::string_view text) {
       case '[':
       case '{':
         if (++depth > kRunwayListMostNesting)
-          return NestingFault{line, "nested more than " + std::to_string(kRunwayListMostNesting) + " deep"};
+          return NestingFault{line, false};
         parts = 1;
         break;
       case ']':
@@ -79,7 +79,7 @@ std::optional<NestingFault> FindTooDeepNesting(std::string_view text) {
         break;
       case '.':
         if (++parts > kRunwayListMostKeyParts)
-          return NestingFault{line, "a key of more than " + std::to_string(kRunwayListMostKeyParts) + " parts"};
+          return NestingFault{line, true};
         break;
       default:
         break;

@@ -15,7 +15,7 @@ inline constexpr int kRunwayListMostNesting = 64;   // [ and { open at once, hea
 
 struct NestingFault {
   int line = 0;  // 1-based
-  std::string detail;
+  bool keyParts = false;  // a key of too many parts; otherwise values nested too deeply
 };
 
 // The first place where a key has too many parts or values nest too

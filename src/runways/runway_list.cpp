@@ -1,10 +1,13 @@
 #include "runways/runway_list.h"
 
+#include "runways/bounded_file.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
@@ -25,17 +28,52 @@ struct ListFault {
   RunwayListError error;
 };
 
+using P = RunwayListProblem;
+
 int LineOf(const toml::node& node) { return static_cast<int>(node.source().begin.line); }
 
-[[noreturn]] void Fail(const std::string& file, int line, std::string key, RunwayListErrorKind kind,
-                       std::string detail) {
-  throw ListFault{{file, line, std::move(key), kind, std::move(detail)}};
+RunwayListErrorKind KindOf(RunwayListProblem problem) {
+  using K = RunwayListErrorKind;
+  switch (problem) {
+    case P::kOpenFailed: case P::kNotARegularFile: case P::kTooLarge: return K::kCannotRead;
+    case P::kSyntax: return K::kSyntax;
+    case P::kKeyOfTooManyParts: case P::kNestedTooDeep: return K::kTooDeep;
+    case P::kMissingKey: return K::kMissingKey;
+    case P::kUnknownKey: return K::kUnknownKey;
+    case P::kNotANumber: case P::kNotAText: case P::kNotTables: case P::kNotAnObstacleTable: return K::kWrongType;
+    case P::kOutOfRange: return K::kOutOfRange;
+    case P::kNotADesignator: case P::kHeadingFarFromDesignator: case P::kNotAnIcaoCode: return K::kBadValue;
+    case P::kAirfieldTwice: case P::kRunwayTwice: return K::kDuplicate;
+    case P::kNoAirfield: return K::kNoRunways;
+  }
+  return K::kSyntax;
 }
 
-std::string Shown(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", value);
-  return text;
+// A number of the file as it writes it, when it is an integer: in full (one
+// too large for a double is not "nan"); empty for a real, which the message
+// shows in its shortest exact form.
+std::string IntegerAsWritten(const toml::node& node) {
+  if (const auto* integer = node.as_integer()) return std::to_string(integer->get());
+  return "";
+}
+
+// What was found, with the values its message names.
+struct Found {
+  RunwayListProblem problem;
+  double value = 0, lowest = 0, highest = 0;
+  std::string text{};
+  int firstLine = 0;
+  int errnoValue = 0;
+};
+
+RunwayListError ErrorAt(const std::string& file, int line, std::string key, const Found& found) {
+  return {.file = file, .line = line, .key = std::move(key), .kind = KindOf(found.problem),
+          .problem = found.problem, .value = found.value, .lowest = found.lowest, .highest = found.highest,
+          .text = found.text, .firstLine = found.firstLine, .errnoValue = found.errnoValue};
+}
+
+[[noreturn]] void Fail(const std::string& file, int line, std::string key, const Found& found) {
+  throw ListFault{ErrorAt(file, line, std::move(key), found)};
 }
 
 // One table of the file with the path of its keys, so that every check
@@ -49,7 +87,7 @@ struct TableReader {
 
   const toml::node& Required(std::string_view key) const {
     const toml::node* node = table.get(key);
-    if (!node) Fail(file, LineOf(table), KeyPath(key), RunwayListErrorKind::kMissingKey, "missing");
+    if (!node) Fail(file, LineOf(table), KeyPath(key), {.problem = P::kMissingKey});
     return *node;
   }
 
@@ -58,17 +96,18 @@ struct TableReader {
   void OnlyKeys(std::initializer_list<std::string_view> known) const {
     for (auto&& [key, node] : table)
       if (std::find(known.begin(), known.end(), key.str()) == known.end())
-        Fail(file, LineOf(node), KeyPath(key.str()), RunwayListErrorKind::kUnknownKey, "unknown key");
+        Fail(file, LineOf(node), KeyPath(key.str()), {.problem = P::kUnknownKey});
   }
 
   double Number(std::string_view key, double lowest, double highest) const {
     const toml::node& node = Required(key);
     if (!node.is_integer() && !node.is_floating_point())
-      Fail(file, LineOf(node), KeyPath(key), RunwayListErrorKind::kWrongType, "must be a number");
+      Fail(file, LineOf(node), KeyPath(key), {.problem = P::kNotANumber});
     const double value = node.value<double>().value_or(NAN);
     if (!std::isfinite(value) || value < lowest || value > highest)
-      Fail(file, LineOf(node), KeyPath(key), RunwayListErrorKind::kOutOfRange,
-           Shown(value) + " is outside " + Shown(lowest) + " to " + Shown(highest));
+      Fail(file, LineOf(node), KeyPath(key),
+           {.problem = P::kOutOfRange, .value = value, .lowest = lowest, .highest = highest,
+            .text = IntegerAsWritten(node)});
     return value;
   }
   double Number(std::string_view key, const FieldRange& range) const {
@@ -79,7 +118,7 @@ struct TableReader {
     const toml::node& node = Required(key);
     const std::optional<std::string> text = node.value<std::string>();
     if (!node.is_string() || !text)
-      Fail(file, LineOf(node), KeyPath(key), RunwayListErrorKind::kWrongType, "must be a text in quotes");
+      Fail(file, LineOf(node), KeyPath(key), {.problem = P::kNotAText});
     return *text;
   }
 
@@ -117,8 +156,7 @@ const toml::array& ArrayOfTables(const TableReader& owner, std::string_view key)
   const toml::node& node = owner.Required(key);
   const toml::array* array = node.as_array();
   if (!array || !array->is_array_of_tables() || array->empty())
-    Fail(owner.file, LineOf(node), owner.KeyPath(key), RunwayListErrorKind::kWrongType,
-         "must be one or more [[" + owner.KeyPath(key) + "]] tables");
+    Fail(owner.file, LineOf(node), owner.KeyPath(key), {.problem = P::kNotTables, .text = owner.KeyPath(key)});
   return *array;
 }
 
@@ -127,24 +165,23 @@ Runway ReadRunway(const TableReader& r, const Runway& airfield) {
   Runway runway = airfield;
   runway.designator = r.Text("designator");
   if (!IsDesignator(runway.designator))
-    Fail(r.file, r.LineOfKey("designator"), r.KeyPath("designator"), RunwayListErrorKind::kBadValue,
-         "\"" + runway.designator + "\" is not a runway designator (01 to 36, then L, C or R where needed)");
+    Fail(r.file, r.LineOfKey("designator"), r.KeyPath("designator"),
+         {.problem = P::kNotADesignator, .text = runway.designator});
   runway.heading = r.Number("heading", kDirectionRange);
   if (!HeadingFitsDesignator(runway.heading, runway.designator))
-    Fail(r.file, r.LineOfKey("heading"), r.KeyPath("heading"), RunwayListErrorKind::kBadValue,
-         Shown(runway.heading) + " is more than " + Shown(kHeadingFromDesignatorTolerance) +
-             " degrees from the heading that runway " + runway.designator + " names");
+    Fail(r.file, r.LineOfKey("heading"), r.KeyPath("heading"),
+         {.problem = P::kHeadingFarFromDesignator, .value = runway.heading,
+          .highest = kHeadingFromDesignatorTolerance, .text = runway.designator});
   runway.length = r.Number("length", kRunwayLengthRange);
   runway.stopway = r.Number("stopway", kStopwayLengthRange);
   // The takeoff screen's range of the clearway, which includes the stopway
   // and is at most half the runway.
-  runway.clearway = r.Number("clearway", ClearwayRange(runway.length, runway.stopway));
+  runway.clearway = r.Number("clearway", ClearwayRange({.runwayLength = runway.length, .stopwayLength = runway.stopway}));
   runway.slope = r.Number("slope", kRunwaySlopeRange);
   if (const toml::node* node = r.table.get("obstacle")) {
     const toml::table* table = node->as_table();
     if (!table)
-      Fail(r.file, LineOf(*node), r.KeyPath("obstacle"), RunwayListErrorKind::kWrongType,
-           "must be a table: obstacle = { height = ..., distance = ... }");
+      Fail(r.file, LineOf(*node), r.KeyPath("obstacle"), {.problem = P::kNotAnObstacleTable});
     const TableReader o{*table, r.KeyPath("obstacle"), r.file};
     o.OnlyKeys({"height", "distance"});
     RunwayObstacle obstacle;
@@ -157,7 +194,7 @@ Runway ReadRunway(const TableReader& r, const Runway& airfield) {
 
 RunwayList ReadList(const toml::table& document, const std::string& file) {
   const TableReader top{document, "", file};
-  if (document.empty()) Fail(file, 0, "", RunwayListErrorKind::kNoRunways, "no [[airfield]] in the file");
+  if (document.empty()) Fail(file, 0, "", {.problem = P::kNoAirfield});
   top.OnlyKeys({"airfield"});
   RunwayList list;
   list.file = file;
@@ -170,12 +207,11 @@ RunwayList ReadList(const toml::table& document, const std::string& file) {
     Runway airfield;
     airfield.icao = f.Text("icao");
     if (!IsIcaoCode(airfield.icao))
-      Fail(file, f.LineOfKey("icao"), f.KeyPath("icao"), RunwayListErrorKind::kBadValue,
-           "\"" + airfield.icao + "\" is not an ICAO code (four capital Latin letters)");
+      Fail(file, f.LineOfKey("icao"), f.KeyPath("icao"), {.problem = P::kNotAnIcaoCode, .text = airfield.icao});
     const auto [seen, firstTime] = airfieldLines.emplace(airfield.icao, f.LineOfKey("icao"));
     if (!firstTime)
-      Fail(file, f.LineOfKey("icao"), f.KeyPath("icao"), RunwayListErrorKind::kDuplicate,
-           "airfield " + airfield.icao + " is already given at line " + std::to_string(seen->second));
+      Fail(file, f.LineOfKey("icao"), f.KeyPath("icao"),
+           {.problem = P::kAirfieldTwice, .text = airfield.icao, .firstLine = seen->second});
     airfield.airfieldNameUtf8 = f.Text("name");
     airfield.elevation = f.Number("elevation", kLowestElevation, kHighestElevation);
     airfield.variation = f.Number("variation", kLowestVariation, kHighestVariation);
@@ -186,8 +222,8 @@ RunwayList ReadList(const toml::table& document, const std::string& file) {
       const std::string name = runway.icao + " " + runway.designator;
       const auto [first, isNew] = runwayLines.emplace(name, r.LineOfKey("designator"));
       if (!isNew)
-        Fail(file, r.LineOfKey("designator"), r.KeyPath("designator"), RunwayListErrorKind::kDuplicate,
-             "runway " + name + " is already given at line " + std::to_string(first->second));
+        Fail(file, r.LineOfKey("designator"), r.KeyPath("designator"),
+             {.problem = P::kRunwayTwice, .text = name, .firstLine = first->second});
       list.runways.push_back(std::move(runway));
     }
   }
@@ -202,52 +238,19 @@ std::string Uppercase(std::string_view text) {
   return out;
 }
 
-// How reading the file ended before any parsing: its text, or the errno.
-struct FileText {
-  std::string text;
-  int errnoValue = 0;
-  std::string problem;  // for a file that opened but is not read
-};
-
-// Only a regular file of sensible size is read; the open does not wait, so
-// a FIFO of that name cannot block the program.
-FileText ReadWholeFile(const std::string& path) {
-  FileText result;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    result.errnoValue = errno;
-    result.problem = std::strerror(errno);
-    return result;
-  }
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    result.problem = "not a regular file";
-  } else if (static_cast<unsigned long long>(st.st_size) > kRunwayListMaxBytes) {
-    result.problem = "larger than " + std::to_string(kRunwayListMaxBytes) + " bytes";
-  } else {
-    char buffer[8192];
-    for (;;) {
-      const ssize_t n = ::read(fd, buffer, sizeof buffer);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) {
-        result.problem = std::strerror(errno);
-        break;
-      }
-      if (n == 0) break;
-      result.text.append(buffer, static_cast<std::size_t>(n));
-      if (result.text.size() > kRunwayListMaxBytes) {
-        result.problem = "larger than " + std::to_string(kRunwayListMaxBytes) + " bytes";
-        break;
-      }
-    }
-  }
-  ::close(fd);
-  return result;
+// folder/name, with one slash between them ("/" as the folder gives "/name").
+std::string JoinedPath(const std::string& folder, const std::string& name) {
+  return folder.ends_with('/') ? folder + name : folder + "/" + name;
 }
 
-RunwayListResult FromFileText(const FileText& read, const std::string& path) {
-  if (!read.problem.empty())
-    return RunwayListError{path, 0, "", RunwayListErrorKind::kCannotRead, "cannot be read: " + read.problem};
+RunwayListResult FromFileText(const BoundedFileText& read, const std::string& path) {
+  using B = BoundedFileProblem;
+  if (read.problem != B::kNone) {
+    const RunwayListProblem problem = read.problem == B::kNotARegularFile ? RunwayListProblem::kNotARegularFile
+                                      : read.problem == B::kTooLarge     ? RunwayListProblem::kTooLarge
+                                                                         : RunwayListProblem::kOpenFailed;
+    return ErrorAt(path, 0, "", {.problem = problem, .errnoValue = read.errnoValue});
+  }
   return ParseRunwayList(read.text, path);
 }
 
@@ -256,41 +259,50 @@ RunwayListResult FromFileText(const FileText& read, const std::string& path) {
 RunwayListResult ParseRunwayList(std::string_view text, const std::string& fileName) {
   // Before the library sees it: such a file would overflow its stack.
   if (const std::optional<NestingFault> deep = FindTooDeepNesting(text))
-    return RunwayListError{fileName, deep->line, "", RunwayListErrorKind::kTooDeep, deep->detail};
+    return ErrorAt(fileName, deep->line, "",
+                   {.problem = deep->keyParts ? RunwayListProblem::kKeyOfTooManyParts : RunwayListProblem::kNestedTooDeep});
   try {
     const toml::table document = toml::parse(text, fileName);
     return ReadList(document, fileName);
   } catch (const toml::parse_error& e) {
-    return RunwayListError{fileName, static_cast<int>(e.source().begin.line), "", RunwayListErrorKind::kSyntax,
-                           std::string(e.description())};
+    return ErrorAt(fileName, static_cast<int>(e.source().begin.line), "",
+                   {.problem = RunwayListProblem::kSyntax, .text = std::string(e.description())});
   } catch (const ListFault& fault) {
     return fault.error;
   }
 }
 
-RunwayListResult LoadRunwayList(const std::string& path) { return FromFileText(ReadWholeFile(path), path); }
+RunwayListResult LoadRunwayList(const std::string& path) {
+  return FromFileText(ReadBoundedRegularFile(path, kRunwayListMaxBytes), path);
+}
 
 ListEnvironment ProcessListEnvironment() {
   ListEnvironment environment;
   if (const char* xdg = std::getenv("XDG_CONFIG_HOME")) environment.xdgConfigHome = xdg;
   if (const char* home = std::getenv("HOME")) environment.home = home;
+  if (char* here = ::getcwd(nullptr, 0)) {
+    environment.workingDirectory = here;
+    std::free(here);
+  }
   return environment;
 }
 
 std::vector<std::string> RunwayListCandidates(const ListEnvironment& environment) {
-  std::vector<std::string> candidates{kRunwayListFileName};
+  const std::optional<std::string>& here = environment.workingDirectory;
+  const bool hereKnown = here && here->starts_with('/');
+  std::vector<std::string> candidates{hereKnown ? JoinedPath(*here, kRunwayListFileName) : kRunwayListFileName};
   // A relative XDG_CONFIG_HOME is to be ignored: it would name a directory
   // that depends on where the program was started.
   if (environment.xdgConfigHome && environment.xdgConfigHome->starts_with('/'))
-    candidates.push_back(*environment.xdgConfigHome + "/perfcalc/" + kRunwayListFileName);
+    candidates.push_back(JoinedPath(*environment.xdgConfigHome, std::string("perfcalc/") + kRunwayListFileName));
   else if (environment.home && environment.home->starts_with('/'))
-    candidates.push_back(*environment.home + "/.config/perfcalc/" + kRunwayListFileName);
+    candidates.push_back(JoinedPath(*environment.home, std::string(".config/perfcalc/") + kRunwayListFileName));
   return candidates;
 }
 
 std::optional<RunwayListResult> FindRunwayList(const ListEnvironment& environment) {
   for (const std::string& path : RunwayListCandidates(environment)) {
-    const FileText read = ReadWholeFile(path);
+    const BoundedFileText read = ReadBoundedRegularFile(path, kRunwayListMaxBytes);
     if (read.errnoValue == ENOENT || read.errnoValue == ENOTDIR) continue;
     return FromFileText(read, path);
   }
@@ -324,13 +336,39 @@ std::vector<const Runway*> RunwaysWithCodePrefix(const RunwayList& list, std::st
   return found;
 }
 
-std::string DescribeRunwayListError(const RunwayListError& error) {
-  std::string text = error.file;
-  if (error.line > 0) {
-    text += ':';
-    text += std::to_string(error.line);
+std::string ReciprocalDesignator(std::string_view designator) {
+  if (designator.size() < 2 || designator.size() > 3) return {};
+  if (designator[0] < '0' || designator[0] > '9' || designator[1] < '0' || designator[1] > '9') return {};
+  const int number = (designator[0] - '0') * 10 + (designator[1] - '0');
+  if (number < 1 || number > 36) return {};
+  const int other = number > 18 ? number - 18 : number + 18;
+  std::string text{static_cast<char>('0' + other / 10), static_cast<char>('0' + other % 10)};
+  if (designator.size() == 3) {
+    const char side = designator[2];
+    if (side != 'L' && side != 'C' && side != 'R') return {};
+    text += side == 'L' ? 'R' : side == 'R' ? 'L' : 'C';
   }
-  text += ": ";
-  if (!error.key.empty()) text += error.key + ": ";
-  return text + error.detail;
+  return text;
+}
+
+namespace {
+
+double AngleBetween(double a, double b) {
+  const double d = std::fmod(std::fabs(a - b), 360.0);
+  return d > 180 ? 360 - d : d;
+}
+
+}  // namespace
+
+const Runway* RunwayNearHeading(const RunwayList& list, const HeadingMatch& match) {
+  if (match.preferred && match.preferred->icao == match.icao &&
+      AngleBetween(match.preferred->heading, match.heading) <= match.within)
+    return match.preferred;
+  const Runway* nearest = nullptr;
+  for (const Runway& r : list.runways) {
+    if (r.icao != match.icao) continue;
+    const double off = AngleBetween(r.heading, match.heading);
+    if (off <= match.within && (!nearest || off < AngleBetween(nearest->heading, match.heading))) nearest = &r;
+  }
+  return nearest;
 }

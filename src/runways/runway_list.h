@@ -44,12 +44,40 @@ enum class RunwayListErrorKind {
   kNoRunways,
 };
 
+// What exactly is wrong, each with the values its message names; rendered
+// in Russian for the screens and in English for perfcalc_batch.
+enum class RunwayListProblem {
+  kOpenFailed,         // errnoValue: the file exists but cannot be opened or read
+  kNotARegularFile,
+  kTooLarge,           // more than kRunwayListMaxBytes
+  kSyntax,             // text: the TOML library's description
+  kKeyOfTooManyParts,  // more than kRunwayListMostKeyParts
+  kNestedTooDeep,      // more than kRunwayListMostNesting
+  kMissingKey,
+  kUnknownKey,
+  kNotANumber,
+  kNotAText,
+  kNotTables,          // text: the key whose [[tables]] were expected
+  kNotAnObstacleTable,
+  kOutOfRange,         // value, lowest, highest
+  kNotADesignator,     // text: the designator given
+  kHeadingFarFromDesignator,  // value: the heading, highest: the tolerance, text: the designator
+  kNotAnIcaoCode,      // text: the code given
+  kAirfieldTwice,      // text: the code, firstLine
+  kRunwayTwice,        // text: "ZZZZ 06R", firstLine
+  kNoAirfield,
+};
+
 struct RunwayListError {
   std::string file;
   int line = 0;     // 1-based; 0 when the whole file is meant
   std::string key;  // "airfield[1].runway[2].length"; empty for the whole file
   RunwayListErrorKind kind = RunwayListErrorKind::kSyntax;
-  std::string detail;  // English: what was found and what was expected
+  RunwayListProblem problem = RunwayListProblem::kSyntax;
+  double value = 0, lowest = 0, highest = 0;
+  std::string text;
+  int firstLine = 0;
+  int errnoValue = 0;
 };
 
 struct RunwayList {
@@ -77,11 +105,15 @@ RunwayListResult ParseRunwayList(std::string_view text, const std::string& fileN
 
 // Where the list is looked for: runways.toml in the current directory, then
 // in $XDG_CONFIG_HOME/perfcalc/ ($HOME/.config/perfcalc/ when
-// XDG_CONFIG_HOME is unset, empty or not an absolute path). The
-// environment is passed in, so tests need not change the process's.
+// XDG_CONFIG_HOME is unset, empty or not an absolute path). Each place is
+// named by its absolute path (the current directory's too, when it is
+// known), so that a message says where a file was looked for whatever
+// directory the program was started in. The environment is passed in, so
+// tests need not change the process's.
 struct ListEnvironment {
   std::optional<std::string> xdgConfigHome;
   std::optional<std::string> home;
+  std::optional<std::string> workingDirectory;  // absolute; nullopt when it cannot be had
 };
 ListEnvironment ProcessListEnvironment();
 std::vector<std::string> RunwayListCandidates(const ListEnvironment& environment);
@@ -97,5 +129,25 @@ const Runway* FindRunway(const RunwayList& list, std::string_view icaoAndDesigna
 // order of the file; all of them for an empty prefix.
 std::vector<const Runway*> RunwaysWithCodePrefix(const RunwayList& list, std::string_view prefix);
 
-// One line for the user: "file:line: key: detail" in English.
+// The runway of airfield icao whose heading is nearest to heading
+// (degrees magnetic, either way round the circle) and at most within
+// degrees from it; nullptr when none is. preferred, when given and within,
+// wins over a nearer one (the runway already chosen stays chosen).
+struct HeadingMatch {
+  std::string_view icao;
+  double heading = 0;
+  double within = 5;
+  const Runway* preferred = nullptr;
+};
+const Runway* RunwayNearHeading(const RunwayList& list, const HeadingMatch& match);
+
+// The designator of the same strip's other end: 18 apart, L and R
+// swapped ("06R" gives "24L", "36" gives "18"); empty for no designator.
+std::string ReciprocalDesignator(std::string_view designator);
+
+// One line for perfcalc_batch: "file:line: key: what is wrong" in English
+// ("runways.toml:43: airfield[1].runway[3].length: 5600 is outside 1300 to 4000").
 std::string DescribeRunwayListError(const RunwayListError& error);
+// The same for the screens, in Russian (UTF-8): "runways.toml:43:
+// airfield[1].runway[3].length: 5600 вне пределов от 1300 до 4000".
+std::string DescribeRunwayListErrorInRussian(const RunwayListError& error);

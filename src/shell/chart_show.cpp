@@ -9,6 +9,7 @@
 
 #include "chart/chart_canvas.h"
 #include "chart/chart_cells.h"
+#include "platform/terminal/curses_terminal.h"
 #include "platform/terminal_picture/chart_form.h"
 #include "platform/window/chart_window.h"
 #include "platform/screen/merged_keys.h"
@@ -105,6 +106,7 @@ struct TextCellShow final : ChartShow, ChartSurface, KeySource {
 
 std::unique_ptr<ChartShow> OpenChartShow(TextUi& ui) {
   ChartEnvironment env = CurrentChartEnvironment();
+  env.declaredColours = TerminalDeclaredColours();
   std::unique_ptr<ChartWindow> window = ChartWindowAllowed(env) ? OpenChartWindow() : nullptr;
   env.windowAvailable = window != nullptr;
   const ChartForm form = ChooseChartForm(env);

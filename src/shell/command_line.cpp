@@ -25,10 +25,14 @@ bool WriteOut(const char* program, const std::string& text) {
 
 }  // namespace
 
+std::string VersionLine(WindEntry windEntry) {
+  return std::string(ProgramName(windEntry)) + " " + PERFCALC_VERSION + " (" + VersionTextUtf8(windEntry) + ")\n";
+}
+
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   CommandLine line;
   for (const std::string& argument : arguments) {
-    if (argument == "--help") {
+    if (argument == "--help" || argument == "-h") {
       line.request = CommandLineRequest::kHelp;
     } else if (argument == "--version") {
       if (line.request != CommandLineRequest::kHelp) line.request = CommandLineRequest::kVersion;
@@ -42,24 +46,30 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 std::string HelpText(WindEntry windEntry) {
   const std::string program = ProgramName(windEntry);
   const bool components = windEntry == WindEntry::kComponents;
-  return "Usage: " + program + "\n       " + program + " --help | --version\n\n" +
+  return "Usage: " + program + "\n       " + program + " -h | --help | --version\n\n" +
          "Computes Il-86 takeoff, landing and noise performance on a full screen\n"
          "(in Russian; a terminal of at least 80 x 25 characters with UTF-8).\n" +
          (components ? "The wind is entered as head-wind and cross-wind components.\n"
                      : "The wind is entered as runway heading, wind direction and speed.\n") +
          "\nOptions:\n"
-         "  --help     this text\n"
-         "  --version  the program's version\n"
+         "  -h, --help  this text\n"
+         "  --version   the program's version and the screens' (" + VersionTextUtf8(windEntry) + ")\n"
+         "\nKeys at any field of an input screen:\n"
+         "  F2  the runway list (takeoff and landing): a runway's values filled in\n"
+         "  F3  a weather report (every input screen): its values filled in\n"
          "\nFiles:\n"
          "  kf86v.dat    the nomogram data, read from the current directory, else\n"
          "               from $XDG_DATA_HOME/perfcalc (default ~/.local/share/perfcalc),\n"
          "               else from " + InstalledDataDirectory() + "\n"
+         "  runways.toml the runway list for F2, read from the current directory, else\n"
+         "               from $XDG_CONFIG_HOME/perfcalc (default ~/.config/perfcalc)\n"
          "  text86       the protocol of the last calculation, in the current directory\n"
          "  tab86        a table of characteristics (or the name entered), likewise\n"
          "  chart86.png  the last chart, likewise\n"
          "\nEnvironment:\n"
          "  PERFCALC_CHART  how the chart is shown: window, sixel, kitty, iterm,\n"
-         "                  symbols or none (chosen by itself when not set)\n"
+         "                  text (drawn in the terminal's character cells), symbols\n"
+         "                  or none (chosen by itself when not set)\n"
          "\nExit status:\n"
          "  0    ended from the menu (also after the flap-setting fault)\n"
          "  1    no usable terminal\n"
@@ -79,7 +89,7 @@ int AnswerCommandLine(WindEntry windEntry, int argc, char** argv) {
     case CommandLineRequest::kRun: return -1;
     case CommandLineRequest::kHelp: return WriteOut(program, HelpText(windEntry)) ? 0 : kIoWriteError;
     case CommandLineRequest::kVersion:
-      return WriteOut(program, std::string(program) + " " + PERFCALC_VERSION + "\n") ? 0 : kIoWriteError;
+      return WriteOut(program, VersionLine(windEntry)) ? 0 : kIoWriteError;
     case CommandLineRequest::kBadArgument: break;
   }
   const bool option = line.badArgument.size() > 1 && line.badArgument[0] == '-';

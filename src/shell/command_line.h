@@ -1,6 +1,6 @@
 #pragma once
 // The command line of perfcalc and perfcalc_wc. The programs take no
-// arguments; --help and --version answer on standard output and end
+// arguments; --help (-h too) and --version answer on standard output and end
 // without touching the terminal, anything else is refused in one line on
 // standard error.
 #include <string>
@@ -21,6 +21,10 @@ struct CommandLine {
 // Any argument not understood makes the line bad; otherwise --help wins
 // over --version.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+// The answer to --version: the program's name and version, and the version
+// its main menu shows ("perfcalc 0.1.0 (Версия 9.3К)").
+std::string VersionLine(WindEntry windEntry);
 
 // The text of --help of the program built with that wind entry.
 std::string HelpText(WindEntry windEntry);

@@ -5,6 +5,7 @@
 
 #include "nomogram/atmosphere.h"
 #include "platform/text/cp866.h"
+#include "platform/text/fixed_format.h"
 #include "shell/field_ask.h"
 #include "shell/screen_message.h"
 #include "chains/derived_conditions.h"
@@ -33,6 +34,12 @@ void WriteBoundsNote(Shell& shell, int column, int row, const BoundsNote& note, 
   WriteText(ui, Cp(" до "));
   WriteNumber(ui, upper, note.upperWidth, note.upperDecimals);
   WriteText(ui, Cp(note.afterUtf8));
+}
+
+std::string BoundsHintText(const BoundsNote& note, const FieldRange& bounds) {
+  const auto trimmed = [](std::string text) { return text.erase(0, text.find_first_not_of(' ')); };
+  return trimmed(Fixed(bounds.lowest, note.lowerWidth, 0)) + ".." +
+         trimmed(Fixed(bounds.highest, note.upperWidth, note.upperDecimals));
 }
 
 PressureAnswer AskAirfieldPressure(const InputScreen& screen, int row) {
@@ -69,7 +76,8 @@ WindAnswer AskWindByDirection(const InputScreen& screen, int row) {
     return WindAnswerOf(direction);
   if (const FieldAnswer speed = AskCondition(screen, ConditionField::kWindSpeed, row + 1); !Accepted(speed))
     return WindAnswerOf(speed);
-  const WindComponents wind = ResolveWind(c.runwayHeading, c.windDirection, c.windSpeed);
+  const WindComponents wind =
+      ResolveWind({.runwayHeading = c.runwayHeading, .windDirection = c.windDirection, .windSpeed = c.windSpeed});
   c.headWind = wind.headWind;
   c.crossWind = wind.crossWind;
   MoveCursor(ui, row, kWindNoteColumn);

@@ -5,6 +5,8 @@
 // components, the flap angle. Each says what happened; the screen decides
 // where that leads (the menu, the screen again). kFilled: F2 or F3 filled
 // the held conditions at one of the fields (field_ask.h).
+#include <string>
+
 #include "chains/envelope.h"
 #include "shell/field_ask.h"
 #include "shell/shell_context.h"
@@ -19,6 +21,9 @@ struct BoundsNote {
   const char* afterUtf8;
 };
 void WriteBoundsNote(Shell& shell, int column, int row, const BoundsNote& note, double lower, double upper);
+// The bounds as the note writes them, for the field's range hint
+// ("3..33", CP866).
+std::string BoundsHintText(const BoundsNote& note, const FieldRange& bounds);
 
 enum class PressureAnswer {
   kAccepted,

@@ -53,6 +53,9 @@ FieldAnswer AskInteger(const InputScreen& screen, const char* promptUtf8, int ro
 FieldAnswer AskCondition(const InputScreen& screen, ConditionField field, int row);
 // The same into a value the screen keeps aside until it is checked.
 FieldAnswer AskCondition(const InputScreen& screen, ConditionField field, int row, double& value);
+// A real field into its held member, with the range hint the screen also
+// writes beside it (CP866; see EditReal's rangeHint).
+FieldAnswer AskConditionWithHint(const InputScreen& screen, ConditionField field, int row, std::string_view rangeHint);
 
 // Text in the normal attribute at a place, the cursor left after it.
 void WriteNote(Shell& shell, int column, int row, const char* utf8);

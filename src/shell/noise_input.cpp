@@ -5,6 +5,7 @@
 #include "platform/text/cp866.h"
 #include "shell/condition_fields.h"
 #include "shell/field_ask.h"
+#include "shell/source_key_line.h"
 #include "chains/envelope.h"
 
 namespace {
@@ -24,14 +25,19 @@ NoiseInputEnd RunNoiseInput(Shell& shell) {
   DrawFramedBox(ui, 1, 1, 80, 25, kFrameAttr, kFrameAttr,
                 Cp(setLevel ? " Взлет Ил-86 при установленном уровне шума "
                             : " Шум на местности, создаваемый Ил-86 на взлете "));
+  DrawSourceKeyLine(ui, screen.sourceKeys);
 
   const PressureAnswer pressure = AskAirfieldPressure(screen, 3);
   if (pressure == PressureAnswer::kEscaped) return NoiseInputEnd::kMenu;
   if (pressure != PressureAnswer::kAccepted) return kStartOver;  // F3 filled, or the airfield too high
 
+  // The field's hint names the band as the note beside it does, in whole
+  // degrees; Enter takes the band's half-degree margin as well.
   const FieldRange band = NoiseTemperatureBand(setLevel, c.pressureAltitude);
-  WriteBoundsNote(shell, 44, 4, {"(расчет возможен от ", 3, 2, 0, " град.)"}, band.lowest, band.highest);
-  if (!Accepted(AskCondition(screen, F::kAirTemperature, 4))) return kStartOver;
+  const BoundsNote bandNote{"(расчет возможен от ", 3, 2, 0, " град.)"};
+  WriteBoundsNote(shell, 44, 4, bandNote, band.lowest, band.highest);
+  if (!Accepted(AskConditionWithHint(screen, F::kAirTemperature, 4, BoundsHintText(bandNote, band))))
+    return kStartOver;
 
   WriteNote(shell, 43, 5, " (попутный со знаком минус) ");
   if (!Accepted(AskCondition(screen, F::kHeadWind, 5))) return kStartOver;

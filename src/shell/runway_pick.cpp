@@ -10,11 +10,16 @@
 #include "shell/text_box.h"
 #include "sources/conditions_fill.h"
 
+#ifndef PERFCALC_RUNWAYS_EXAMPLE
+#define PERFCALC_RUNWAYS_EXAMPLE "/usr/local/share/doc/perfcalc/runways.example.toml"
+#endif
+
 namespace {
 
 constexpr int kBoxLeft = 10, kBoxTop = 5, kBoxRight = 71, kBoxBottom = 21;
 constexpr int kLabelColumn = 3;  // of the chosen runway in the bottom border
 constexpr std::size_t kLabelLength = 60;
+constexpr double kSameRunwayWithin = 5;  // degrees: a heading typed this near a runway's names it
 
 void ShowNoList(Shell& shell) {
   TextBox box{kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, Cp(" Список ВПП "), {}, Cp("Нажмите любую клавишу")};
@@ -24,12 +29,14 @@ void ShowNoList(Shell& shell) {
     for (const std::string& place : shell.setup.runwayListPlaces)
       for (const std::string& line : WrappedLines("  " + Cp866FromUtf8(place), width)) box.lines.push_back(line);
     box.lines.push_back("");
-    box.lines.push_back(Cp("Пример списка: runways.example.toml"));
+    box.lines.push_back(Cp("Пример списка:"));
+    for (const std::string& line : WrappedLines("  " + std::string(PERFCALC_RUNWAYS_EXAMPLE), width))
+      box.lines.push_back(line);
   } else {
     const RunwayListError& error = std::get<RunwayListError>(*shell.setup.runwayList);
     box.lines.push_back(Cp("Список ВПП не используется: в файле ошибка"));
     box.lines.push_back("");
-    for (const std::string& line : WrappedLines(Cp866FromUtf8(DescribeRunwayListError(error)), width))
+    for (const std::string& line : WrappedLines(Cp866FromUtf8(DescribeRunwayListErrorInRussian(error)), width))
       box.lines.push_back(line);
   }
   ShowTextBox(shell.ui, box);
@@ -38,7 +45,7 @@ void ShowNoList(Shell& shell) {
 std::string ItemOf(const Runway& r) {
   std::string item = " " + r.icao + "  " + r.designator;
   item.resize(12, ' ');
-  item += Fixed(r.length, 5, 0) + Cp(" м  ") + Cp866FromUtf8(r.airfieldNameUtf8);
+  item += Fixed(r.heading, 3, 0) + "  " + Fixed(r.length, 5, 0) + Cp(" м  ") + Cp866FromUtf8(r.airfieldNameUtf8);
   return item;
 }
 
@@ -83,8 +90,10 @@ bool RunRunwayPick(Shell& shell) {
     window.top = kBoxTop + 4;
     window.right = kBoxRight - 2;
     window.bottom = kBoxBottom - 1;
-    window.header = Cp(" Аэродром  ВПП  Длина ");
+    window.header = Cp(" Аэродром  ВПП  Курс  Длина ");
     window.colours = kRunwayStatePickColours;
+    window.moreAbove = Cp(" выше ");
+    window.moreBelow = Cp(" ниже ");
     const PickOutcome outcome = ShowPickList(ui, window, items, initial);
     if (outcome.outcome.end == FieldEnd::kAccepted) chosen = runways[static_cast<std::size_t>(outcome.choice - 1)];
     break;
@@ -107,6 +116,41 @@ void DrawChosenRunway(Shell& shell) {
   WriteAt(shell.ui, label, 25, kLabelColumn, kFrameAttr);
 }
 
-bool HeadingIsChosenRunways(const Shell& shell) {
-  return shell.chosenRunway && std::nearbyint(shell.chosenRunway->heading) == std::nearbyint(shell.held.runwayHeading);
+namespace {
+
+// The label of a choice that changed: the frame's bottom line (CP866 double
+// lines) under it again, then the runway now chosen, if any.
+void RedrawChosenRunway(Shell& shell) {
+  WriteAt(shell.ui, std::string(kLabelLength, '\xCD'), 25, kLabelColumn, kFrameAttr);
+  DrawChosenRunway(shell);
+}
+
+}  // namespace
+
+bool FollowTypedHeading(Shell& shell) {
+  if (!shell.chosenRunway) return false;
+  const RunwayList* list =
+      shell.setup.runwayList ? std::get_if<RunwayList>(&*shell.setup.runwayList) : nullptr;
+  const Runway* match = nullptr;
+  if (list) {
+    const Runway* chosen = nullptr;
+    for (const Runway& r : list->runways)
+      if (r.icao == shell.chosenRunway->icao && r.designator == shell.chosenRunway->designator) chosen = &r;
+    match = RunwayNearHeading(*list, {.icao = shell.chosenRunway->icao, .heading = shell.held.runwayHeading,
+                                      .within = kSameRunwayWithin, .preferred = chosen});
+  }
+  if (match == nullptr) {
+    shell.chosenRunway.reset();
+    RedrawChosenRunway(shell);
+    return false;
+  }
+  const bool changed = match->designator != shell.chosenRunway->designator;
+  if (changed) {
+    shell.chosenRunway = *match;
+    FilledConditions filled = ConditionsFromRunway(*match);
+    filled.runwayHeading.reset();  // the crew's own
+    ApplyFilledConditions(filled, shell.setup.windEntry == WindEntry::kComponents, shell.held);
+    RedrawChosenRunway(shell);
+  }
+  return true;
 }

@@ -13,7 +13,10 @@ bool RunRunwayPick(Shell& shell);
 // ("ZZZZ 24L Учебный-Северный"); nothing when none is chosen.
 void DrawChosenRunway(Shell& shell);
 
-// Whether the heading held is the chosen runway's: its lengths then stay
-// as the list gives them, and the screens' presets by heading are not
-// applied over them.
-bool HeadingIsChosenRunways(const Shell& shell);
+// After a heading is typed with a runway chosen: a heading within 5 degrees
+// of a runway of the same airfield in the list chooses that runway (the
+// chosen one first) and its values are offered, the heading as typed; any
+// other heading ends the choice, and the bottom line names no runway.
+// True when a runway is chosen: its lengths stay as the list gives them,
+// and the screens' presets by heading are not applied over them.
+bool FollowTypedHeading(Shell& shell);

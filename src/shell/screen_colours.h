@@ -12,6 +12,7 @@ inline constexpr unsigned char kFrameAttr = 0x1F;          // the screens' outer
 inline constexpr unsigned char kMenuHeaderAttr = 0x1B;     // the main menu's (empty) frame header
 inline constexpr unsigned char kFieldAttr = 0x70;          // edit fields: black on light grey
 inline constexpr unsigned char kMessageAttr = 0x1A;        // validation messages, a file that cannot be written
+inline constexpr unsigned char kWarningAttr = 0x1C;        // the weather box's warnings: light red on blue
 inline constexpr unsigned char kResultHeadingAttr = 0x19;  // the headings of result blocks
 inline constexpr unsigned char kNoteAttr = 0x1B;           // the flap note under the landing results
 inline constexpr unsigned char kTitleAttr = 0x1E;          // the menu title and the key lines

@@ -12,6 +12,7 @@
 #include "platform/screen/key_command.h"
 #include "shell/screen_colours.h"
 #include "tables/table_compute.h"
+#include "tables/airfield_sheet_file.h"
 #include "tables/table_file.h"
 #include "shell/table_progress.h"
 
@@ -38,13 +39,21 @@ void ShowFileProblem(TextUi& ui, const FileIoError& error) {
 
 enum class NameAsked { kFirst, kAgain };
 
+// What the name is asked for: the heading of the name screen.
+struct NameQuestion {
+  NameAsked asked = NameAsked::kFirst;
+  const char* headingUtf8 = "РАСЧЕТ ТАБЛИЦЫ ВЗЛЕТНО-ПОСАДОЧНЫХ ХАРАКТЕРИСТИК";
+};
+constexpr const char* kSheetHeading = "ЛИСТ МАКСИМАЛЬНЫХ ВЗЛЕТНЫХ МАСС";
+
 // The name screen. Asked first, the name is the text the editor returns,
 // however the field was left. Asked again after a name that cannot be
 // written, the refused name is offered for correction and Esc gives up
 // (false): nobody is held in a dialogue that no name can end.
-bool AskFileName(TextUi& ui, NameAsked asked, std::string& fileName) {
+bool AskFileName(TextUi& ui, const NameQuestion& question, std::string& fileName) {
+  const NameAsked asked = question.asked;
   ClearDialogueScreen(ui);
-  WriteCentred(ui, Cp("РАСЧЕТ ТАБЛИЦЫ ВЗЛЕТНО-ПОСАДОЧНЫХ ХАРАКТЕРИСТИК"), 1, kPromptAttr);
+  WriteCentred(ui, Cp(question.headingUtf8), 1, kPromptAttr);
   MoveCursor(ui, 3, 1);
   Line(ui, "   Рассчитанная таблица будет выводиться в текстовый файл,который");
   Line(ui, " затем Вы можете распечатать любым известным Вам способом.");
@@ -63,15 +72,15 @@ bool AskFileName(TextUi& ui, NameAsked asked, std::string& fileName) {
 // The name until one can be written; false when the user gave up. The
 // name is looked at before anything is computed; the file itself is
 // written only when complete.
-bool AskWritableFileName(TextUi& ui, NameAsked asked, std::string& fileName) {
+bool AskWritableFileName(TextUi& ui, NameQuestion question, std::string& fileName) {
   for (;;) {
-    if (!AskFileName(ui, asked, fileName)) return false;
+    if (!AskFileName(ui, question, fileName)) return false;
     try {
       CheckFileCanBeReplaced(TableFilePath(fileName));
       return true;
     } catch (const FileIoError& error) {
       ShowFileProblem(ui, error);
-      asked = NameAsked::kAgain;
+      question.asked = NameAsked::kAgain;
     }
   }
 }
@@ -80,7 +89,7 @@ bool AskWritableFileName(TextUi& ui, NameAsked asked, std::string& fileName) {
 // up looking for a name that can be written.
 bool AskFileAndTitle(TextUi& ui, TableRequest& request) {
   request.fileName = kDefaultTableFileName;
-  if (!AskWritableFileName(ui, NameAsked::kFirst, request.fileName)) return false;
+  if (!AskWritableFileName(ui, {.asked = NameAsked::kFirst}, request.fileName)) return false;
   MoveCursor(ui, 7, 1);
   Line(ui, "   Введите  обозначение таблицы ( будет указано в заголовке):");
   request.tableTitle.clear();
@@ -330,7 +339,7 @@ std::optional<TableRequest> RunCharacteristicsTable(TextUi& ui, const HeldCondit
       break;
     } catch (const FileIoError& error) {
       ShowFileProblem(ui, error);
-      if (!AskWritableFileName(ui, NameAsked::kAgain, request.fileName)) {
+      if (!AskWritableFileName(ui, {.asked = NameAsked::kAgain}, request.fileName)) {
         ShowCursor(ui);
         return std::nullopt;
       }
@@ -339,4 +348,108 @@ std::optional<TableRequest> RunCharacteristicsTable(TextUi& ui, const HeldCondit
   WaitAnyKey(ui);
   ShowCursor(ui);
   return request;
+}
+
+namespace {
+
+constexpr const char* kDefaultSheetFileName = "mtow86";
+
+// Whether the speeds of every cell go on a page of their own: 2; anything
+// else keeps them beside the rows.
+bool AskSpeedsPage(TextUi& ui) {
+  MoveCursor(ui, 8, 1);
+  Line(ui, "   Скорости V1, VR, V2 на листе:");
+  Line(ui, "     1 - у каждой строки, при ветре 0 (Enter)");
+  Line(ui, "     2 - для каждой клетки, отдельной страницей");
+  return ReadKeyPress(ui) == '2';
+}
+
+// The progress line; false once Esc has been pressed (the keys before it
+// are dropped: the computation takes no other).
+bool ShowSheetProgress(TextUi& ui, std::size_t done, std::size_t total) {
+  while (KeyPressed(ui))
+    if (ReadKeyPress(ui) == kKeyEsc) return false;
+  const std::size_t percent = total == 0 ? 100 : done * 100 / total;
+  if (done > 0 && percent == (done - 1) * 100 / total) return true;  // redrawn once a percent
+  MoveCursor(ui, 12, 10);
+  WriteText(ui, Cp("Выполнено "));
+  WriteNumber(ui, static_cast<double>(percent), 3, 0);
+  WriteText(ui, Cp(" %   (Esc - прервать без записи)"));
+  UpdateScreen(ui);
+  return true;
+}
+
+void ShowSheetStopped(TextUi& ui) {
+  ClearDialogueScreen(ui);
+  WriteCentred(ui, Cp("РАСЧЕТ ЛИСТА ПРЕРВАН, ФАЙЛ НЕ ЗАПИСАН"), 3, kPromptAttr);
+  WriteCentred(ui, Cp("Нажмите любую клавишу"), 5, kPromptAttr);
+  WaitAnyKey(ui);
+}
+
+}  // namespace
+
+TableOrSheet AskTableOrSheet(TextUi& ui, const SheetOfferNames& offer) {
+  ClearDialogueScreen(ui);
+  WriteCentred(ui, Cp("ТАБЛИЦА ИЛИ ЛИСТ МАКСИМАЛЬНЫХ ВЗЛЕТНЫХ МАСС"), 1, kPromptAttr);
+  MoveCursor(ui, 3, 1);
+  Line(ui, "   1 - таблица взлетно-посадочных характеристик (Enter)");
+  WriteLine(ui, Cp("   2 - лист максимальных масс ВПП ") + offer.runway);
+  WriteText(ui, Cp("   3 - листы всех ВПП аэродрома ("));
+  WriteNumber(ui, static_cast<double>(offer.airfieldRunways), 0, 0);
+  WriteLine(ui, Cp(")"));
+  Line(ui, "   Esc - выход");
+  for (;;) {
+    switch (ReadKeyPress(ui)) {
+      case '1':
+      case kKeyEnter: return TableOrSheet::kTable;
+      case '2': return TableOrSheet::kRunwaySheet;
+      case '3': return TableOrSheet::kAirfieldSheet;
+      case kKeyEsc: return TableOrSheet::kNone;
+      default: break;
+    }
+  }
+}
+
+void RunAirfieldSheet(TextUi& ui, const SheetDialogueInput& input) {
+  ui.textAttr = kPromptAttr;
+  std::string fileName = kDefaultSheetFileName;
+  if (input.runways.empty() || !AskWritableFileName(ui, {.asked = NameAsked::kFirst, .headingUtf8 = kSheetHeading}, fileName)) {
+    ShowCursor(ui);
+    return;
+  }
+  SheetRequest request;
+  request.temperatures = DefaultSheetTemperatures(input.runways.front().conditions);
+  request.speedsPage = AskSpeedsPage(ui);
+  request.dataFileName = input.dataFileName;
+  request.dataFileDate = input.dataFileDate;
+  request.madeOn = input.madeOn;
+
+  ClearDialogueScreen(ui);
+  HideCursor(ui);
+  WriteCentred(ui, Cp("ИДЕТ РАСЧЕТ ЛИСТА МАКСИМАЛЬНЫХ ВЗЛЕТНЫХ МАСС"), 10, kPromptAttr);
+  const SheetRun run = ComputeAirfieldSheets(request, input.runways, input.data, input.calculations,
+                                             [&ui](std::size_t done, std::size_t total) {
+                                               return ShowSheetProgress(ui, done, total);
+                                             });
+  if (run.stopped) {
+    ShowSheetStopped(ui);
+    ShowCursor(ui);
+    return;
+  }
+  const std::vector<std::string> lines = AirfieldSheetLines(request, run.sheets);
+  for (;;) {
+    ShowTableEnd(ui, fileName);
+    try {
+      WriteAirfieldSheetFile(TableFilePath(fileName), lines);
+      break;
+    } catch (const FileIoError& error) {
+      ShowFileProblem(ui, error);
+      if (!AskWritableFileName(ui, {.asked = NameAsked::kAgain, .headingUtf8 = kSheetHeading}, fileName)) {
+        ShowCursor(ui);
+        return;
+      }
+    }
+  }
+  WaitAnyKey(ui);
+  ShowCursor(ui);
 }

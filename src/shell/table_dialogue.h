@@ -5,12 +5,14 @@
 // the file. The other conditions are the held ones; the cells vary a copy,
 // so the held conditions are as entered afterwards.
 #include <string>
+#include <vector>
 
 #include "nomogram/nomogram_file.h"
 #include <optional>
 
 #include "nomogram/protocol.h"
 #include "platform/screen/text_ui.h"
+#include "tables/airfield_sheet.h"
 #include "tables/table_request.h"
 #include "chains/calculations.h"
 #include "chains/held_conditions.h"
@@ -34,3 +36,29 @@ enum class AfterValues { kRepeat, kStop, kContinue };
 // The question after a parameter's values: Esc repeats the parameter, End
 // stops the table, any other key goes on.
 AfterValues AskAfterValues(TextUi& ui);
+
+// With a runway chosen from the list (F2), Tab offers the maximum takeoff
+// mass sheet beside the table: of that runway or of every runway of its
+// airfield. The answer to the question; kNone for Esc.
+enum class TableOrSheet { kTable, kRunwaySheet, kAirfieldSheet, kNone };
+struct SheetOfferNames {
+  std::string runway;    // CP866, "ZZZZ 06R"
+  std::size_t airfieldRunways = 1;
+};
+TableOrSheet AskTableOrSheet(TextUi& ui, const SheetOfferNames& offer);
+
+// What a sheet is made from: its runways (their values in the conditions),
+// the data file as the sheet names it, and the calculations.
+struct SheetDialogueInput {
+  std::vector<SheetRunway> runways;
+  const NomogramSource& data;
+  const Calculations& calculations;
+  std::string dataFileName;  // CP866, as printed
+  std::string dataFileDate;
+  std::string madeOn;
+};
+
+// The sheet's dialogue: the file name, the speeds' place, the computation
+// with a progress line (Esc stops it: nothing written), the file written
+// through a temporary renamed over the name.
+void RunAirfieldSheet(TextUi& ui, const SheetDialogueInput& input);

@@ -9,6 +9,7 @@
 #include "shell/condition_fields.h"
 #include "shell/field_ask.h"
 #include "shell/runway_pick.h"
+#include "shell/source_key_line.h"
 #include "shell/runway_state_pick.h"
 #include "shell/screen_colours.h"
 #include "shell/screen_message.h"
@@ -61,13 +62,14 @@ TakeoffInputEnd RunTakeoffInput(Shell& shell) {
   ClearScreen(ui);
   DrawFramedBox(ui, 1, 1, 80, 25, kFrameAttr, kFrameAttr, Cp(" Взлетные характеристики Ил-86 "));
   DrawChosenRunway(shell);
+  DrawSourceKeyLine(ui, screen.sourceKeys);
 
   // Esc in the first field goes back to the menu, in any later one starts
   // over; so does a fill by F2 or F3 in any field.
   if (byDirection) {
     if (const FieldAnswer heading = AskCondition(screen, F::kRunwayHeading, 2); !Accepted(heading))
       return FirstFieldEnd(heading);
-    if (!HeadingIsChosenRunways(shell)) ApplyRunwayPresets(c);
+    if (!FollowTypedHeading(shell)) ApplyRunwayPresets(c);
   }
   if (const FieldAnswer length = AskCondition(screen, F::kRunwayLength, 3); !Accepted(length))
     return byDirection ? kStartOver : FirstFieldEnd(length);

@@ -1,6 +1,7 @@
 #include "shell/weather_entry.h"
 
 #include <cmath>
+#include <ctime>
 
 #include "chains/runway_rules.h"
 #include "platform/screen/line_editor.h"
@@ -8,6 +9,8 @@
 #include "platform/text/fixed_format.h"
 #include "shell/screen_colours.h"
 #include "shell/text_box.h"
+#include "sources/latest_report.h"
+#include "sources/report_check.h"
 #include "weather/runway_wind.h"
 
 namespace {
@@ -21,13 +24,7 @@ constexpr int kFooterRow = kBoxBottom - 1;
 constexpr std::size_t kGroupWidth = 14;
 
 // A number as shown: with the decimals it needs, up to two.
-std::string Number(double value) {
-  for (int decimals = 0; decimals < 2; ++decimals) {
-    std::string text = Fixed(value, 0, decimals);
-    if (std::fabs(std::strtod(text.c_str(), nullptr) - value) < 1e-9) return text;
-  }
-  return Fixed(value, 0, 2);
-}
+std::string Number(double value) { return NeededDecimalsText(value); }
 
 // The value offered, and the decoded one beside it when rounding changed it.
 std::string Offered(double offered, double decoded) {
@@ -54,8 +51,14 @@ std::string WindText(const ReportWind& w, const FilledConditions& f, const Runwa
   } else {
     text = Cp("ветер ") + Number(*w.directionTrue) + Cp(" град. ист.");
   }
-  if (f.windSpeed) text += ", " + Offered(*f.windSpeed, w.speed) + Cp(" м/с");
-  if (w.gust) text += Cp(", порывы ") + Number(*w.gust);
+  // Speeds to a tenth (a knot is 0.51 m/s), the mean and the gust alike.
+  auto speed = [](double value) { return Number(RoundToDecimals(value, 1)); };
+  if (f.windSpeed) {
+    text += ", " + Number(*f.windSpeed);
+    if (std::fabs(*f.windSpeed - w.speed) > 1e-9) text += " (" + speed(w.speed) + ")";
+    text += Cp(" м/с");
+  }
+  if (w.gust) text += Cp(", порывы ") + speed(*w.gust);
   return text;
 }
 
@@ -67,7 +70,7 @@ std::string PressureText(const ReportPressure& p, const FilledConditions& f) {
 }
 
 std::string RunwayStateText(const ReportRunwayState& s, const FilledConditions& f) {
-  std::string text = Cp("ВПП ") + s.runway + ": ";
+  std::string text = s.allRunways ? Cp("все ВПП: ") : Cp("ВПП ") + s.runway + ": ";
   text += f.runwayState ? RunwayStateName(static_cast<RunwayState>(*f.runwayState)) : Cp("состояние вводит экипаж");
   if (f.precipitationDepth) text += Cp(", слой ") + Number(*f.precipitationDepth) + Cp(" мм");
   if (f.frictionCoefficient)
@@ -92,31 +95,54 @@ void DrawBox(Shell& shell) {
 }
 
 // Each line cut to the box, a value's rest under its start (beside the group).
-std::vector<std::string> BoxLines(const std::vector<std::string>& lines) {
-  std::vector<std::string> cut;
+std::vector<ReportBoxLine> BoxLines(const std::vector<ReportBoxLine>& lines) {
+  std::vector<ReportBoxLine> cut;
   const std::string indent(kGroupWidth + 1, ' ');
-  for (const std::string& line : lines) {
-    const std::vector<std::string> pieces = WrappedLines(line, kEditorWidth);
-    cut.push_back(pieces.front());
+  for (const ReportBoxLine& line : lines) {
+    const std::vector<std::string> pieces = WrappedLines(line.text, kEditorWidth);
+    cut.push_back({pieces.front(), line.warning});
     for (std::size_t i = 1; i < pieces.size(); ++i)
-      for (const std::string& rest : WrappedLines(indent + pieces[i], kEditorWidth)) cut.push_back(rest);
+      for (const std::string& rest : WrappedLines(indent + pieces[i], kEditorWidth))
+        cut.push_back({rest, line.warning});
   }
   return cut;
 }
 
-void DrawResults(TextUi& ui, const std::vector<std::string>& unwrapped) {
-  const std::vector<std::string> lines = BoxLines(unwrapped);
+void DrawResults(TextUi& ui, const std::vector<ReportBoxLine>& unwrapped, bool refused) {
+  const std::vector<ReportBoxLine> lines = BoxLines(unwrapped);
   const int rows = kFooterRow - 1 - kFirstResultRow + 1;
   for (int i = 0; i < rows; ++i) {
-    std::string line;
+    ReportBoxLine line;
     if (i < static_cast<int>(lines.size())) line = lines[i];
     if (i == rows - 1 && static_cast<int>(lines.size()) > rows)
-      line = Cp("... и еще строк: ") + std::to_string(lines.size() - rows + 1);
-    line.resize(kEditorWidth, ' ');
-    WriteAt(ui, line, kFirstResultRow + i, kTextColumn, kPromptAttr);
+      line = {Cp("... и еще строк: ") + std::to_string(lines.size() - rows + 1), false};
+    line.text.resize(kEditorWidth, ' ');
+    WriteAt(ui, line.text, kFirstResultRow + i, kTextColumn, line.warning ? kWarningAttr : kPromptAttr);
   }
-  WriteAt(ui, Cp("Enter - принять, Esc - отказаться, другая клавиша - править сводку"), kFooterRow, kTextColumn,
-          kTitleAttr);
+  std::string footer = refused ? Cp("Сводка не взята. Esc - отказаться, другая клавиша - править сводку")
+                               : Cp("Enter - принять, Esc - отказаться, другая клавиша - править сводку");
+  footer.resize(kEditorWidth, ' ');
+  WriteAt(ui, footer, kFooterRow, kTextColumn, kTitleAttr);
+}
+
+// The newest report of the chosen runway's airfield in the reports file
+// beside the runway list; nullopt without a runway, a list or a report.
+std::optional<LatestReport> LatestOfChosenAirfield(const Shell& shell) {
+  if (!shell.chosenRunway || !shell.setup.runwayList) return std::nullopt;
+  const RunwayList* list = std::get_if<RunwayList>(&*shell.setup.runwayList);
+  if (list == nullptr) return std::nullopt;
+  return LatestReportInFile(ReportsFileBeside(list->file), {.icao = shell.chosenRunway->icao, .now = std::time(nullptr)});
+}
+
+// "сводка 40 мин назад" under the line while it holds the file's report;
+// in the warning colour when older than an hour.
+void DrawReportAge(TextUi& ui, const std::optional<LatestReport>& latest, const std::string& text) {
+  std::string line;
+  const bool shown = latest && latest->line == text;
+  if (shown) line = Cp("сводка ") + std::to_string(latest->ageMinutes) + Cp(" мин назад (") + kReportsFileName + ")";
+  line.resize(kEditorWidth, ' ');
+  const bool stale = shown && latest->ageMinutes > kStaleReportMinutes;
+  WriteAt(ui, line, kEditorRow + 1, kTextColumn, stale ? kWarningAttr : kPromptAttr);
 }
 
 bool IsEditingKey(KeyCode key) {
@@ -126,27 +152,54 @@ bool IsEditingKey(KeyCode key) {
 
 }  // namespace
 
-std::vector<std::string> DecodedReportLines(const DecodedReport& report, const FilledConditions& filled,
-                                            const Runway* runway, bool windAsComponents) {
-  std::vector<std::string> lines;
+namespace {
+
+std::vector<ReportBoxLine> ValueLines(const ReportBoxInput& in) {
+  const DecodedReport& report = in.report;
+  const FilledConditions& filled = in.filled;
+  std::vector<ReportBoxLine> lines;
+  auto add = [&](const std::string& group, const std::string& text) { lines.push_back({Row(group, text)}); };
+  if (!in.runway && !report.station.empty()) add(report.station, Cp("сводка аэродрома ") + report.station);
   if (report.wind) {
-    lines.push_back(Row(report.wind->group, WindText(*report.wind, filled, runway)));
-    if (windAsComponents && filled.headWind && filled.crossWind)
-      lines.push_back(Row(report.wind->group, Cp("по ВПП: встречный ") + Number(*filled.headWind) +
-                                                  Cp(", боковой ") + Number(*filled.crossWind) + Cp(" м/с")));
+    add(report.wind->group, WindText(*report.wind, filled, in.runway));
+    if (in.windAsComponents && filled.headWind && filled.crossWind) {
+      const std::optional<WindComponents>& exact = filled.exactComponents;
+      add(report.wind->group, Cp("по ВПП: встречный ") +
+                                  (exact ? Offered(*filled.headWind, exact->headWind) : Number(*filled.headWind)) +
+                                  Cp(", боковой ") +
+                                  (exact ? Offered(*filled.crossWind, exact->crossWind) : Number(*filled.crossWind)) +
+                                  Cp(" м/с"));
+    }
   }
   if (report.temperature)
-    lines.push_back(Row(report.temperature->group,
-                        Cp("температура ") + Offered(*filled.airTemperature, report.temperature->celsius) +
-                            Cp(" град.С")));
-  if (report.pressure) lines.push_back(Row(report.pressure->group, PressureText(*report.pressure, filled)));
-  if (report.runwayState) lines.push_back(Row(report.runwayState->group, RunwayStateText(*report.runwayState, filled)));
-  if (lines.empty()) lines.push_back(Cp("Значений для расчета в сводке нет"));
-  if (!report.notes.empty() || !filled.notes.empty()) {
-    lines.push_back(Cp("Не взято:"));
+    add(report.temperature->group,
+        Cp("температура ") + Offered(*filled.airTemperature, report.temperature->celsius) + Cp(" град.С"));
+  if (report.pressure) add(report.pressure->group, PressureText(*report.pressure, filled));
+  if (report.runwayState) add(report.runwayState->group, RunwayStateText(*report.runwayState, filled));
+  return lines;
+}
+
+}  // namespace
+
+std::vector<ReportBoxLine> DecodedReportLines(const ReportBoxInput& in) {
+  const DecodedReport& report = in.report;
+  std::vector<ReportBoxLine> lines;
+  if (const std::optional<ReportRefusal> refusal = ReportRefusalOf(report, in.runway))
+    lines.push_back({Cp(ReportRefusalTextUtf8(*refusal)), true});
+  for (ReportBoxLine& line : ValueLines(in)) lines.push_back(std::move(line));
+  for (const ReportAbsence& absent : report.absences)
+    lines.push_back({Row(absent.group, Cp(ReportConditionNameUtf8(absent.condition)) + ": " +
+                                           Cp(AbsenceReasonUtf8(absent.kind)) + Cp(", введите сами")),
+                     true});
+  for (const ReportWarning& warning : ReportWarningsOf({report, in.filled, in.runway, in.held}))
+    lines.push_back({Row(report.wind ? report.wind->group : "", Cp(ReportWarningTextUtf8(warning))), true});
+  if (lines.empty()) lines.push_back({Cp("Значений для расчета в сводке нет")});
+  if (!report.notes.empty() || !in.filled.notes.empty()) {
+    lines.push_back({Cp("Не взято:")});
     for (const ReportNote& note : report.notes)
-      lines.push_back(Row(note.group, Cp(ReportNoteReasonUtf8(note.kind))));
-    for (const FillNote& note : filled.notes) lines.push_back(Row(note.group, Cp(FillNoteReasonUtf8(note.kind))));
+      lines.push_back({Row(note.group, Cp(ReportNoteReasonUtf8(note.kind)))});
+    for (const FillNote& note : in.filled.notes)
+      lines.push_back({Row(note.group, Cp(FillNoteReasonUtf8(note.kind)))});
   }
   return lines;
 }
@@ -157,10 +210,13 @@ bool RunWeatherEntry(Shell& shell) {
   const Runway* runway = shell.chosenRunway ? &*shell.chosenRunway : nullptr;
   const SavedWindow saved = SaveWindow(ui, kBoxLeft, kBoxTop, kBoxRight, kBoxBottom);
   std::string text = shell.weatherReport;
+  const std::optional<LatestReport> latest = LatestOfChosenAirfield(shell);
+  if (latest) text = latest->line;  // the newest of the airfield; the crew may still edit or replace it
   bool goOn = false;  // back from the box: what is typed adds to the text
   bool taken = false;
   for (bool done = false; !done;) {
     DrawBox(shell);
+    DrawReportAge(ui, latest, text);
     const FieldOutcome typed = EditLongText(ui,
                                             {.row = kEditorRow, .column = kTextColumn, .width = kEditorWidth,
                                              .maxLength = static_cast<int>(kWeatherReportMaxLength), .goOn = goOn,
@@ -169,10 +225,15 @@ bool RunWeatherEntry(Shell& shell) {
     if (typed.end != FieldEnd::kAccepted || text.find_first_not_of(' ') == std::string::npos) break;
     const DecodedReport report = DecodeWeatherReport(text, ReportContextOf(runway));
     const FilledConditions filled = ConditionsFromReport(report, runway);
-    DrawResults(ui, DecodedReportLines(report, filled, runway, components));
+    const bool refused = ReportRefusalOf(report, runway).has_value();
+    DrawResults(ui, DecodedReportLines({report, filled, runway, shell.held, components}), refused);
     HideCursor(ui);
     for (;;) {
       const KeyCode key = ReadKeyPress(ui);
+      if (key == kKeyEnter && refused) {
+        Beep(ui);
+        continue;
+      }
       if (key == kKeyEnter) {
         ApplyFilledConditions(filled, components, shell.held);
         shell.weatherReport = text;

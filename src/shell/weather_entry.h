@@ -16,6 +16,21 @@
 // True when the report's values were taken.
 bool RunWeatherEntry(Shell& shell);
 
-// The box's lines (CP866) for a decoded report and what it fills.
-std::vector<std::string> DecodedReportLines(const DecodedReport& report, const FilledConditions& filled,
-                                            const Runway* runway, bool windAsComponents);
+// A line of the box (CP866); a warning is drawn in the warning colour.
+struct ReportBoxLine {
+  std::string text;
+  bool warning = false;
+};
+
+// What the box shows of a decoded report: why it is refused (nothing is
+// taken then), the values and what the fields will offer, what the report
+// does not say, the warnings, the groups left out.
+struct ReportBoxInput {
+  const DecodedReport& report;
+  const FilledConditions& filled;
+  const Runway* runway;  // nullptr: none chosen
+  const HeldConditions& held;
+  bool windAsComponents;
+};
+
+std::vector<ReportBoxLine> DecodedReportLines(const ReportBoxInput& input);

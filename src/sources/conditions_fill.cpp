@@ -89,9 +89,19 @@ double ValueInField(ConditionField field, double value) {
   const int decimals = entry.shown.decimals;
   switch (entry.fill) {
     case FillRounding::kHalfEven: return RoundToDecimals(value, decimals);
+    // The tolerance keeps a value that is already the field's (0.3 read as
+    // 0.29999...) where it is.
     case FillRounding::kDown: {
       const double scale = ScaleOf(decimals);
-      return std::floor(value * scale + 1e-9) / scale;
+      return std::floor(value * scale + 1e-9) / scale + 0.0;
+    }
+    case FillRounding::kUp: {
+      const double scale = ScaleOf(decimals);
+      return std::ceil(value * scale - 1e-9) / scale + 0.0;
+    }
+    case FillRounding::kAwayFromZero: {
+      const double scale = ScaleOf(decimals);
+      return std::copysign(std::ceil(std::fabs(value) * scale - 1e-9) / scale, value) + 0.0;
     }
     case FillRounding::kExact:
     case FillRounding::kNotFilled: break;
@@ -110,9 +120,9 @@ void ForEachFilledValue(const FilledConditions& filled,
     if (const std::optional<double> value = FilledValueOf(filled, entry.field)) visit(entry, *value);
 }
 
-FilledConditions CombinedFill(const FilledConditions& fromRunway, const FilledConditions& fromReport) {
-  FilledConditions combined = fromReport;
-  for (const FilledMember& member : kFilledMembers) member.take(combined, fromRunway);
+FilledConditions CombinedFill(const FillSources& sources) {
+  FilledConditions combined = sources.fromReport;
+  for (const FilledMember& member : kFilledMembers) member.take(combined, sources.fromRunway);
   return combined;
 }
 
@@ -133,7 +143,9 @@ FilledConditions ConditionsFromRunway(const Runway& runway) {
 
 ReportContext ReportContextOf(const Runway* runway) {
   if (runway == nullptr) return {};
-  return {runway->designator, runway->elevation};
+  return {.runwayDesignator = runway->designator,
+          .otherEndDesignator = ReciprocalDesignator(runway->designator),
+          .elevation = runway->elevation};
 }
 
 namespace {
@@ -165,7 +177,9 @@ void FillWind(const ReportWind& wind, const Runway* runway, FilledConditions& fi
   filled.windDirection = direction;
   // As perfcalc derives them from the direction and speed its fields hold,
   // then to the whole metres per second perfcalc_wc's fields take.
-  const WindComponents components = ResolveWind(heading, direction, speed);
+  const WindComponents components =
+      ResolveWind({.runwayHeading = heading, .windDirection = direction, .windSpeed = speed});
+  filled.exactComponents = components;
   filled.headWind = ValueInField(F::kHeadWind, components.headWind);
   filled.crossWind = ValueInField(F::kCrossWind, components.crossWind);
 }
@@ -204,7 +218,8 @@ void ApplyFilledConditions(const FilledConditions& f, bool windAsComponents, Hel
     held.pressureAltitude = DeriveConditions(held, TakeoffOrLanding::kTakeoff, held.precipitationDepth).pressureAltitude;
   if (!windAsComponents && (f.windDirection || f.runwayHeading)) {
     // As perfcalc's screen derives them once the wind fields are accepted.
-    const WindComponents wind = ResolveWind(held.runwayHeading, held.windDirection, held.windSpeed);
+    const WindComponents wind = ResolveWind({.runwayHeading = held.runwayHeading,
+                                             .windDirection = held.windDirection, .windSpeed = held.windSpeed});
     held.headWind = wind.headWind;
     held.crossWind = wind.crossWind;
   } else {

@@ -11,6 +11,7 @@
 
 #include "chains/field_catalogue.h"
 #include "chains/held_conditions.h"
+#include "chains/wind_components.h"
 #include "runways/runway_list.h"
 #include "weather/weather_report.h"
 
@@ -41,6 +42,9 @@ struct FilledConditions {
   // The components as perfcalc_wc's fields take them, from the direction
   // and speed above on the runway's heading; absent without a runway.
   std::optional<double> headWind, crossWind;  // m/s
+  // The components before the fields' rounding (perfcalc's, from the
+  // direction and speed filled); absent where the two above are.
+  std::optional<WindComponents> exactComponents;
   std::optional<double> airTemperature;       // degrees C
   std::optional<double> airfieldPressure;     // mm Hg
   std::optional<int> runwayState;             // 1..7
@@ -74,7 +78,11 @@ void ForEachFilledValue(const FilledConditions& filled,
 
 // The runway's values and the report's together (they fill different
 // fields), with the report's notes.
-FilledConditions CombinedFill(const FilledConditions& fromRunway, const FilledConditions& fromReport);
+struct FillSources {
+  const FilledConditions& fromRunway;
+  const FilledConditions& fromReport;
+};
+FilledConditions CombinedFill(const FillSources& sources);
 
 // Puts every value present into the held conditions; the pressure altitude
 // follows the pressure. windAsComponents: perfcalc_wc, whose wind is the

@@ -97,12 +97,18 @@ std::optional<ReportPressure> ReadQfe(const ReportGroup& group) {
   if (!g.Word("QFE")) return std::nullopt;
   const std::optional<int> mmHg = g.Digits(3);
   if (!mmHg) return std::nullopt;
-  if (g.Word("/") && !g.Digits(4) && !g.Digits(3)) return std::nullopt;
+  std::optional<int> hpa;
+  if (g.Word("/")) {
+    hpa = g.Digits(4);
+    if (!hpa) hpa = g.Digits(3);
+    if (!hpa) return std::nullopt;
+  }
   if (!g.AtEnd()) return std::nullopt;
   ReportPressure p;
   p.group = group.text;
   p.source = PressureSource::kQfeRemark;
   p.mmHg = *mmHg;
+  if (hpa) p.qfeHpa = *hpa;
   return p;
 }
 
@@ -110,6 +116,11 @@ std::optional<ReportPressure> ReadQfe(const ReportGroup& group) {
 bool IsWindNotReported(std::string_view group) {
   GroupCursor g{group};
   return g.Word("/////") && g.OneOf({"KT", "MPS", "KMH"}) && g.AtEnd();
+}
+
+// Q//// or A////: the pressure not measured.
+bool IsPressureNotReported(std::string_view group) {
+  return group.size() == 5 && (group[0] == 'Q' || group[0] == 'A') && AllSlashes(group.substr(1));
 }
 
 bool IsTrendStart(std::string_view group) { return group == "NOSIG" || group == "BECMG" || group == "TEMPO"; }
@@ -234,8 +245,10 @@ std::size_t RunwayStateGroup(ReportDecoding& d, std::size_t at) {
     case RunwayGroupForm::kRunwayState: KeepRunwayGroup(d, runway, group); return 1;
     case RunwayGroupForm::kAirfieldClosed:
       d.report.airfieldClosed = true;
+      if (d.report.closedGroup.empty()) d.report.closedGroup = group.text;
       Note(d, group.text, ReportNoteKind::kAirfieldClosed);
       return 1;
+    case RunwayGroupForm::kRunwayClosed: KeepRunwayGroup(d, runway, group); return 1;
     case RunwayGroupForm::kCannotDecode: Note(d, group.text, ReportNoteKind::kCannotDecode); return 1;
     case RunwayGroupForm::kNotRunwayState: return 0;
   }
@@ -277,7 +290,7 @@ std::size_t WholeAndPartMiles(ReportDecoding& d, std::size_t at) {
 
 std::size_t NotReported(ReportDecoding& d, std::size_t at) {
   const std::string& g = d.groups[at].upper;
-  if (!AllSlashes(g) && !IsWindNotReported(g)) return 0;
+  if (!AllSlashes(g) && !IsWindNotReported(g) && !IsPressureNotReported(g)) return 0;
   Note(d, d.groups[at].text, ReportNoteKind::kNotReported);
   return 1;
 }

@@ -38,6 +38,9 @@ constexpr NoteReason kReasons[] = {
     {ReportNoteKind::kFrictionNotReported, "коэффициент сцепления не сообщен", "friction not reported"},
     {ReportNoteKind::kRepetition, "повтор предыдущей сводки", "repetition of the previous report"},
     {ReportNoteKind::kAirfieldClosed, "аэродром закрыт из-за снега", "airfield closed by snow"},
+    {ReportNoteKind::kRunwayClosed, "ВПП закрыта из-за снега", "runway closed by snow"},
+    {ReportNoteKind::kRunwayStateToCrew, "состояния этой ВПП в сводке нет: вводит экипаж",
+     "no runway-state group for this runway: left to the crew"},
 };
 
 const NoteReason& ReasonOf(ReportNoteKind kind) {
@@ -50,3 +53,39 @@ const NoteReason& ReasonOf(ReportNoteKind kind) {
 
 const char* ReportNoteReasonUtf8(ReportNoteKind kind) { return ReasonOf(kind).russian; }
 const char* ReportNoteReasonEnglish(ReportNoteKind kind) { return ReasonOf(kind).english; }
+
+const char* ReportConditionNameUtf8(ReportCondition condition) {
+  switch (condition) {
+    case ReportCondition::kWind: return "ветер";
+    case ReportCondition::kTemperature: return "температура";
+    case ReportCondition::kPressure: return "давление";
+  }
+  return "";
+}
+
+const char* ReportConditionNameEnglish(ReportCondition condition) {
+  switch (condition) {
+    case ReportCondition::kWind: return "wind";
+    case ReportCondition::kTemperature: return "temperature";
+    case ReportCondition::kPressure: return "pressure";
+  }
+  return "";
+}
+
+const char* AbsenceReasonUtf8(AbsenceKind kind) {
+  switch (kind) {
+    case AbsenceKind::kNotInReport: return "нет в сводке";
+    case AbsenceKind::kNotObserved: return "не наблюдалось";
+    case AbsenceKind::kNotUsable: return "не пересчитать без высоты аэродрома";
+  }
+  return "";
+}
+
+const char* AbsenceReasonEnglish(AbsenceKind kind) {
+  switch (kind) {
+    case AbsenceKind::kNotInReport: return "not in the report";
+    case AbsenceKind::kNotObserved: return "not observed";
+    case AbsenceKind::kNotUsable: return "not usable without the airfield elevation";
+  }
+  return "";
+}

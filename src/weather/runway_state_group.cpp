@@ -70,12 +70,12 @@ bool IsStateFigures(std::string_view figures) {
   return true;
 }
 
-ParsedRunwayGroup CannotDecode() { return {RunwayGroupForm::kCannotDecode, {}, false}; }
+ParsedRunwayGroup CannotDecode() { return {RunwayGroupForm::kCannotDecode, {}, false, {}}; }
 
 ParsedRunwayGroup FromFigures(std::string_view group, const std::string& runway, std::string_view figures,
                               bool twoDigitForm) {
   if (runway.empty()) return CannotDecode();
-  ParsedRunwayGroup parsed{RunwayGroupForm::kRunwayState, {}, twoDigitForm};
+  ParsedRunwayGroup parsed{RunwayGroupForm::kRunwayState, {}, twoDigitForm, std::string(figures)};
   ReportRunwayState& s = parsed.state;
   s.group = std::string(group);
   s.runway = runway;
@@ -94,7 +94,7 @@ ParsedRunwayGroup FromFigures(std::string_view group, const std::string& runway,
 }  // namespace
 
 ParsedRunwayGroup ParseRunwayStateGroup(std::string_view group) {
-  if (group == "SNOCLO" || group == "R/SNOCLO") return {RunwayGroupForm::kAirfieldClosed, {}, false};
+  if (group == "SNOCLO" || group == "R/SNOCLO") return {RunwayGroupForm::kAirfieldClosed, {}, false, {}};
 
   // The older form: eight figures, the first two the designator.
   if (group.size() == 8 && IsDigits(group.substr(0, 2)) && IsStateFigures(group.substr(2))) {
@@ -109,7 +109,16 @@ ParsedRunwayGroup ParseRunwayStateGroup(std::string_view group) {
   const std::optional<char> side = g.CharOf("LCR");
   if (!g.Word("/")) return {};
   const std::string_view figures = g.rest;
-  if (figures == "SNOCLO") return {RunwayGroupForm::kAirfieldClosed, {}, false};
+  if (figures == "SNOCLO") {
+    // One runway closed; 88 closes them all.
+    const std::string runway = DesignatorOf(*number, side);
+    if (runway.empty() || runway == "99") return CannotDecode();
+    if (runway == "88") return {RunwayGroupForm::kAirfieldClosed, {}, false, {}};
+    ParsedRunwayGroup closed{RunwayGroupForm::kRunwayClosed, {}, false, std::string(figures)};
+    closed.state.group = std::string(group);
+    closed.state.runway = runway;
+    return closed;
+  }
   if (figures.starts_with("CLRD")) {
     if (figures.size() != 6) return CannotDecode();
     return FromFigures(group, DesignatorOf(*number, side), figures, false);

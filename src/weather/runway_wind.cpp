@@ -15,7 +15,8 @@ RunwayWind RunwayWindFromReport(const ReportWind& wind, const RunwayBearing& run
     result.components = WindComponents{0.0, 0.0};
   } else if (wind.directionTrue) {
     result.directionMagnetic = MagneticDirection(*wind.directionTrue, runway.variationEast);
-    result.components = ResolveWind(runway.headingMagnetic, *result.directionMagnetic, wind.speed);
+    result.components = ResolveWind({.runwayHeading = runway.headingMagnetic,
+                                     .windDirection = *result.directionMagnetic, .windSpeed = wind.speed});
   }
   return result;
 }

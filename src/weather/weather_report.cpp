@@ -1,5 +1,7 @@
 #include "weather/weather_report.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "weather/group_recognisers.h"
@@ -60,34 +62,82 @@ void TakeRunwayState(ReportRunwayState s, DecodedReport& report) {
   report.runwayState = std::move(s);
 }
 
-// The group of the runway in use: its own, else the one for every runway,
-// else a repetition of the previous report. Without a runway only the
-// group for every runway applies.
+// Whether a group names the runway in use, at either end of its strip.
+bool NamesRunwayInUse(const ParsedRunwayGroup& c, const ReportContext& context) {
+  if (context.runwayDesignator.empty()) return false;
+  if (RunwayGroupNames(c.state.runway, c.twoDigitForm, context.runwayDesignator)) return true;
+  return !context.otherEndDesignator.empty() &&
+         RunwayGroupNames(c.state.runway, c.twoDigitForm, context.otherEndDesignator);
+}
+
+// The groups that apply to the runway in use: its own (either end), else
+// those for every runway. Without a runway only those for every runway.
+std::vector<const ParsedRunwayGroup*> ApplyingGroups(const std::vector<ParsedRunwayGroup>& candidates,
+                                                     const ReportContext& context) {
+  std::vector<const ParsedRunwayGroup*> own, all;
+  for (const ParsedRunwayGroup& c : candidates) {
+    if (c.form != RunwayGroupForm::kRunwayState) continue;
+    if (NamesRunwayInUse(c, context)) own.push_back(&c);
+    else if (c.state.allRunways) all.push_back(&c);
+  }
+  return own.empty() ? all : own;
+}
+
+// The group of the runway in use. Two that say different things are a
+// contradiction: neither is taken. A repetition of an earlier report names
+// no runway: the crew's. A SNOCLO for the runway in use closes it.
 void ChooseRunwayState(const std::vector<ParsedRunwayGroup>& candidates, const ReportContext& context,
                        DecodedReport& report) {
-  const ParsedRunwayGroup* chosen = nullptr;
-  auto pick = [&](auto matches) {
-    for (const ParsedRunwayGroup& c : candidates)
-      if (matches(c)) return &c;
-    return static_cast<const ParsedRunwayGroup*>(nullptr);
-  };
+  const std::vector<const ParsedRunwayGroup*> applying = ApplyingGroups(candidates, context);
+  const ParsedRunwayGroup* chosen = applying.empty() ? nullptr : applying.front();
+  for (const ParsedRunwayGroup* c : applying)
+    if (c->figures != chosen->figures) {
+      report.contradictoryRunwayGroups = {chosen->state.group, c->state.group};
+      break;
+    }
   const bool runwayKnown = !context.runwayDesignator.empty();
-  if (runwayKnown)
-    chosen = pick([&](const ParsedRunwayGroup& c) {
-      return RunwayGroupNames(c.state.runway, c.twoDigitForm, context.runwayDesignator);
-    });
-  if (!chosen) chosen = pick([](const ParsedRunwayGroup& c) { return c.state.allRunways; });
-  if (!chosen && runwayKnown) chosen = pick([](const ParsedRunwayGroup& c) { return c.state.repetition; });
-
   for (const ParsedRunwayGroup& c : candidates) {
     if (&c == chosen) continue;
-    const bool sameRunway = chosen && c.state.runway == chosen->state.runway;
-    const ReportNoteKind kind = sameRunway    ? ReportNoteKind::kRepeated
-                                : runwayKnown ? ReportNoteKind::kOtherRunway
-                                              : ReportNoteKind::kNoRunwayChosen;
+    const bool applies = std::find(applying.begin(), applying.end(), &c) != applying.end();
+    ReportNoteKind kind = runwayKnown ? ReportNoteKind::kOtherRunway : ReportNoteKind::kNoRunwayChosen;
+    if (c.form == RunwayGroupForm::kRunwayClosed && NamesRunwayInUse(c, context)) {
+      if (report.closedGroup.empty()) report.closedGroup = c.state.group;
+      kind = ReportNoteKind::kRunwayClosed;
+    } else if (applies) {
+      kind = ReportNoteKind::kRepeated;
+    } else if (c.state.repetition) {
+      kind = ReportNoteKind::kRepetition;
+    }
     report.notes.push_back({c.state.group, kind});
   }
-  if (chosen) TakeRunwayState(chosen->state, report);
+  if (chosen && report.contradictoryRunwayGroups.empty()) TakeRunwayState(chosen->state, report);
+  else report.notes.push_back({"", ReportNoteKind::kRunwayStateToCrew});
+}
+
+// What a report exists to give and this one does not: not in it, not
+// observed (a group of slashes), or not usable (a QNH without the
+// airfield's elevation).
+void NoteAbsences(DecodedReport& report) {
+  auto slashGroup = [&](auto matches) -> const ReportNote* {
+    for (const ReportNote& n : report.notes)
+      if (n.kind == ReportNoteKind::kNotReported && matches(n.group)) return &n;
+    return nullptr;
+  };
+  auto add = [&](ReportCondition condition, const ReportNote* observed) {
+    if (observed) report.absences.push_back({condition, AbsenceKind::kNotObserved, observed->group});
+    else report.absences.push_back({condition, AbsenceKind::kNotInReport, {}});
+  };
+  if (!report.wind)
+    add(ReportCondition::kWind, slashGroup([](std::string_view g) { return g.size() > 5 && g[5] != '/'; }));
+  if (!report.temperature)
+    add(ReportCondition::kTemperature, slashGroup([](std::string_view g) { return g == "/////"; }));
+  if (!report.pressure) {
+    const ReportNote* unusable = nullptr;
+    for (const ReportNote& n : report.notes)
+      if (n.kind == ReportNoteKind::kQnhWithoutElevation) unusable = &n;
+    if (unusable) report.absences.push_back({ReportCondition::kPressure, AbsenceKind::kNotUsable, unusable->group});
+    else add(ReportCondition::kPressure, slashGroup([](std::string_view g) { return g.size() == 5 && g[0] != '/'; }));
+  }
 }
 
 std::string_view Trimmed(std::string_view line) {
@@ -131,7 +181,14 @@ void ChoosePressure(ReportDecoding& decoding, const ReportContext& context) {
   std::optional<ReportPressure>& qnh = decoding.qnh;
   if (qfe) {
     report.pressure = std::move(qfe);
-    if (qnh) report.notes.push_back({qnh->group, ReportNoteKind::kQnhNotUsed});
+    if (qnh) {
+      report.notes.push_back({qnh->group, ReportNoteKind::kQnhNotUsed});
+      if (context.elevation) {
+        qnh->elevation = context.elevation;
+        qnh->mmHg = AirfieldPressureFromQnh({.qnhHpa = *qnh->qnhHpa, .elevation = *context.elevation});
+      }
+      report.unusedQnh = std::move(qnh);
+    }
   } else if (qnh) {
     if (context.elevation) {
       qnh->elevation = context.elevation;
@@ -161,11 +218,17 @@ double AirfieldPressureFromQnh(const QnhAtAirfield& qnh) {
 DecodedReport DecodeWeatherReport(std::string_view line, const ReportContext& context) {
   DecodedReport report;
   line = Trimmed(line);
-  if (line.size() > kWeatherReportMaxLength) {
+  // A UTF-8 character is one byte that does not continue another.
+  const std::size_t length =
+      context.utf8 ? static_cast<std::size_t>(std::count_if(line.begin(), line.end(),
+                                                            [](char c) { return (c & 0xC0) != 0x80; }))
+                   : line.size();
+  if (length > kWeatherReportMaxLength) {
     report.notes.push_back({std::string(line.substr(0, 24)), ReportNoteKind::kTooLong});
     return report;
   }
   const std::vector<ReportGroup> groups = SplitGroups(line);
+  if (groups.empty()) return report;
   ReportDecoding decoding{groups, report};
   for (std::size_t i = ReadHeading(groups, report); i < groups.size();) i += TakeGroups(decoding, i);
   if (report.nil) return report;
@@ -173,6 +236,7 @@ DecodedReport DecodeWeatherReport(std::string_view line, const ReportContext& co
   NoteWindTaken(report);
   ChoosePressure(decoding, context);
   ChooseRunwayState(decoding.runwayGroups, context, report);
+  NoteAbsences(report);
   return report;
 }
 

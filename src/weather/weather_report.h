@@ -20,7 +20,11 @@ inline constexpr double kMmHgPerInHg = 25.4;
 // What the decoder knows of the runway in use.
 struct ReportContext {
   std::string runwayDesignator;     // "06R", "24", ... ; empty: no runway chosen
+  std::string otherEndDesignator;   // the same strip's other end ("24L" for "06R"); empty: unknown
   std::optional<double> elevation;  // airfield elevation, m; needed to reduce a QNH
+  // The line is UTF-8 (perfcalc_batch): its length is counted in
+  // characters, not bytes (the screens' CP866 has one byte a character).
+  bool utf8 = false;
 };
 
 struct ReportWind {
@@ -51,6 +55,7 @@ struct ReportPressure {
   double mmHg = 0;                 // at the airfield
   std::optional<double> qnhHpa;    // the sea-level pressure the value was reduced from
   std::optional<double> elevation; // m, the elevation used for the reduction
+  std::optional<double> qfeHpa;    // QFE744/0992: the second form, hPa
 };
 
 // A deposit code the program's state list has no entry for leaves the state
@@ -98,6 +103,24 @@ enum class ReportNoteKind {
   kFrictionNotReported,  // friction "//"
   kRepetition,           // runway designator 99: the previous report repeated
   kAirfieldClosed,       // SNOCLO: the airfield is closed by snow
+  kRunwayClosed,         // R24/SNOCLO: the runway is closed by snow
+  kRunwayStateToCrew,    // no group for the runway in use (nor for all runways): its state is the crew's
+};
+
+// The three conditions a report exists to give.
+enum class ReportCondition { kWind, kTemperature, kPressure };
+
+// Why one of them is not taken from the report.
+enum class AbsenceKind {
+  kNotInReport,  // no group of the kind (a report cut short)
+  kNotObserved,  // a group of slashes: /////MPS, /////
+  kNotUsable,    // a QNH without the airfield's elevation
+};
+
+struct ReportAbsence {
+  ReportCondition condition;
+  AbsenceKind kind;
+  std::string group;  // the group of slashes or the QNH; empty when not in the report
 };
 
 struct ReportNote {
@@ -115,10 +138,20 @@ struct DecodedReport {
   bool corrected = false;  // COR
   bool cavok = false;
   bool airfieldClosed = false;  // SNOCLO
+  // The SNOCLO group that closes the airfield or the runway in use (either
+  // end); empty when neither is closed.
+  std::string closedGroup;
   std::optional<ReportWind> wind;
   std::optional<ReportTemperature> temperature;
   std::optional<ReportPressure> pressure;
   std::optional<ReportRunwayState> runwayState;
+  // A QNH given beside the QFE taken: it is not used, but it must agree.
+  std::optional<ReportPressure> unusedQnh;
+  // Two groups for the runway in use (its two ends, or twice) that say
+  // different things: neither is taken.
+  std::vector<std::string> contradictoryRunwayGroups;
+  // Wind, temperature or pressure the report does not give, and why.
+  std::vector<ReportAbsence> absences;
   // The groups passed over, in their order, then the notes on the values
   // taken (gust, QNH, the runway-state groups).
   std::vector<ReportNote> notes;
@@ -134,6 +167,12 @@ const ReportNote* FirstUndecodedGroup(const DecodedReport& report);
 // English for perfcalc_batch.
 const char* ReportNoteReasonUtf8(ReportNoteKind kind);
 const char* ReportNoteReasonEnglish(ReportNoteKind kind);
+
+// The condition and why it is absent, in a few words.
+const char* ReportConditionNameUtf8(ReportCondition condition);
+const char* ReportConditionNameEnglish(ReportCondition condition);
+const char* AbsenceReasonUtf8(AbsenceKind kind);
+const char* AbsenceReasonEnglish(AbsenceKind kind);
 
 // A QNH (hPa) and the elevation (m) of the airfield it was reported for,
 // named at the call.

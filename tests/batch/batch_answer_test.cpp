@@ -81,11 +81,22 @@ TEST(BatchAnswer, EveryCodeOfTheShellHasItsText) {
 
 TEST(BatchAnswer, FatalAndErrorLinesAreValidJsonWhateverTheyQuote) {
   const FileIoError missing(kIoFileNotFound, "dir/kf86v.dat", "файл dir/kf86v.dat не найден");
-  EXPECT_EQ(FatalJson(BatchTask::kLanding, missing),
-            R"({"task":"landing","fatal":2,"message":"файл dir/kf86v.dat не найден","file":"dir/kf86v.dat"})");
+  EXPECT_EQ(FatalJson(BatchTask::kLanding, missing, FileIoErrorInEnglish(missing)),
+            R"({"task":"landing","fatal":2,"message":"file dir/kf86v.dat not found","file":"dir/kf86v.dat"})");
+  // The program's own words are English whatever the screens' report says.
+  const std::pair<int, const char*> numbers[] = {
+      {kIoPathNotFound, "path of f.dat not found"},
+      {kIoTooManyOpenFiles, "too many open files to open f.dat"},
+      {kIoAccessDenied, "access to f.dat denied, or not a regular file"},
+      {kIoReadBeyondEnd, "file f.dat could not be read whole: too short, a read error, or changing"},
+      {kIoWriteError, "file f.dat could not be written"},
+      {7, "file f.dat: input/output error 7"},
+  };
+  for (const auto& [number, english] : numbers)
+    EXPECT_EQ(FileIoErrorInEnglish(FileIoError(number, "f.dat", "ошибка чтения файла f.dat")), english);
   // A path of bytes that are not UTF-8 still gives a line that parses.
   const FileIoError odd(kIoFileNotFound, "\xff\xfe.dat", "файл \xff\xfe.dat не найден");
-  EXPECT_TRUE(nlohmann::json::parse(FatalJson(BatchTask::kTakeoff, odd)).is_object());
+  EXPECT_TRUE(nlohmann::json::parse(FatalJson(BatchTask::kTakeoff, odd, FileIoErrorInEnglish(odd))).is_object());
   EXPECT_EQ(nlohmann::json::parse(ErrorJson("line 3: \"x\"\t", 3, "", "")).at("error"), "line 3: \"x\"\t");
 }
 

@@ -43,20 +43,24 @@ const EnvelopeCase kCases[] = {
     {R"("task":"landing","headWind":31)", "headWind", R"("task":"landing","headWind":30)"},
     {R"("task":"noise","headWind":-6)", "headWind", R"("task":"noise","headWind":-5)"},
     {R"("task":"takeoff","crossWind":-15.5)", "crossWind", R"("task":"takeoff","crossWind":-15)"},
-    {R"("task":"takeoff","runwayHeading":90,"windDirection":270,"windSpeed":6)", "headWind",
+    // A component derived from the heading form: the request's own field is named.
+    {R"("task":"takeoff","runwayHeading":90,"windDirection":270,"windSpeed":6)", "windDirection",
      R"("task":"takeoff","runwayHeading":90,"windDirection":270,"windSpeed":5)"},
-    {R"("task":"landing","runwayHeading":0,"windDirection":90,"windSpeed":16)", "crossWind",
+    {R"("task":"landing","runwayHeading":0,"windSpeed":16,"windDirection":90)", "windDirection",
      R"("task":"landing","runwayHeading":0,"windDirection":90,"windSpeed":15)"},
+    {R"("task":"landing","windSpeed":16,"runwayHeading":0,"windDirection":90)", "windDirection",
+     R"("task":"landing","windSpeed":15,"runwayHeading":0,"windDirection":90)"},
+    {R"("task":"takeoff","runwayHeading":180,"windSpeed":6)", "windSpeed",
+     R"("task":"takeoff","runwayHeading":180,"windSpeed":5)"},
     {R"("task":"takeoff","runwayHeading":361,"windDirection":0,"windSpeed":0)", "runwayHeading",
      R"("task":"takeoff","runwayHeading":360,"windDirection":0,"windSpeed":0)"},
     {R"("task":"takeoff","runwayHeading":0,"windDirection":-1,"windSpeed":0)", "windDirection",
      R"("task":"takeoff","runwayHeading":0,"windDirection":0,"windSpeed":0)"},
     {R"("task":"takeoff","runwayState":4)", "runwayState", R"("task":"takeoff","runwayState":3)"},
     // A category given is named when it forbids; a state that forbids is
-    // named itself, whatever number the category given has.
-    {R"("task":"takeoff","runwayState":6,"runwayCategory":8)", "runwayCategory",
-     R"("task":"takeoff","runwayState":6,"runwayCategory":7)"},
-    {R"("task":"takeoff","runwayState":5,"runwayCategory":5)", "runwayState",
+    // named itself, with the category it gives.
+    {R"("task":"takeoff","runwayCategory":8)", "runwayCategory", R"("task":"takeoff","runwayCategory":7)"},
+    {R"("task":"takeoff","runwayState":5,"runwayCategory":4)", "runwayState",
      R"("task":"takeoff","runwayState":6,"runwayCategory":6)"},
     {R"("task":"takeoff","runwayState":6,"precipitationDepth":13)", "runwayState",
      R"("task":"takeoff","runwayState":6,"precipitationDepth":12)"},
@@ -106,8 +110,9 @@ TEST(BatchEnvelope, EachFieldAndCheckOutsideIsABadLineNamingTheField) {
     const Json answer = Json::parse(outside.json);
     EXPECT_EQ(answer.value("field", ""), c.field) << c.outside << " -> " << outside.json;
     EXPECT_EQ(answer.value("line", 0), 4);
-    EXPECT_TRUE(answer.at("error").get<std::string>().starts_with(std::string("line 4: field \"") + c.field + "\" is "))
-        << outside.json;
+    const std::string error = answer.at("error").get<std::string>();
+    const std::string named = std::string("line 4: field \"") + c.field + "\" ";
+    EXPECT_TRUE(error.starts_with(named + "is ") || error.starts_with(named + "gives ")) << outside.json;
     const LineAnswer inside = HandleRequestLine(handler, WithData(c.inside, path), {"", 4});
     EXPECT_FALSE(inside.error) << c.inside << " -> " << inside.json;
   }

@@ -71,6 +71,18 @@ printf '\xef\xbb\xbf{"runwayLength":3000,"id":"req-17","task":"noise"}\n\xef\xbb
 [ "$(wc -l <out)" -eq 2 ] || fail "byte-order marks: $(cat out)"
 sed -n 1p out | grep -q '^{"id":"req-17","task":"noise","calcError":0,' || fail "id after a byte-order mark: $(sed -n 1p out)"
 sed -n 2p out | grep -q '^{"error":"line 3: not valid JSON' || fail "id 007: $(sed -n 2p out)"
+# A control character of an argument or a file name is escaped on standard error.
+"$program" "$(printf 'no\033[31mfile')" >out 2>err
+grep -q 'cannot open no\\u001b\[31mfile' err && ! grep -q "$(printf '\033')" err || fail "escape on stderr: $(cat -v err)"
+
+# Two and three marks, as files joined together give: skipped alike, the
+# id found after them, and the lines after them answered.
+printf '\xef\xbb\xbf\xef\xbb\xbf{"task":"noise","id":"r1"}\n\xef\xbb\xbf\xef\xbb\xbf\xef\xbb\xbf{"id":2,"task":"noise"}\n{"id":3,"task":"noise"}\n' |
+  "$program" >out 2>err; code=$?
+[ "$code" -eq 0 ] && [ "$(wc -l <out)" -eq 3 ] || fail "marks repeated: exit code $code, $(cat out err)"
+for n in 1 2 3; do
+  sed -n ${n}p out | grep -q '^{"id":\("r1"\|2\|3\),"task":"noise","calcError":0,' || fail "marks repeated, line $n: $(sed -n ${n}p out)"
+done
 
 # A line longer than 1 MiB is answered with an error (its id when the start
 # holds it) and the run goes on; a 64 MiB line does not take the memory a

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "batch/batch_request.h"
+#include "batch/request_refusal.h"
 #include "nomogram/atmosphere.h"
 #include "chains/wind_components.h"
 
@@ -93,8 +94,10 @@ TEST(BatchRequest, DerivedValuesFollowTheScreensUnlessGiven) {
       {R"({"task":"takeoff","runwayState":7,"precipitationDepth":50,"airConditioningOn":1})", 10, 150},
       {R"({"task":"landing","runwayState":5,"precipitationDepth":3})", 4, 3},
       {R"({"task":"landing","runwayState":2,"precipitationDepth":40})", 1, 0},
-      {R"({"task":"takeoff","runwayState":6,"precipitationDepth":5,"runwayCategory":9,"depthCode":7})", 9, 7},
-      {R"({"task":"takeoff","runwayState":7,"precipitationDepth":40,"depthCode":0})", 10, 0},
+      // Given alone, the category and the depth code are taken as given;
+      // given with what they come from, they agree with it.
+      {R"({"task":"takeoff","runwayCategory":9,"depthCode":7})", 9, 7},
+      {R"({"task":"takeoff","runwayState":7,"precipitationDepth":40,"runwayCategory":10,"depthCode":140})", 10, 140},
   };
   for (const Case& c : cases) {
     const BatchRequest r = Parsed(c.line);
@@ -103,6 +106,56 @@ TEST(BatchRequest, DerivedValuesFollowTheScreensUnlessGiven) {
   }
   EXPECT_EQ(Parsed(R"({"task":"noise","airfieldPressure":700,"pressureAltitude":-12.5})").conditions.pressureAltitude, -12.5);
   EXPECT_EQ(Parsed(R"({"task":"noise","airfieldPressure":700})").conditions.pressureAltitude, PressureAltitude(700));
+}
+
+// A category or a depth code given beside the state, the depth or the air
+// conditioning it is derived from must be the one they give: whatever gave
+// them, a runway is never computed as another.
+TEST(BatchRequest, AnOverrideMustAgreeWithWhatItIsDerivedFrom) {
+  struct Case {
+    const char* line;
+    const char* field;    // refused naming it; "" accepted
+    const char* message;  // the refusal's start
+  };
+  const Case cases[] = {
+      {R"({"task":"landing","runwayCategory":0,"runwayState":6,"precipitationDepth":30})", "runwayCategory",
+       "field \"runwayCategory\" is 0, but runwayState 6 with precipitationDepth 30 gives category 8 "},
+      {R"({"task":"landing","runwayCategory":2,"runwayState":1})", "runwayCategory",
+       "field \"runwayCategory\" is 2, but runwayState 1 gives category 0 "},
+      {R"({"task":"landing","runwayCategory":7,"runwayState":6,"precipitationDepth":5})", "", ""},
+      {R"({"task":"landing","runwayCategory":0})", "", ""},
+      {R"({"task":"landing","runwayCategory":8})", "runwayCategory", "field \"runwayCategory\" is 8, but the input"},
+      {R"({"task":"landing","depthCode":5,"runwayState":1})", "depthCode",
+       "field \"depthCode\" is 5, but runwayState 1 gives depth code 0 "},
+      {R"({"task":"landing","depthCode":30,"precipitationDepth":30})", "depthCode",
+       "field \"depthCode\" is 30, but runwayState 1 gives depth code 0 "},
+      {R"({"task":"takeoff","depthCode":30,"runwayState":6,"precipitationDepth":3})", "depthCode",
+       "field \"depthCode\" is 30, but runwayState 6 with precipitationDepth 3 and airConditioningOn 1 gives depth "
+       "code 103 "},
+      {R"({"task":"takeoff","depthCode":3,"runwayState":6,"precipitationDepth":3.5,"airConditioningOn":0})", "", ""},
+      {R"({"task":"takeoff","depthCode":30})", "", ""},
+      {R"({"task":"landing","depthCode":100,"airConditioningOn":1})", "", ""},  // counts only on a takeoff
+      {R"({"task":"noise","depthCode":30,"runwayState":3})", "", ""},           // no depth code in noise
+  };
+  for (const Case& c : cases) {
+    const ParsedRequest parsed = ParseBatchRequest(c.line);
+    EXPECT_EQ(parsed.field, c.field) << c.line << " -> " << parsed.error;
+    EXPECT_TRUE(parsed.error.starts_with(c.message)) << c.line << " -> " << parsed.error;
+    EXPECT_EQ(parsed.request.has_value(), std::string_view(c.field).empty()) << c.line;
+  }
+}
+
+// A category the state and the depth give, refused for the task: the state
+// is named by its number, the category by what gave it.
+TEST(BatchRequest, ARefusedCategoryOfAStateNamesEach) {
+  const ParsedRequest slush = ParseBatchRequest(R"({"task":"landing","runwayState":6,"precipitationDepth":55})");
+  EXPECT_EQ(slush.field, "runwayState");
+  EXPECT_EQ(slush.error,
+            "field \"runwayState\" is 6: the category 8 that runwayState 6 with precipitationDepth 55 gives is "
+            "refused, the input screen accepts only its category not 5, 8, 11");
+  const ParsedRequest flooded = ParseBatchRequest(R"({"task":"takeoff","runwayState":5,"precipitationDepth":2.5})");
+  EXPECT_EQ(flooded.field, "runwayState");
+  EXPECT_EQ(flooded.error, "field \"runwayState\" is 5, but the input screen accepts only not 4, 5");
 }
 
 // The wind as perfcalc takes it: the components are derived as its takeoff
@@ -121,7 +174,8 @@ TEST(BatchRequest, TheWindByHeadingDirectionAndSpeedGivesItsComponents) {
   };
   for (const Case& c : cases) {
     const BatchRequest r = Parsed(c.line);
-    const WindComponents wind = ResolveWind(c.heading, c.direction, c.speed);
+    const WindComponents wind =
+        ResolveWind({.runwayHeading = c.heading, .windDirection = c.direction, .windSpeed = c.speed});
     EXPECT_EQ(r.conditions.headWind, wind.headWind) << c.line;
     EXPECT_EQ(r.conditions.crossWind, wind.crossWind) << c.line;
     EXPECT_EQ(r.conditions.runwayHeading, c.heading) << c.line;
@@ -145,7 +199,7 @@ TEST(BatchRequest, BadLinesAreRefusedNamingTheField) {
       {R"("takeoff")", "must be a JSON object, got a string"},
       {R"({})", R"(field "task" is missing)"},
       {R"({"runwayLength":2500})", R"(field "task" is missing)"},
-      {R"({"task":"Takeoff"})", R"(field "task" must be "takeoff", "landing", "noise", "noiseLimit" or "table", got "Takeoff")"},
+      {R"({"task":"Takeoff"})", R"(field "task" must be "takeoff", "landing", "noise", "noiseLimit", "table" or "airfieldTable", got "Takeoff")"},
       {R"({"task":1})", R"(field "task" must be)"},
       {R"({"task":"takeoff","runwayLenght":2500})", R"(unknown field "runwayLenght")"},
       {R"({"task":"takeoff","headWind":1,"windSpeed":5})",
@@ -159,6 +213,11 @@ TEST(BatchRequest, BadLinesAreRefusedNamingTheField) {
       {R"({"task":"takeoff","headWind":{"value":5}})", R"(field "headWind" must be a number, got an object)"},
       {R"({"task":"takeoff","actualTakeoffMass":true})", R"(field "actualTakeoffMass" must be a number)"},
       {R"({"task":"takeoff","flapAngle":22.5})", R"(field "flapAngle" must be a whole number from 0 to 255, got 22.5)"},
+      // A number as the line writes it: an integer beyond every integer
+      // type, a real's own notation.
+      {R"({"task":"takeoff","flapAngle":99999999999999999999})",
+       R"(field "flapAngle" must be a whole number from 0 to 255, got 99999999999999999999)"},
+      {R"({"task":"takeoff","flapAngle":2.250E+1})", R"(field "flapAngle" must be a whole number from 0 to 255, got 2.250E+1)"},
       {R"({"task":"takeoff","flapAngle":256})", R"(field "flapAngle" must be a whole number from 0 to 255)"},
       {R"({"task":"takeoff","flapAngle":-1})", R"(field "flapAngle")"},
       {R"({"task":"takeoff","depthCode":300})", R"(field "depthCode" must be a whole number from 0 to 255)"},
@@ -237,10 +296,15 @@ TEST(BatchRequest, TheIdIsTakenAsWritten) {
       {R"({"id":{"r":1)", "", false},
       {R"({"task":"takeoff",,"id":1})", "", false},
       {R"({"id":1,"id":2,"task":"noise"})", "1", false},
-      // A byte-order mark before the text is skipped by the reader and by
-      // the id's search alike.
+      // Byte-order marks before the text, one or several, are skipped by the
+      // reader and by the id's search alike; one after a blank is not a
+      // leading mark.
       {"\xEF\xBB\xBF{\"runwayLength\":3000,\"id\":\"req-17\",\"task\":\"takeoff\"}", R"("req-17")", true},
       {"\xEF\xBB\xBF{\"id\":5,\"task\":\"glide\"}", "5", false},
+      {"\xEF\xBB\xBF\xEF\xBB\xBF{\"task\":\"noise\",\"id\":5}", "5", true},
+      {"\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF{\"task\":\"noise\",\"flapAngle\":30,\"id\":[2]}", "[2]", true},
+      {"\xEF\xBB\xBF\xEF\xBB\xBF{\"task\":\"glide\",\"id\":\"g\"}", R"("g")", false},
+      {"\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB{\"task\":\"noise\",\"id\":5}", "", false},
       {"\xEF\xBB\xBF \xEF\xBB\xBF{\"id\":5,\"task\":\"noise\"}", "", false},
       // Text the reader stops in: no id is better than one that is not JSON.
       {R"({"id":007,"task":"noise"})", "", false},
@@ -255,6 +319,18 @@ TEST(BatchRequest, TheIdIsTakenAsWritten) {
   using namespace std::string_literals;
   EXPECT_EQ(ParseBatchRequest("{\"id\":\"r2\",\"task\":\"noise\"}\0"s).id, R"("r2")");
   EXPECT_EQ(ParseBatchRequest(R"({"id":1,"id":2,"task":"noise"})").field, "id");
+}
+
+// No text of the input reaches a message with its control characters: C0,
+// DEL and U+0080..U+009F are written as \u00XX; other text is kept.
+TEST(BatchRequest, ControlCharactersAreEscapedInMessages) {
+  const std::pair<std::string, std::string> texts[] = {
+      {"a\x01" "b", "a\\u0001b"},   {"\x1b[31m", "\\u001b[31m"}, {"\t\n", "\\u0009\\u000a"},
+      {"x\x7f", "x\\u007f"},     {"\xc2\x9b" "2J", "\\u009b2J"}, {"Жé\xc2\xa0", "Жé\xc2\xa0"},
+  };
+  for (const auto& [text, escaped] : texts) EXPECT_EQ(WithControlsEscaped(text), escaped) << text;
+  const ParsedRequest unknown = ParseBatchRequest(R"({"task":"noise","x\u001b]0;t\u0007":1})");
+  EXPECT_EQ(unknown.error, "unknown field \"x\\u001b]0;t\\u0007\"");
 }
 
 TEST(BatchRequest, LongValuesAreCutShortInTheMessage) {

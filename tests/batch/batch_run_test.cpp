@@ -2,13 +2,22 @@
 // output that fails.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "batch/batch_run.h"
 #include "batch/line_reader.h"
+#include "batch_fixture.h"
 
 namespace {
 
@@ -47,6 +56,119 @@ TEST(BatchRun, TheStatusTellsErrorsAndFatalAnswersApart) {
     EXPECT_EQ(status.anyLineError, c.error) << c.input;
     EXPECT_EQ(status.anyFatal, c.fatal) << c.input;
     EXPECT_FALSE(status.writeFailed) << c.input;
+  }
+}
+
+// Whatever a line's handling throws answers that line with an error; the
+// lines after it are answered, on one thread and on many.
+TEST(BatchRun, ALineThatThrowsFailsAloneAndTheRunGoesOn) {
+  const std::string path = AllTasksFixture().Source().path;
+  const std::string data = R"(,"dataFile":)" + nlohmann::json(path).dump() + "}";
+  const std::string input = R"({"task":"noise","id":1)" + data + "\n" + R"({"task":"noiseLimit","id":2)" + data +
+                            "\n" + R"({"task":"noise","id":3)" + data + "\n";
+  for (const int jobs : {1, 4}) {
+    BatchHandler handler;
+    handler.calculations.noiseLimitedTakeoff = [](const NomogramSource&, const NoiseTakeoffInputs&,
+                                                  double) -> NoiseLimitedResult {
+      throw 12;  // not a std::exception
+    };
+    BatchRunStatus status;
+    std::istringstream in(input);
+    std::ostringstream out;
+    RunBatchStream(handler, in, "", out, status, jobs);
+    std::istringstream answers(out.str());
+    std::string line;
+    std::vector<std::string> lines;
+    while (std::getline(answers, line)) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 3u) << out.str();
+    EXPECT_TRUE(lines[0].starts_with(R"({"id":1,"task":"noise","calcError":0,)")) << lines[0];
+    EXPECT_EQ(lines[1], R"({"error":"line 2: the line could not be answered: an exception of an unknown kind","line":2})");
+    EXPECT_TRUE(lines[2].starts_with(R"({"id":3,"task":"noise","calcError":0,)")) << lines[2];
+    EXPECT_TRUE(status.anyLineError);
+  }
+}
+
+// An input that hands out its lines a group at a time: each group only once
+// the output holds the answers of those before it and the step that goes
+// before it has run, and nothing more waiting after it.
+struct GroupedInput : std::streambuf {
+  std::vector<std::string> groups;
+  std::function<void(std::size_t)> beforeGroup;
+  std::size_t next = 0;
+  std::string current;
+  int_type underflow() override {
+    if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+    if (next == groups.size()) return traits_type::eof();
+    beforeGroup(next);
+    current = groups[next++];
+    setg(current.data(), current.data(), current.data() + current.size());
+    return traits_type::to_int_type(*gptr());
+  }
+};
+
+// An output whose lines another thread can wait for.
+struct WatchedOutput : std::streambuf {
+  std::mutex guard;
+  std::condition_variable grew;
+  std::string text;
+  std::size_t lines = 0;
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    const std::lock_guard lock(guard);
+    text.append(s, static_cast<std::size_t>(n));
+    lines += static_cast<std::size_t>(std::count(s, s + n, '\n'));
+    grew.notify_all();
+    return n;
+  }
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) return c;
+    const char one = traits_type::to_char_type(c);
+    xsputn(&one, 1);
+    return c;
+  }
+  bool WaitForLines(std::size_t count) {
+    std::unique_lock lock(guard);
+    return grew.wait_for(lock, std::chrono::seconds(20), [&] { return lines >= count; });
+  }
+};
+
+// A request that names no data file finds it where it is when its group
+// is read: a file put in the first folder after one group is the one the
+// next group uses, on every thread that answered the first group too.
+TEST(BatchRun, TheDataFileIsSearchedForAgainForEveryGroup) {
+  constexpr std::size_t kLines = 200;  // enough for every thread to answer some
+  std::string group;
+  for (std::size_t i = 0; i < kLines; ++i) group += "{\"task\":\"noise\"}\n";
+  for (const int jobs : {1, 4}) {
+    SCOPED_TRACE(jobs);
+    const std::string first = MakeTempDir();
+    const std::string second = MakeTempDir();
+    AllTasksFixture().WriteTo(second + "/kf86v.dat");
+    BatchHandler handler;
+    handler.dataFileFolders = {first, second};
+    WatchedOutput output;
+    std::ostream out(&output);
+    GroupedInput input;
+    input.groups = {group, group};
+    input.beforeGroup = [&](std::size_t g) {
+      if (g == 0) return;
+      ASSERT_TRUE(output.WaitForLines(kLines));
+      AllTasksFixture().FirstRecords(10).WriteTo(first + "/kf86v.dat");  // found first, refused with 100
+    };
+    std::istream in(&input);
+    BatchRunStatus status;
+    RunBatchStream(handler, in, "", out, status, jobs);
+    std::istringstream answers(output.text);
+    std::string line;
+    std::size_t n = 0;
+    for (; std::getline(answers, line); ++n) {
+      const nlohmann::json answer = nlohmann::json::parse(line);
+      if (n < kLines) {
+        EXPECT_EQ(answer.value("calcError", -1), 0) << "line " << n + 1 << ": " << line;
+      } else {
+        EXPECT_EQ(answer.value("fatal", -1), 100) << "line " << n + 1 << ": " << line;
+      }
+    }
+    EXPECT_EQ(n, 2 * kLines);
   }
 }
 

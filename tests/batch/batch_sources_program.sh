@@ -14,7 +14,7 @@ export XDG_CONFIG_HOME="$dir/config" HOME="$dir/home"
 cp "$data" kf86v.dat
 
 sourced='{"task":"takeoff","runway":"ZZZZ 24L","metar":"METAR ZZZZ 251200Z 23006MPS 9999 M02/M05 Q1008 R24L/190050 NOSIG"}'
-typed='{"task":"takeoff","runwayHeading":242,"runwayLength":3500,"stopwayLength":150,"clearwayLength":150,"runwaySlope":0.2,"obstaclePresent":1,"obstacleHeight":60,"obstacleDistance":7400,"windDirection":220,"windSpeed":6,"airTemperature":-2,"airfieldPressure":740,"runwayState":2,"precipitationDepth":0,"frictionCoefficient":0.5}'
+typed='{"task":"takeoff","runwayHeading":242,"runwayLength":3500,"stopwayLength":150,"clearwayLength":150,"runwaySlope":0.2,"obstaclePresent":1,"obstacleHeight":60,"obstacleDistance":7400,"windDirection":220,"windSpeed":6,"airTemperature":-2,"airfieldPressure":739,"runwayState":2,"precipitationDepth":0,"frictionCoefficient":0.5}'
 
 # The list named, on one thread and on four: the same answer as typed out,
 # then what was decoded.
@@ -43,6 +43,6 @@ grep -q '"field":"runway"' out && grep -q 'runways.toml:1: airfield\[1\]' out ||
 # No list anywhere: the answer names the places looked in.
 rm -rf runways.toml config
 printf '%s\n' "$sourced" | "$program" >out; code=$?
-[ "$code" -eq 1 ] && grep -q "no runway list: runways.toml was looked for in runways.toml and $dir/config/perfcalc/runways.toml" out ||
+[ "$code" -eq 1 ] && grep -q "no runway list: runways.toml was looked for in $dir/runways.toml and $dir/config/perfcalc/runways.toml" out ||
   fail "no list: exit code $code, $(cat out)"
 echo "runway and report requests: ok"

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "batch/batch_answer.h"
 #include "batch/batch_run.h"
 #include "chains/calc_error_text.h"
 #include "batch_fixture.h"
@@ -322,7 +323,7 @@ Json Direct(const Request& r, const NomogramSource& data) {
     if (r.task == "landing") return DirectLanding(r, data);
     return DirectNoise(r, data);
   } catch (const FileIoError& e) {
-    return {{"task", r.task}, {"fatal", e.number}, {"message", e.what()}, {"file", e.fileName}};
+    return {{"task", r.task}, {"fatal", e.number}, {"message", FileIoErrorInEnglish(e)}, {"file", e.fileName}};
   }
 }
 

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "journal/json_text.h"
+#include "batch/line_reader.h"
 #include "batch/request_handler.h"
 #include "batch_fixture.h"
 #include "chains/wind_components.h"
@@ -130,6 +131,56 @@ TEST(RequestHandler, BadLinesAndBlankLines) {
   EXPECT_FALSE(blank.error);
 }
 
+// Leading byte-order marks, however many, are skipped: the line is answered
+// as without them, and a line of marks and blanks only gets no answer.
+TEST(RequestHandler, LeadingByteOrderMarksAreSkipped) {
+  const std::string path = AllTasksFixture().Source().path;
+  const std::string bom = "\xEF\xBB\xBF";
+  const std::string noise = WithData(R"("task":"noise","id":"n")", path);
+  struct Case {
+    std::string line;
+    std::string start;  // of the answer; empty for no answer
+  };
+  const Case cases[] = {
+      {bom + noise, R"({"id":"n","task":"noise","calcError":0,)"},
+      {bom + bom + noise, R"({"id":"n","task":"noise","calcError":0,)"},
+      {bom + bom + bom + noise, R"({"id":"n","task":"noise","calcError":0,)"},
+      {bom + bom + R"({"task":"noise","id":5,"flapAngle":"x"})", R"({"id":5,"error":"line 7: field \"flapAngle\")"},
+      {bom + bom + R"({"task":"noise","id":5,)", R"({"id":5,"error":"line 7: not valid JSON)"},
+      {bom + " " + bom + noise, R"({"error":"line 7: not valid JSON)"},
+      {bom, ""},
+      {bom + bom, ""},
+      {bom + " \t", ""},
+      {bom + bom + "  ", ""},
+  };
+  BatchHandler handler;
+  for (const Case& c : cases) {
+    const LineAnswer answer = HandleRequestLine(handler, c.line, {"", 7});
+    EXPECT_TRUE(answer.json.starts_with(c.start)) << c.line << "\n  gave: " << answer.json;
+    EXPECT_EQ(answer.json.empty(), c.start.empty()) << c.line << "\n  gave: " << answer.json;
+  }
+}
+
+// A line too long keeps the id its first MiB holds whole: a string, object
+// or array closed by its last byte, not a number that may go on past it.
+TEST(RequestHandler, ALineTooLongKeepsAnIdItsStartHoldsWhole) {
+  const std::string filler(kLongestLine, 'x');
+  const std::string closedAtTheEnd = R"({"task":"noise","id":")" + filler.substr(0, kLongestLine - 23) + "\"";
+  ASSERT_EQ(closedAtTheEnd.size(), kLongestLine);
+  const std::pair<std::string, std::string> cases[] = {
+      {closedAtTheEnd, closedAtTheEnd.substr(21)},
+      {R"({"id":{"a":[1]})", R"({"a":[1]})"},
+      {R"({"id":"r", "task":"noi)", R"("r")"},
+      {R"({"task":"noise","id":123)", ""},  // 1234... in the rest of the line
+  };
+  for (const auto& [start, id] : cases) {
+    const PreparedLine prepared = ParseLongLine(start, {"", 4});
+    const std::string answerStart = id.empty() ? R"({"error":)" : R"({"id":)" + id + R"(,"error":)";
+    EXPECT_TRUE(prepared.answer.json.starts_with(answerStart)) << start.substr(0, 40) << " -> "
+                                                               << prepared.answer.json.substr(0, 60);
+  }
+}
+
 // The id goes first, as the request wrote it, whatever the answer.
 TEST(RequestHandler, TheIdComesFirstInEveryKindOfAnswer) {
   BatchHandler handler;
@@ -184,7 +235,8 @@ TEST(RequestHandler, TheWindByHeadingEqualsTheWindByComponents) {
     double heading, direction, speed;
   };
   for (const Wind w : {Wind{82, 130, 9}, Wind{258, 20, 4}, Wind{0, 90, 6}, Wind{180, 0, 3}}) {
-    const WindComponents components = ResolveWind(w.heading, w.direction, w.speed);
+    const WindComponents components =
+        ResolveWind({.runwayHeading = w.heading, .windDirection = w.direction, .windSpeed = w.speed});
     for (const char* task : {"takeoff", "landing"}) {
       const std::string common = std::string(R"("task":")") + task + R"(",)" + runway;
       const nlohmann::json byHeading = Answer(
@@ -228,7 +280,7 @@ TEST(RequestHandler, DataFileSearchedForWhenTheRequestNamesNone) {
   nlohmann::json answer = Answer(handler, noise);
   EXPECT_EQ(answer.at("fatal"), 2);
   EXPECT_EQ(answer.at("file"), "kf86v.dat");
-  EXPECT_EQ(answer.at("message"), "файл kf86v.dat не найден: искали в " + first + " и в " + second);
+  EXPECT_EQ(answer.at("message"), "file kf86v.dat not found: looked for in " + first + " and " + second);
 
   AllTasksFixture().WriteTo(second + "/kf86v.dat");
   answer = Answer(handler, noise);

@@ -131,6 +131,53 @@ TEST(ChartCells, TheLaterCurveWinsASharedCell) {
   EXPECT_GE(marksOfTheLater, 3);
 }
 
+// A cell shared by two curves shows the one with most dots in it: a steep
+// earlier curve keeps its colour all the way down where a flat later one
+// crosses it with fewer dots.
+TEST(ChartCells, ASharedCellShowsTheCurveWithMostDotsInIt) {
+  ChartPlot plot = SamplePlot(ChartStage::kFinished, 2);
+  plot.curves[0].temperatures = {10, 10};  // four dots a cell, down a column
+  plot.curves[0].masses = {215, 125};
+  plot.curves[1].temperatures = {-15, 45};  // two dots a cell, along a row
+  plot.curves[1].masses = {170, 170};
+  const TextCellGrid grid = DrawChartInCells(plot, 80, 25, kUtf8, "");
+  int steepColumn = -1;
+  for (int column = 7; column < 78 && steepColumn < 0; ++column)
+    if (grid.At(4, column).colour == 10) steepColumn = column;
+  ASSERT_GE(steepColumn, 0);
+  int steepCells = 0, flatCells = 0;
+  for (int row = 3; row < 20; ++row) {
+    const TextCell& cell = grid.At(row, steepColumn);
+    if (cell.character == U' ' || (cell.colour != 10 && cell.colour != 11)) continue;
+    EXPECT_EQ(cell.colour, 10) << row;  // the crossing row too
+    ++steepCells;
+  }
+  for (int column = 7; column < 78; ++column) flatCells += grid.At(11, column).colour == 11 ? 1 : 0;
+  EXPECT_GE(steepCells, 15);
+  EXPECT_GE(flatCells, 50);  // the flat curve elsewhere on its row
+}
+
+// The mass values evenly spaced at every height: each labelled row a blank
+// row or more from the next, the lowest and highest labelled.
+TEST(ChartCells, TheMassValuesStandEvenlyNeverOnAdjacentRows) {
+  for (int rows : {25, 30, 40, 60}) {
+    const TextCellGrid grid = DrawChartInCells(SamplePlot(ChartStage::kFinished), 80, rows, kUtf8, "");
+    std::vector<int> labelled;
+    for (int row = 0; row < rows; ++row)
+      if (RowText(grid, row).starts_with(U"1") || RowText(grid, row).starts_with(U"2")) labelled.push_back(row);
+    ASSERT_GE(labelled.size(), 3u) << rows;
+    EXPECT_EQ(RowText(grid, labelled.front()).substr(0, 5), U"220.0") << rows;
+    EXPECT_EQ(RowText(grid, labelled.back()).substr(0, 5), U"120.0") << rows;
+    int least = rows, most = 0;
+    for (std::size_t i = 1; i < labelled.size(); ++i) {
+      least = std::min(least, labelled[i] - labelled[i - 1]);
+      most = std::max(most, labelled[i] - labelled[i - 1]);
+    }
+    EXPECT_GE(least, 2) << rows;
+    EXPECT_LE(most - least, 1) << rows;  // as even as whole rows allow
+  }
+}
+
 // Each curve is drawn in its colour and carries its mark every few columns;
 // without braille the curves are their marks alone.
 TEST(ChartCells, EachWindHasItsColourAndItsMark) {
@@ -219,16 +266,48 @@ TEST(TextCells, WrittenInTheTerminalsBytesAndColours) {
   grid.Write(0, 0, U"Масса", 15);
   grid.Put(1, 0, U'┼', 8);
   grid.Put(1, 1, U'⣿', 10);
-  EXPECT_EQ(EncodeTextCells(grid, "KOI8-R", ChartColourDepth::k16),
+  EXPECT_EQ(EncodeTextCells(grid, "KOI8-R", ChartColourDepth::k8),
             "\x1b[1;1H\x1b[0;1;40;37m\xed\xc1\xd3\xd3\xc1\x1b[0;40;37m "
             "\x1b[2;1H\x1b[0;1;40;30m\x8a\x1b[0;1;40;32m?\x1b[0;40;37m    \x1b[0m");
   EXPECT_EQ(EncodeTextCells(grid, "UTF-8", ChartColourDepth::k256).rfind("\x1b[1;1H\x1b[0;40;38;5;15mМасса", 0), 0u);
-  EXPECT_EQ(CellColourSequence(12, ChartColourDepth::kTrueColour), "\x1b[0;40;38;2;255;85;85m");
-  // The four curve colours stay apart with 16 colours and with 8 (bold aside).
-  std::set<std::string> curveColours;
-  for (std::uint8_t colour = 10; colour <= 13; ++colour)
-    curveColours.insert(CellColourSequence(colour, ChartColourDepth::k16).substr(0, 11));
-  EXPECT_EQ(curveColours.size(), 4u);
+}
+
+// Every screen colour at every depth: the terminal's colour of the same
+// name (its numbers: 0 black, 1 red, 2 green, 3 yellow, 4 blue, 5 magenta,
+// 6 cyan, 7 white, 8..15 bright), the palette's own in direct colour.
+TEST(TextCells, EachScreenColourAtEachDepth) {
+  struct Row {
+    const char* name;
+    const char* eight;
+    const char* sixteen;
+    const char* indexed;
+    const char* direct;
+  } rows[16] = {
+      {"black", "0;40;30", "0;40;30", "0;40;38;5;0", "0;40;38;2;0;0;0"},
+      {"blue", "0;40;34", "0;40;34", "0;40;38;5;4", "0;40;38;2;0;0;170"},
+      {"green", "0;40;32", "0;40;32", "0;40;38;5;2", "0;40;38;2;0;170;0"},
+      {"cyan", "0;40;36", "0;40;36", "0;40;38;5;6", "0;40;38;2;0;170;170"},
+      {"red", "0;40;31", "0;40;31", "0;40;38;5;1", "0;40;38;2;170;0;0"},
+      {"magenta", "0;40;35", "0;40;35", "0;40;38;5;5", "0;40;38;2;170;0;170"},
+      {"brown", "0;40;33", "0;40;33", "0;40;38;5;3", "0;40;38;2;170;85;0"},
+      {"light grey", "0;40;37", "0;40;37", "0;40;38;5;7", "0;40;38;2;170;170;170"},
+      {"dark grey", "0;1;40;30", "0;40;90", "0;40;38;5;8", "0;40;38;2;85;85;85"},
+      {"light blue", "0;1;40;34", "0;40;94", "0;40;38;5;12", "0;40;38;2;85;85;255"},
+      {"light green", "0;1;40;32", "0;40;92", "0;40;38;5;10", "0;40;38;2;85;255;85"},
+      {"light cyan", "0;1;40;36", "0;40;96", "0;40;38;5;14", "0;40;38;2;85;255;255"},
+      {"light red", "0;1;40;31", "0;40;91", "0;40;38;5;9", "0;40;38;2;255;85;85"},
+      {"light magenta", "0;1;40;35", "0;40;95", "0;40;38;5;13", "0;40;38;2;255;85;255"},
+      {"yellow", "0;1;40;33", "0;40;93", "0;40;38;5;11", "0;40;38;2;255;255;85"},
+      {"white", "0;1;40;37", "0;40;97", "0;40;38;5;15", "0;40;38;2;255;255;255"},
+  };
+  const auto sgr = [](const char* parameters) { return "\x1b[" + std::string(parameters) + "m"; };
+  for (std::uint8_t colour = 0; colour < 16; ++colour) {
+    const Row& r = rows[colour];
+    EXPECT_EQ(CellColourSequence(colour, ChartColourDepth::k8), sgr(r.eight)) << r.name;
+    EXPECT_EQ(CellColourSequence(colour, ChartColourDepth::k16), sgr(r.sixteen)) << r.name;
+    EXPECT_EQ(CellColourSequence(colour, ChartColourDepth::k256), sgr(r.indexed)) << r.name;
+    EXPECT_EQ(CellColourSequence(colour, ChartColourDepth::kTrueColour), sgr(r.direct)) << r.name;
+  }
 }
 
 }  // namespace

@@ -13,6 +13,9 @@
 #include "fixture_file.h"
 #include "platform/canvas/canvas_draw.h"
 #include "chart/chart_canvas.h"
+#include "chart/chart_conditions.h"
+#include "chains/runway_rules.h"
+#include "platform/text/cp866.h"
 #include "chart/mass_chart.h"
 
 namespace {
@@ -188,6 +191,41 @@ TEST(MassChart, EscDuringTheSecondCurveKeepsTheFirstAndStops) {
   EXPECT_EQ(f.keys.keysRead, 3);  // the swallowed key, Esc, the final key
   // The white bar of the interruption message reaches x = 540.
   EXPECT_EQ(PixelAt(f.canvas, 540, 349), 15);
+}
+
+// The conditions line whole for every runway state and kind, at the
+// longest values the screens take in whole units: it ends with the flaps.
+TEST(ChartConditions, EveryConditionFitsTheLineTheFlapsIncluded) {
+  HeldConditions held;
+  held.runwayLength = 4000;
+  held.airfieldPressure = 787;
+  held.precipitationDepth = 99;
+  held.flapAngle = 30;
+  held.landingFlapAngle = 40;
+  struct Kind {
+    TakeoffOrLanding kind;
+    bool alternate;
+    const char* startsUtf8;
+    const char* endsUtf8;
+  } kinds[] = {
+      {TakeoffOrLanding::kTakeoff, false, "Взлет: ", ", закр. 30"},
+      {TakeoffOrLanding::kLanding, false, "Посадка (назн.): ", ", закр. 40"},
+      {TakeoffOrLanding::kLanding, true, "Посадка (зап.): ", ", закр. 40"},
+  };
+  for (int state = 1; state <= kRunwayStateCount; ++state) {
+    held.runwayState = static_cast<RunwayState>(state);
+    for (const Kind& k : kinds) {
+      const std::string line = ChartConditionsLine(held, k.kind, k.alternate);
+      SCOPED_TRACE(Utf8FromCp866(line));
+      EXPECT_LE(line.size(), kChartConditionsMost);  // CP866: a character a byte
+      EXPECT_TRUE(line.starts_with(Cp(k.startsUtf8)));
+      EXPECT_TRUE(line.ends_with(Cp(k.endsUtf8)));
+      EXPECT_NE(line.find(RunwayStateName(held.runwayState)), std::string::npos);
+    }
+  }
+  held.runwayState = RunwayState::kSlushOrWetSnow;
+  EXPECT_EQ(Utf8FromCp866(ChartConditionsLine(held, TakeoffOrLanding::kLanding, false)),
+            "Посадка (назн.): ВПП 4000 м, 787 мм рт.ст., Слякоть,мокрый снег 99 мм, закр. 40");
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ wait_for_bytes "нажмите любую клавишу"
 sleep 0.2
 chart=$(tail -c +"$((before + 1))" "$dir/bytes")
 text=$(LC_ALL=C sed -e $'s/\e\\[[0-9;?]*[A-Za-z]//g' <<<"$chart")  # without the colour and cursor sequences
-for shown in "Масса, т" "Темпер., °C" "o +10, x +5, * 0, # -5 м/с" "210.0" "120.0" "-20" "40" "┌─" "┼" \
+for shown in "Масса, т" "Темпер., °C" "o +10, x +5, * 0, # -5 м/с" "200.0" "120.0" "-20" "40" "┌─" "┼" \
   "Расчет окончен. График записан в файл chart86.png, нажмите любую клавишу"; do
   LC_ALL=C grep -qaF -- "$(koi8 "$shown")" <<<"$text" || fail "the chart does not show in KOI8-R: $shown"
 done

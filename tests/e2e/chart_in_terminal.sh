@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The chart of mass against temperature inside the terminal, as over SSH:
-# no display, tmux at 80 x 25 with TERM=xterm-256color and a UTF-8 locale.
+# no display, tmux at 80 x 25 with TERM=xterm-256color and a UTF-8 locale
+# (256 colours as its terminfo entry declares; the symbols in direct colour,
+# which COLORTERM declares).
 # Space on a takeoff result screen draws the chart in the terminal's cells:
 # the scale values, the legend's winds and the key hint as text, the curves
 # in four colours; a resize draws it anew to the new size; "chart86.png" is
@@ -29,10 +31,17 @@ curve_hues() {
   tmux -L "$socket" capture-pane -p -e -t "$session" | sed -n '4,20p' | perl -CSD -ne '
     my $colour = "";
     while (/\e\[([0-9;]*)m|(.)/g) {
-      if (defined $1) { my $sgr = $1; $colour = $sgr if $sgr =~ /38;2;/; next }
+      if (defined $1) { my $sgr = $1; $colour = $sgr if $sgr =~ /38;[25];/ || $sgr =~ /(^|;)9[0-7](;|$)/; next }
       my $c = $2;
       next unless $c =~ /[\x{2801}-\x{28FF}ox*#]/;
-      my ($r, $g, $b) = $colour =~ /38;2;(\d+);(\d+);(\d+)/ or next;
+      # 256 colours (tmux passes on the first 16 as 90..97) as the standard palette.
+      my %bright = (9 => "255;85;85", 10 => "85;255;85", 13 => "255;85;255", 14 => "85;255;255",
+                    91 => "255;85;85", 92 => "85;255;85", 95 => "255;85;255", 96 => "85;255;255");
+      my $rgb = $colour =~ /38;2;(\d+;\d+;\d+)/ ? $1
+              : $colour =~ /38;5;(\d+)/ ? $bright{$1}
+              : $colour =~ /(?:^|;)(9[0-7])(?:;|$)/ ? $bright{$1} : undef;
+      next unless defined $rgb;
+      my ($r, $g, $b) = split /;/, $rgb;
       if ($g > $r + 40 && $g > $b + 40) { print "green\n" }
       elsif ($g > $r + 40 && $b > $r + 40) { print "cyan\n" }
       elsif ($r > $g + 40 && $r > $b + 40) { print "red\n" }
@@ -52,7 +61,7 @@ takeoff_then_space
 # The status line is shown before the picture is saved, then with its note.
 wait_for "Расчет окончен. График записан в файл chart86.png"
 shown=$(screen)
-for text in "210.0" "120.0" "-20" "40" "Масса, т" "Темпер., °C" "o +10, x +5, * 0, # -5 м/с" \
+for text in "200.0" "120.0" "-20" "40" "Масса, т" "Темпер., °C" "o +10, x +5, * 0, # -5 м/с" \
   "Зависимость максимально допустимой массы от температуры"; do
   grep -qF -- "$text" <<<"$shown" || fail "the chart in the terminal does not show: $text"
 done
@@ -104,7 +113,7 @@ expect_end "$dir" 0
 dir="$work/symbols"
 mkdir -p "$dir"
 cp "$bundled" "$dir/kf86v.dat"
-start "$dir" "$perfcalc" LANG=C.UTF-8 PERFCALC_CHART=symbols DISPLAY= WAYLAND_DISPLAY=
+start "$dir" "$perfcalc" LANG=C.UTF-8 PERFCALC_CHART=symbols COLORTERM=truecolor DISPLAY= WAYLAND_DISPLAY=
 wait_for "Ваш выбор:"
 takeoff_then_space
 wait_for "График записан в файл chart86.png"

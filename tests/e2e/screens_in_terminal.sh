@@ -2,8 +2,8 @@
 # The landing and noise screens in a real terminal: tmux at 80 x 25 with
 # TERM=xterm-256color, on the bundled data file. One case per run:
 #   landing      perfcalc, menu item 2 to the speeds; a refused runway length
-#                shows its range in the bottom line; Ctrl-L redraws a garbled
-#                screen; "text86" holds the landing's lines; item 5 deletes it.
+#                shows its range in the bottom line beside the source keys;
+#                Ctrl-L redraws a garbled screen; "text86" holds the landing's lines; item 5 deletes it.
 #   set-noise    perfcalc, menu item 4: the set level not ensured at 200 t,
 #                Tab starts the noise screen over, ensured at 180 t; the noise
 #                calculations leave "text86" empty; item 6 keeps it.
@@ -37,7 +37,7 @@ case "$case_name" in
     wait_for "1300..4000 ╝"
     send 3000 Enter
     screen | grep -qF "1300..4000" && fail "the range stayed after the next key"
-    screen | tail -n 1 | grep -qE '^╚═+╝$' || fail "the bottom frame line was not put back"
+    screen | tail -n 1 | grep -qE '^╚═ F2 ВПП  F3 сводка ═+╝$' || fail "the bottom frame line was not put back"
     send Enter Enter Enter Enter  # pressure, temperature, wind direction and speed
     wait_for "Состояние ВПП"
     send Enter                    # dry

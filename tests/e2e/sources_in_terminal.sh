@@ -3,7 +3,7 @@
 # runways.toml in the current directory, Esc there back at the field, a
 # weather report pasted as tmux pastes it (a line break inside), the values
 # offered on the screen started over and reaching the protocol of the
-# calculation.
+# calculation; a heading typed choosing another runway of the list, or none.
 #
 # Usage: sources_in_terminal.sh <perfcalc> <bundled kf86v.dat> <runways.example.toml>
 set -uo pipefail
@@ -36,7 +36,7 @@ expect_on_screen "Длина КПБ,м"
 send F2
 wait_for "Код аэродрома (ИКАО):"
 send zz Enter
-wait_for "ZZZZ  24L   3500 м  Учебный-Северный"
+wait_for "ZZZZ  24L  242   3500 м  Учебный-Северный"
 send Down Enter
 wait_for "═ ZZZZ 24L Учебный-Северный ═"
 screen | grep -qF "Курс взлета, град.               242" || fail "the heading of 24L is not offered"
@@ -50,20 +50,53 @@ tmux -L "$socket" paste-buffer -t "$session"
 send Enter
 wait_for "R24L/290245    ВПП 24L: Залита водой, слой 2 мм"
 expect_on_screen "M02/M05        температура -2 град.С"
-expect_on_screen "Q1008          давление 740 (739.63) мм.рт.ст. (QNH 1008 гПа на 185 м)"
+expect_on_screen "Q1008          давление 739 (739.63) мм.рт.ст. (QNH 1008 гПа на 185 м)"
 send Enter
 wait_for "Курс взлета, град.               242"
 
 # Every field as offered: the values of the runway and the report.
 send Enter Enter Enter Enter Enter Enter Enter Enter
 wait_for "Состояние ВПП"
-expect_on_screen "Давление на аэродроме,мм.рт.ст.  740"
+expect_on_screen "Давление на аэродроме,мм.рт.ст.  739"
 expect_on_screen "Температура на аэродроме, град.С -2"
 expect_on_screen "Hаправление ветра, град.         220"
 send Enter
 # Water over the whole runway: the takeoff is refused as when typed.
 wait_for "При таком состоянии ВПП взлет запрещен"
 send Enter
+wait_for "Курс взлета, град."
+send Escape
+wait_for "Ваш выбор:"
+
+# The heading typed chooses the runway: the other end of the strip is
+# another runway of the list, with its values and its name on the bottom
+# line; a heading of no runway ends the choice.
+send 1 Enter
+wait_for "Курс взлета, град.               242"
+send 62 Enter
+wait_for "═ ZZZZ 06R Учебный-Северный ═"
+expect_on_screen "Длина ВПП,м                      3500"
+
+# F3 offers the newest report of the airfield from metar.txt beside the
+# runway list, with its age.
+{
+  echo "$(date -u -d '-3 hours' +%Y/%m/%d) 00:00"
+  echo "METAR ZZZZ $(date -u -d '-3 hours' +%d%H%MZ) 23006MPS 9999 M02/M05 Q1008"
+  echo "METAR ZZZZ $(date -u -d '-40 minutes' +%d%H%MZ) 24004MPS 9999 M01/M04 Q1009"
+} >"$dir/metar.txt"
+send F3
+wait_for "мин назад (metar.txt)"
+expect_on_screen "24004MPS 9999 M01/M04 Q1009"
+screen | grep -qE "сводка (40|41) мин назад" || fail "the report's age is not shown: $(screen)"
+send Escape
+wait_for "Длина ВПП,м"
+send Escape
+wait_for "Курс взлета, град.               62"
+send 100 Enter
+wait_for "Длина ВПП,м"
+sleep 0.2
+screen | grep -qF "ZZZZ" && fail "the bottom line still names a runway after a heading of none"
+send Escape
 wait_for "Курс взлета, град."
 send Escape
 wait_for "Ваш выбор:"

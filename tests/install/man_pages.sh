@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The manual pages against the programs: lint clean, every option they name
 # is one the program's --help names and the other way round, every request
-# field perfcalc_batch(1) names is one the program takes, and every field of
-# docs/batch.md's request tables is in the page.
+# field perfcalc_batch(1) names is one the program takes, every field of
+# docs/batch.md's request tables is in the page, and the page and
+# docs/batch.md list the envelope as --help does.
 set -u
 man=$1 perfcalc=$2 perfcalc_wc=$3 batch=$4 docs=$5
 fail() { echo "FAIL: $*"; exit 1; }
@@ -55,4 +56,20 @@ docs_fields=$(awk '/^\| field \| initial /{on=1; next} !/^\|/{on=0} on' "$docs" 
 for field in $docs_fields; do
   echo "$page_fields" | grep -qx -- "$field" || fail "perfcalc_batch(1) does not name the request field $field"
 done
+# The envelope: every line --help lists under "Conditions accepted" is in
+# perfcalc_batch(1) and in docs/batch.md, in the same order; and neither
+# says that no range check is made.
+envelope=$("$batch" --help | awk '/^Conditions accepted/{on=1; getline; next} on && /^  /{print substr($0, 3); next} on{exit}')
+[ "$(echo "$envelope" | wc -l)" -ge 30 ] || fail "too few envelope lines in --help: $envelope"
+page_envelope=$(awk '/^\.EX/{on=1; next} /^\.EE/{on=0} on' "$man/perfcalc_batch.1" | sed 's/\\-/-/g; s/\\e/\\/g')
+docs_envelope=$(sed -n 's/^      //p' "$docs")
+echo "$page_envelope" | grep -qxF -- "$(echo "$envelope" | head -1)" || fail "perfcalc_batch(1) lacks the envelope"
+[ "$(echo "$page_envelope" | grep -xF -- "$envelope")" = "$envelope" ] ||
+  fail "perfcalc_batch(1) and --help list different envelopes:"$'\n'"$(diff <(echo "$envelope") <(echo "$page_envelope"))"
+[ "$(echo "$docs_envelope" | grep -xF -- "$envelope")" = "$envelope" ] ||
+  fail "docs/batch.md and --help list different envelopes:"$'\n'"$(diff <(echo "$envelope") <(echo "$docs_envelope"))"
+for text in "$man/perfcalc_batch.1" "$docs"; do
+  grep -qiE 'no (input-screen )?range check|not given here' "$text" && fail "$(basename "$text") says no range check is made"
+done
+"$batch" --help | grep -qiE 'no (input-screen )?range check|not given here' && fail "--help says no range check is made"
 echo "manual pages: ok"

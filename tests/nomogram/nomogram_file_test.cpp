@@ -39,6 +39,22 @@ TEST(NomogramFile, MissingFileIsError2) {
   EXPECT_EQ(FileErrorNumberOf([&] { OpenNomogramFile(NomogramSource{dir, nullptr}); }), 5);  // a directory
 }
 
+// A dangling link is error 2 as a missing file, and says it is a link and
+// to what.
+TEST(NomogramFile, ADanglingLinkSaysWhereItLeads) {
+  const std::string dir = MakeTempDir();
+  const std::string path = dir + "/kf86v.dat";
+  std::filesystem::create_symlink(dir + "/gone.dat", path);
+  try {
+    OpenNomogramFile(NomogramSource{path, nullptr});
+    FAIL() << "opened a dangling link";
+  } catch (const FileIoError& error) {
+    EXPECT_EQ(error.number, 2);
+    EXPECT_EQ(std::string(error.what()),
+              "файл " + path + " не найден: это ссылка на несуществующий файл " + dir + "/gone.dat");
+  }
+}
+
 TEST(NomogramFile, ReadingBeyondTheEndIsError100) {
   const NomogramFixture fixture(10);
   const NomogramFile file = OpenNomogramFile(fixture.Source());
@@ -163,6 +179,22 @@ void RewriteInPlace(const std::string& path) {
 void SetTimesBack(const std::string& path) {
   const timespec times[2] = {{time(nullptr) - 60, 5}, {time(nullptr) - 60, 5}};
   ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+// The file's identity in the stamps a read compares before and after, and
+// the batch program's cache between requests: a file renamed over another
+// with the same size and times is another version. (The size and the
+// times, each alone, are the change check's own test:
+// data_file_change_test.cpp.)
+TEST(DataFileStamp, AnotherFileIsAnotherVersion) {
+  const DataFileStamp base{1, 2, 3, {4, 5}, {6, 7}};
+  DataFileStamp otherInode = base;
+  ++otherInode.inode;
+  DataFileStamp otherDevice = base;
+  ++otherDevice.device;
+  EXPECT_TRUE(base == DataFileStamp(base));
+  EXPECT_FALSE(base == otherInode);
+  EXPECT_FALSE(base == otherDevice);
 }
 
 TEST(NomogramFile, ARewriteDuringTheReadIsReadAgainOrError100) {

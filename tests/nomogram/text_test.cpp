@@ -48,6 +48,19 @@ TEST(Fixed, ANumberThatIsNotFiniteFillsItsFieldWithStars) {
   EXPECT_EQ(line, "V1 ****");
 }
 
+TEST(NeededDecimalsText, TheFewestDecimalsThatShowTheNumberExactlyAndNoMinusZero) {
+  const struct {
+    double value;
+    DecimalsNeeded decimals;
+    const char* text;
+  } cases[] = {
+      {1300, {}, "1300"},          {43.96, {}, "43.96"},        {-15.5, {}, "-15.5"},
+      {43.996, {}, "44.00"},       {-0.001, {}, "0.00"},        {-0.0, {}, "0"},
+      {0.2, {1, 2}, "0.2"},        {3, {1, 2}, "3.0"},          {2.785, {0, 1}, "2.8"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(NeededDecimalsText(c.value, c.decimals), c.text) << c.value;
+}
+
 TEST(RoundHalfEven, ExactHalvesGoToEven) {
   EXPECT_EQ(RoundHalfEven(1802.5), 1802.0);
   EXPECT_EQ(RoundHalfEven(1803.5), 1804.0);

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cctype>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/terminal_picture/chart_form.h"
+#include "platform/terminal_picture/sixel_picture.h"
 
 namespace {
 
@@ -90,6 +94,21 @@ TEST(ChartForm, ColoursFollowTheTerminal) {
   EXPECT_EQ(ChooseChartColours(With(Env("screen"), [](ChartEnvironment& e) { e.colorTerm = "truecolor"; })),
             ChartColourDepth::kTrueColour);
   EXPECT_EQ(ChooseChartColours(Env("xterm-kitty")), ChartColourDepth::kTrueColour);
+  // Never more than the terminfo entry declares: xterm (8 colours) is not
+  // sent the 256-colour sequences its terminal database entry lists.
+  const auto declaring = [](const char* term, int colours) {
+    ChartEnvironment env = Env(term);
+    env.declaredColours = colours;
+    return env;
+  };
+  EXPECT_EQ(ChooseChartColours(declaring("xterm", 8)), ChartColourDepth::k8);
+  EXPECT_EQ(ChooseChartColours(declaring("xterm-16color", 16)), ChartColourDepth::k16);
+  EXPECT_EQ(ChooseChartColours(declaring("tmux-256color", 256)), ChartColourDepth::k256);
+  EXPECT_EQ(ChooseChartColours(declaring("xterm-kitty", 256)), ChartColourDepth::k256);
+  EXPECT_EQ(ChooseChartColours(declaring("xterm-direct", 1 << 24)), ChartColourDepth::kTrueColour);
+  ChartEnvironment declaredDirect = declaring("xterm", 8);
+  declaredDirect.colorTerm = "24bit";  // the terminal's own declaration of direct colour
+  EXPECT_EQ(ChooseChartColours(declaredDirect), ChartColourDepth::kTrueColour);
 }
 
 TEST(ChartCells, TheLargestFourByThreeArea) {
@@ -137,7 +156,7 @@ TEST(TerminalChart, ImagesInTheirProtocols) {
   EXPECT_EQ(sixel.substr(0, 2), "\x1bP");  // device control string ...
   EXPECT_NE(sixel.find('q'), std::string::npos);
   EXPECT_EQ(sixel.substr(sixel.size() - 2), "\x1b\\");  // ... up to the string terminator
-  EXPECT_NE(sixel.find("\"1;1;512;384"), std::string::npos);  // 64 x 24 cells of 8 x 16 pixels
+  EXPECT_NE(sixel.find("\"1;1;640;350"), std::string::npos);  // 80 x 24 cells of 8 x 16 pixels: 1 x 1
 
   const std::string kitty = RenderCanvasForTerminal(canvas, ChartForm::kKitty, 80, 24, ChartColourDepth::k256);
   EXPECT_EQ(kitty.substr(0, 3), "\x1b_G");
@@ -146,6 +165,70 @@ TEST(TerminalChart, ImagesInTheirProtocols) {
   const std::string iterm = RenderCanvasForTerminal(canvas, ChartForm::kIterm, 80, 24, ChartColourDepth::k256);
   EXPECT_EQ(iterm.substr(0, 4), "\x1b]13");
   EXPECT_TRUE(RenderCanvasForTerminal(canvas, ChartForm::kStatusOnly, 80, 24, ChartColourDepth::k256).empty());
+}
+
+// The sixel picture drawn from the canvas itself: the 16 screen colours as
+// its palette, each canvas pixel a whole block of the scale, no pixel
+// mixed (decoded back here), the largest block near 4 : 3 that fits.
+TEST(SixelPicture, TheScreenColoursAndCrispWholeNumberScaling) {
+  EXPECT_EQ(SixelScaleFor(640, 350).across, 1);
+  EXPECT_EQ(SixelScaleFor(1279, 2000).across, 1);
+  const SixelScale twoByThree = SixelScaleFor(1280, 1050);
+  EXPECT_EQ(twoByThree.across, 2);
+  EXPECT_EQ(twoByThree.down, 3);
+  const SixelScale threeByFour = SixelScaleFor(2000, 1400);
+  EXPECT_EQ(threeByFour.across, 3);
+  EXPECT_EQ(threeByFour.down, 4);
+
+  auto canvas = std::make_unique<Canvas>();
+  for (int y = 0; y < kCanvasHeight; ++y)
+    for (int x = 0; x < kCanvasWidth; ++x)
+      canvas->pixels[static_cast<std::size_t>(y) * kCanvasWidth + x] = static_cast<std::uint8_t>((x / 3 + y / 5) % 16);
+  const std::string sixel = SixelOfCanvas(*canvas, twoByThree);
+  ASSERT_TRUE(sixel.starts_with("\x1bPq\"1;1;1280;1050"));
+  ASSERT_TRUE(sixel.ends_with("\x1b\\"));
+  // The palette: the screen's 16 colours in percent, nothing else defined.
+  const char* palette[16] = {"0;0;0",    "0;0;67",    "0;67;0",    "0;67;67",   "67;0;0",    "67;0;67",
+                             "67;33;0",  "67;67;67",  "33;33;33",  "33;33;100", "33;100;33", "33;100;100",
+                             "100;33;33", "100;33;100", "100;100;33", "100;100;100"};
+  for (int c = 0; c < 16; ++c)
+    EXPECT_NE(sixel.find("#" + std::to_string(c) + ";2;" + palette[c]), std::string::npos) << c;
+  EXPECT_EQ(sixel.find("#16"), std::string::npos);
+
+  // Decoded: every pixel is its canvas pixel's colour.
+  std::vector<int> decoded(1280u * 1050u, -1);
+  int colour = 0, x = 0, band = 0;
+  std::size_t i = sixel.find('#');
+  while (i < sixel.size() - 2) {
+    const char c = sixel[i];
+    if (c == '#') {
+      std::size_t end = i + 1;
+      while (std::isdigit(static_cast<unsigned char>(sixel[end]))) ++end;
+      colour = std::stoi(sixel.substr(i + 1, end - i - 1));
+      if (sixel[end] == ';') end = sixel.find_first_not_of("0123456789;", end);  // a palette entry
+      i = end;
+      continue;
+    }
+    int repeat = 1;
+    if (c == '!') {
+      std::size_t end = i + 1;
+      while (std::isdigit(static_cast<unsigned char>(sixel[end]))) ++end;
+      repeat = std::stoi(sixel.substr(i + 1, end - i - 1));
+      i = end;
+    }
+    const char sixelChar = sixel[i++];
+    if (sixelChar == '$') { x = 0; continue; }
+    if (sixelChar == '-') { x = 0; ++band; continue; }
+    for (int r = 0; r < repeat; ++r, ++x)
+      for (int bit = 0; bit < 6; ++bit)
+        if (((sixelChar - 63) >> bit) & 1) decoded[static_cast<std::size_t>(band * 6 + bit) * 1280 + x] = colour;
+  }
+  int wrong = 0;
+  for (int y = 0; y < 1050; ++y)
+    for (int px = 0; px < 1280; ++px)
+      wrong += decoded[static_cast<std::size_t>(y) * 1280 + px] !=
+               canvas->pixels[static_cast<std::size_t>(y / 3) * kCanvasWidth + px / 2];
+  EXPECT_EQ(wrong, 0);
 }
 
 // What the display writes: the picture from the top left with the cursor

@@ -2,6 +2,10 @@
 #include <curses.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include "platform/terminal/terminal_colours.h"
 #include "platform/terminal/terminal_keys.h"
 
@@ -61,6 +65,48 @@ TEST(TerminalColours, WithoutColoursLightBackgroundsAreReversed) {
   EXPECT_FALSE(LookOfAttribute(0x4F, ColourMode::kMono).reverse);
 }
 
+// Every one of the 16 screen colours, as foreground and (the first 8) as
+// background, in each mode; the blink bit changes nothing.
+TEST(TerminalColours, EveryScreenColourInEveryMode) {
+  struct Colour {
+    const char* name;
+    short sixteen;  // the terminal's colour with 16 colours
+    short eight;    // with 8, drawn bold when bright
+  };
+  const Colour colours[16] = {
+      {"black", 0, 0},        {"blue", 4, 4},          {"green", 2, 2},          {"cyan", 6, 6},
+      {"red", 1, 1},          {"magenta", 5, 5},       {"brown", 3, 3},          {"light grey", 7, 7},
+      {"dark grey", 8, 0},    {"light blue", 12, 4},   {"light green", 10, 2},   {"light cyan", 14, 6},
+      {"light red", 9, 1},    {"light magenta", 13, 5}, {"yellow", 11, 3},       {"white", 15, 7},
+  };
+  // Without colours: the backgrounds that stand out from the blue screen
+  // are drawn reversed.
+  const bool monoReversed[8] = {false, false, false, true, false, true, true, true};
+  for (int attr = 0; attr < 256; ++attr) {
+    const int fg = attr & 15;
+    const int bg = (attr >> 4) & 7;
+    const auto cell = static_cast<unsigned char>(attr);
+    SCOPED_TRACE(std::string(colours[fg].name) + " on " + colours[bg].name + (attr & 0x80 ? ", blinking" : ""));
+    const CellLook sixteen = LookOfAttribute(cell, ColourMode::kSixteen);
+    EXPECT_EQ(sixteen.foreground, colours[fg].sixteen);
+    EXPECT_EQ(sixteen.background, colours[bg].sixteen);
+    EXPECT_FALSE(sixteen.bold || sixteen.reverse);
+    const CellLook eight = LookOfAttribute(cell, ColourMode::kEight);
+    EXPECT_EQ(eight.foreground, colours[fg].eight);
+    EXPECT_EQ(eight.background, colours[bg].eight);
+    EXPECT_EQ(eight.bold, fg >= 8);
+    EXPECT_FALSE(eight.reverse);
+    const CellLook mono = LookOfAttribute(cell, ColourMode::kMono);
+    EXPECT_EQ(mono.reverse, monoReversed[bg]);
+    EXPECT_EQ(mono.bold, fg >= 8);
+    EXPECT_EQ(mono.pair, 0);
+  }
+  for (int c = 0; c < 16; ++c) {
+    EXPECT_EQ(TerminalColourOf(c, ColourMode::kSixteen), colours[c].sixteen) << colours[c].name;
+    EXPECT_EQ(TerminalColourOf(c, ColourMode::kEight), colours[c].eight) << colours[c].name;
+  }
+}
+
 TEST(TerminalColours, ModeFollowsWhatTheTerminalHas) {
   EXPECT_EQ(ColourModeOf(true, 256, 65536), ColourMode::kSixteen);
   EXPECT_EQ(ColourModeOf(true, 16, 256), ColourMode::kSixteen);
@@ -88,6 +134,34 @@ TEST(TerminalGlyphs, FramesShadesAndBlocksHaveLineDrawingStandIns) {
   EXPECT_EQ(LineDrawingOfCp866(0x80), 0);  // a letter is never drawn as a line
   EXPECT_EQ(LineDrawingOfCp866(0xE0), 0);
   EXPECT_EQ(LineDrawingOfCp866('q'), 0);
+}
+
+// Every byte of the code page: each frame character by the arms its shape
+// has (up, down, left, right), double lines drawn single; shades, blocks
+// and the few signs with a stand-in; nothing for the others.
+TEST(TerminalGlyphs, EveryByteOfTheCodePage) {
+  const std::pair<unsigned char, const char*> frames[] = {
+      {0xB3, "ud"},   {0xB4, "udl"},  {0xB5, "udl"},  {0xB6, "udl"},  {0xB7, "dl"},   {0xB8, "dl"},
+      {0xB9, "udl"},  {0xBA, "ud"},   {0xBB, "dl"},   {0xBC, "ul"},   {0xBD, "ul"},   {0xBE, "ul"},
+      {0xBF, "dl"},   {0xC0, "ur"},   {0xC1, "ulr"},  {0xC2, "dlr"},  {0xC3, "udr"},  {0xC4, "lr"},
+      {0xC5, "udlr"}, {0xC6, "udr"},  {0xC7, "udr"},  {0xC8, "ur"},   {0xC9, "dr"},   {0xCA, "ulr"},
+      {0xCB, "dlr"},  {0xCC, "udr"},  {0xCD, "lr"},   {0xCE, "udlr"}, {0xCF, "ulr"},  {0xD0, "ulr"},
+      {0xD1, "dlr"},  {0xD2, "dlr"},  {0xD3, "ur"},   {0xD4, "ur"},   {0xD5, "dr"},   {0xD6, "dr"},
+      {0xD7, "udlr"}, {0xD8, "udlr"}, {0xD9, "ul"},   {0xDA, "dr"},
+  };
+  const std::pair<const char*, char> byArms[] = {{"ud", 'x'},  {"lr", 'q'},  {"dr", 'l'},  {"dl", 'k'},
+                                                 {"ur", 'm'},  {"ul", 'j'},  {"udl", 'u'}, {"udr", 't'},
+                                                 {"dlr", 'w'}, {"ulr", 'v'}, {"udlr", 'n'}};
+  char expected[256] = {};
+  for (const auto& [byte, arms] : frames)
+    for (const auto& [shape, standIn] : byArms)
+      if (std::string_view(arms) == shape) expected[byte] = standIn;
+  for (const unsigned char shade : {0xB0, 0xB1, 0xB2}) expected[shade] = 'a';
+  for (const unsigned char block : {0xDB, 0xDC, 0xDD, 0xDE, 0xDF, 0xFE}) expected[block] = '0';
+  expected[0xF8] = 'f';                      // degree
+  expected[0xF9] = expected[0xFA] = '~';     // bullet, middle dot
+  for (int byte = 0; byte < 256; ++byte)
+    EXPECT_EQ(LineDrawingOfCp866(static_cast<unsigned char>(byte)), expected[byte]) << std::hex << byte;
 }
 
 TEST(TerminalGlyphs, LocaleKeptWhenItHasCyrillicLettersUtf8ForCAndPosixElseRefused) {

@@ -3,6 +3,8 @@
 // looked for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -133,7 +135,30 @@ TEST(RunwayList, EachErrorNamesTheLineAndTheKey) {
     EXPECT_EQ(e->key, c.key) << DescribeRunwayListError(*e);
     EXPECT_EQ(e->kind, c.kind) << DescribeRunwayListError(*e);
     EXPECT_EQ(e->file, "runways.toml");
-    EXPECT_FALSE(e->detail.empty());
+    // Every problem in words in both languages: English for perfcalc_batch
+    // (no byte outside ASCII), Russian for the screens.
+    const std::string english = DescribeRunwayListError(*e);
+    const std::string russian = DescribeRunwayListErrorInRussian(*e);
+    EXPECT_TRUE(std::all_of(english.begin(), english.end(), [](char ch) { return (ch & 0x80) == 0; })) << english;
+    EXPECT_NE(russian.find_first_of("\xd0\xd1"), std::string::npos) << russian;
+    EXPECT_GT(english.size(), std::string("runways.toml:: ").size() + c.key.size()) << english;
+  }
+}
+
+// A value out of range is shown as the file writes it, never rounded onto
+// the bound; an integer too large for a double is shown in full.
+TEST(RunwayList, AValueOutOfRangeIsShownAsWritten) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"stopway = 1000.0001", "1000.0001 is outside 0 to 1000"},
+      {"stopway = 1001", "1001 is outside 0 to 1000"},
+      {"stopway = 9223372036854775807", "9223372036854775807 is outside 0 to 1000"},
+      {"stopway = -0.5", "-0.5 is outside 0 to 1000"},
+  };
+  for (const auto& [line, detail] : cases) {
+    const RunwayListResult result = ParseRunwayList(WithLine(11, line), "runways.toml");
+    const RunwayListError* e = std::get_if<RunwayListError>(&result);
+    ASSERT_NE(e, nullptr) << line;
+    EXPECT_NE(DescribeRunwayListError(*e).find(detail), std::string::npos) << DescribeRunwayListError(*e);
   }
 }
 
@@ -194,10 +219,25 @@ TEST(RunwayList, AKeyTooDeepForTheLibraryIsRefusedWithItsLine) {
   EXPECT_EQ(DescribeRunwayListError(std::get<RunwayListError>(deep)), "runways.toml:1: a key of more than 64 parts");
 }
 
-TEST(RunwayList, ErrorLineForTheUser) {
-  const RunwayListResult result = ParseRunwayList(WithLine(10, "length = 5000"), "/home/crew/runways.toml");
-  EXPECT_EQ(DescribeRunwayListError(std::get<RunwayListError>(result)),
-            "/home/crew/runways.toml:10: airfield[1].runway[1].length: 5000 is outside 1300 to 4000");
+TEST(RunwayList, ErrorLineForTheUserInEachLanguage) {
+  struct Case {
+    std::string text;
+    std::string english, russian;  // after "/home/crew/runways.toml:"
+  } cases[] = {
+      {WithLine(10, "length = 5000"), "10: airfield[1].runway[1].length: 5000 is outside 1300 to 4000",
+       "10: airfield[1].runway[1].length: 5000 вне пределов от 1300 до 4000"},
+      {WithLine(9, "heading = 242"),
+       "9: airfield[1].runway[1].heading: 242 is more than 30 degrees from the heading that runway 06R names",
+       "9: airfield[1].runway[1].heading: курс 242 отличается более чем на 30 град. от курса, который называет "
+       "ВПП 06R"},
+      {WithLine(13, ""), "7: airfield[1].runway[1].slope: missing", "7: airfield[1].runway[1].slope: не задан"},
+      {"", " no [[airfield]] in the file", " в файле нет ни одного [[airfield]]"},
+  };
+  for (const Case& c : cases) {
+    const RunwayListError error = std::get<RunwayListError>(ParseRunwayList(c.text, "/home/crew/runways.toml"));
+    EXPECT_EQ(DescribeRunwayListError(error), "/home/crew/runways.toml:" + c.english);
+    EXPECT_EQ(DescribeRunwayListErrorInRussian(error), "/home/crew/runways.toml:" + c.russian);
+  }
 }
 
 TEST(RunwayList, RunwayByCodeAndDesignator) {
@@ -263,20 +303,28 @@ struct ScratchDirectory : ::testing::Test {
 };
 
 TEST(RunwayListPlaces, LookedForHereThenInTheConfigurationDirectory) {
-  EXPECT_EQ(RunwayListCandidates({"/cfg", "/home/crew"}),
-            (std::vector<std::string>{"runways.toml", "/cfg/perfcalc/runways.toml"}));
-  EXPECT_EQ(RunwayListCandidates({std::nullopt, "/home/crew"}),
-            (std::vector<std::string>{"runways.toml", "/home/crew/.config/perfcalc/runways.toml"}));
+  using V = std::vector<std::string>;
+  const std::string here = "/work/run/runways.toml";
+  EXPECT_EQ(RunwayListCandidates({"/cfg", "/home/crew", "/work/run"}), (V{here, "/cfg/perfcalc/runways.toml"}));
+  EXPECT_EQ(RunwayListCandidates({std::nullopt, "/home/crew/", "/work/run/"}),
+            (V{here, "/home/crew/.config/perfcalc/runways.toml"}));
   // A relative or empty XDG_CONFIG_HOME is not used.
-  EXPECT_EQ(RunwayListCandidates({"cfg", "/home/crew"}),
-            (std::vector<std::string>{"runways.toml", "/home/crew/.config/perfcalc/runways.toml"}));
-  EXPECT_EQ(RunwayListCandidates({"", "/home/crew"}),
-            (std::vector<std::string>{"runways.toml", "/home/crew/.config/perfcalc/runways.toml"}));
-  EXPECT_EQ(RunwayListCandidates({std::nullopt, std::nullopt}), (std::vector<std::string>{"runways.toml"}));
+  EXPECT_EQ(RunwayListCandidates({"cfg", "/home/crew", "/work/run"}), (V{here, "/home/crew/.config/perfcalc/runways.toml"}));
+  EXPECT_EQ(RunwayListCandidates({"", "/home/crew", "/work/run"}), (V{here, "/home/crew/.config/perfcalc/runways.toml"}));
+  // The current directory unknown: the bare name, looked for there all the same.
+  EXPECT_EQ(RunwayListCandidates({std::nullopt, std::nullopt, std::nullopt}), (V{"runways.toml"}));
+  EXPECT_EQ(RunwayListCandidates({std::nullopt, std::nullopt, "/"}), (V{"/runways.toml"}));
+}
+
+TEST(RunwayListPlaces, TheProcessNamesItsCurrentDirectoryWhole) {
+  const ListEnvironment environment = ProcessListEnvironment();
+  ASSERT_TRUE(environment.workingDirectory);
+  EXPECT_EQ(RunwayListCandidates(environment).front(),
+            (std::filesystem::current_path() / "runways.toml").string());
 }
 
 TEST_F(ScratchDirectory, TheFirstFileFoundIsTheAnswerEvenWhenItHasAnError) {
-  const ListEnvironment environment{(root / "cfg").string(), std::nullopt};
+  const ListEnvironment environment{(root / "cfg").string(), std::nullopt, root.string()};
   EXPECT_FALSE(FindRunwayList(environment));
 
   Write(root / "cfg" / "perfcalc" / "runways.toml", kTwoRunways);
@@ -289,7 +337,7 @@ TEST_F(ScratchDirectory, TheFirstFileFoundIsTheAnswerEvenWhenItHasAnError) {
   ASSERT_TRUE(found);
   const RunwayListError* e = std::get_if<RunwayListError>(&*found);
   ASSERT_NE(e, nullptr);
-  EXPECT_EQ(e->file, "runways.toml");
+  EXPECT_EQ(e->file, (root / "runways.toml").string());
   EXPECT_EQ(e->line, 10);
 }
 
@@ -310,3 +358,38 @@ TEST_F(ScratchDirectory, OnlyARegularFileIsRead) {
 }
 
 }  // namespace
+
+// A heading typed names the runway of the airfield within 5 degrees of it,
+// across north too; the chosen one first.
+TEST(RunwayList, TheRunwayOfAHeading) {
+  const RunwayList list = Loaded(LoadRunwayList(PERFCALC_EXAMPLE_RUNWAYS));  // ZZZZ 06R 62, 24L 242, 15 148
+  struct Case {
+    const char* icao;
+    double heading;
+    const char* designator;  // nullptr: none
+  };
+  const Case cases[] = {
+      {"ZZZZ", 62, "06R"},  {"ZZZZ", 57, "06R"},   {"ZZZZ", 56.9, nullptr}, {"ZZZZ", 247, "24L"},
+      {"ZZZZ", 150, "15"},  {"ZZZZ", 100, nullptr}, {"XXXX", 62, nullptr},
+  };
+  for (const Case& c : cases) {
+    const Runway* r = RunwayNearHeading(list, {.icao = c.icao, .heading = c.heading});
+    if (c.designator == nullptr) {
+      EXPECT_EQ(r, nullptr) << c.heading;
+    } else {
+      ASSERT_NE(r, nullptr) << c.heading;
+      EXPECT_EQ(r->designator, c.designator) << c.heading;
+    }
+  }
+  RunwayList north;
+  for (const auto& [designator, heading] : {std::pair{"36", 358.0}, std::pair{"01", 3.0}}) {
+    Runway r;
+    r.icao = "ZZZZ";
+    r.designator = designator;
+    r.heading = heading;
+    north.runways.push_back(r);
+  }
+  EXPECT_EQ(RunwayNearHeading(north, {.icao = "ZZZZ", .heading = 1})->designator, "01");  // 2 apart, 36 3 apart
+  EXPECT_EQ(RunwayNearHeading(north, {.icao = "ZZZZ", .heading = 1, .preferred = &north.runways[0]})->designator,
+            "36");
+}

@@ -120,12 +120,32 @@ TEST(BetweenScreens, TheTemperatureHintShowsTheBoundsChecked) {
     }
   }
   EXPECT_EQ(RangeText(AirTemperatureRange(PressureAltitude(730), kLandingTemperatureBase)), "-45..43.99");  // 43.996 down
-  // The noise temperature: the band's half-degree margin shown.
-  ShellOnScreen s(WindEntry::kComponents);
-  s.shell.menuChoice = 3;
-  s.h.keys.Type("\r36\r");
-  EXPECT_THROW(RunNoiseInput(s.shell), ScriptExhausted);
-  EXPECT_EQ(BottomHint(s.h.keys.shown, "-15.5..35.5"), " -15.5..35.5 ");
+  // The noise temperature, a whole-degree field: its hint names the band as
+  // the note beside it does ("от 3 до 33"), whatever the altitude; Enter
+  // takes the band's half-degree margin too (35.5 at sea level, not 36).
+  struct NoiseCase {
+    int item;
+    const char* pressure;
+    const char* refused;
+    std::string note, hint;
+  } noiseCases[] = {
+      {3, "", "36", "(расчет возможен от -15 до 35 град.)", " -15..35 "},
+      {4, "737", "34", "(расчет возможен от   3 до 33 град.)", " 3..33 "},
+  };
+  for (const NoiseCase& c : noiseCases) {
+    ShellOnScreen s(WindEntry::kComponents);
+    s.shell.menuChoice = c.item;
+    s.h.keys.Type(std::string(c.pressure) + "\r").Type(std::string(c.refused) + "\r");
+    EXPECT_THROW(RunNoiseInput(s.shell), ScriptExhausted);
+    EXPECT_EQ(Utf8FromCp866(TextAt(s.h.keys.shown, 4, 44, static_cast<int>(Cp(c.note.c_str()).size()))), c.note);
+    EXPECT_EQ(BottomHint(s.h.keys.shown, c.hint.substr(1, c.hint.size() - 2)), c.hint) << c.item;
+  }
+  ShellOnScreen margin(WindEntry::kComponents);
+  margin.shell.menuChoice = 3;
+  margin.h.keys.Type("\r35.5\r");
+  EXPECT_THROW(RunNoiseInput(margin.shell), ScriptExhausted);
+  EXPECT_EQ(margin.shell.held.airTemperature, 35.5);
+  EXPECT_EQ(margin.h.keys.Beeps(), 0u);
 }
 
 TEST(LandingRun, AMessageStartsTheLandingScreenOverNotTheMenu) {

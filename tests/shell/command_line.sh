@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # perfcalc and perfcalc_wc on the command line, without a terminal: --help
-# and --version answer on standard output and end with 0, a bad argument is
+# (-h) and --version answer on standard output and end with 0, a bad argument is
 # one line on standard error and status 2; none of them writes anything to
 # the terminal (no escape sequence) or needs one.
 set -u
@@ -17,7 +17,9 @@ for program in "$@"; do
   LC_ALL=C grep -q $'\e' out && fail "$name --help wrote an escape sequence"
   TERM=dumb "$program" --version </dev/null >out 2>err; code=$?
   [ "$code" -eq 0 ] && [ ! -s err ] || fail "$name --version: exit code $code"
-  grep -Eqx "$name [0-9]+\.[0-9]+\.[0-9]+" out || fail "$name --version: $(cat out)"
+  grep -Eqx "$name [0-9]+\.[0-9]+\.[0-9]+ \(Версия 9\.3К?\)" out || fail "$name --version: $(cat out)"
+  TERM=dumb "$program" -h </dev/null >out 2>err; code=$?
+  [ "$code" -eq 0 ] && head -1 out | grep -qx "Usage: $name" || fail "$name -h: exit code $code, $(head -1 out)"
   "$program" --help >/dev/full 2>err; code=$?
   [ "$code" -ne 0 ] && grep -q 'cannot write' err || fail "$name --help to /dev/full: exit code $code"
   for bad in --frobnicate -x text86; do

@@ -20,7 +20,9 @@ TEST(CommandLine, WhatTheArgumentsAskFor) {
       {{"--version"}, R::kVersion, ""},
       {{"--version", "--help"}, R::kHelp, ""},
       {{"--help", "--version"}, R::kHelp, ""},
-      {{"-h"}, R::kBadArgument, "-h"},
+      {{"-h"}, R::kHelp, ""},
+      {{"-h", "--version"}, R::kHelp, ""},
+      {{"-hx"}, R::kBadArgument, "-hx"},
       {{"--help", "--frobnicate"}, R::kBadArgument, "--frobnicate"},
       {{"kf86v.dat"}, R::kBadArgument, "kf86v.dat"},
       {{"--help=x"}, R::kBadArgument, "--help=x"},
@@ -41,6 +43,14 @@ TEST(CommandLine, HelpNamesTheProgramItsWindAndTheInstalledDataFolder) {
   EXPECT_NE(heading.find("runway heading, wind direction and speed"), std::string::npos);
   EXPECT_NE(components.find("head-wind and cross-wind components"), std::string::npos);
   EXPECT_NE(heading.find(InstalledDataDirectory()), std::string::npos);
+  // The keys the screens do not otherwise explain, the runway list, every chart form.
+  for (const char* named : {"F2", "F3", "runways.toml", "~/.config/perfcalc", "text (drawn", "symbols", "none"})
+    EXPECT_NE(heading.find(named), std::string::npos) << named;
+}
+
+TEST(CommandLine, TheVersionNamesTheScreensVersionToo) {
+  EXPECT_EQ(VersionLine(WindEntry::kHeadingAndSpeed), std::string("perfcalc ") + PERFCALC_TEST_VERSION + " (Версия 9.3К)\n");
+  EXPECT_EQ(VersionLine(WindEntry::kComponents), std::string("perfcalc_wc ") + PERFCALC_TEST_VERSION + " (Версия 9.3)\n");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "shell/landing_item.h"
 #include "shell/noise_item.h"
+#include "shell/screen_colours.h"
 #include "shell/source_keys.h"
 #include "shell/takeoff_item.h"
 #include "shell_harness.h"
@@ -215,8 +216,8 @@ TEST(SourceKeys, ThePickListShowsTheRunwaysAndTypingFiltersByAirfieldCode) {
   ItemRun r(WindEntry::kHeadingAndSpeed);
   r.keys.Press(kKeyRunwayList).Type("zy\r\r");
   r.Until(Item::kTakeoff);
-  const TextScreen& list = FirstShowing(r.keys, "Аэродром  ВПП  Длина");
-  EXPECT_TRUE(Shows(list, "ZYYY  18    2800 м  Второй")) << Dump(list);
+  const TextScreen& list = FirstShowing(r.keys, "Аэродром  ВПП  Курс  Длина");
+  EXPECT_TRUE(Shows(list, "ZYYY  18   184   2800 м  Второй")) << Dump(list);
   EXPECT_FALSE(Shows(list, "ZZZZ  06R"));
   EXPECT_EQ(r.held.runwayLength, 2800);
   EXPECT_EQ(r.held.obstaclePresent, 0);  // the runway has none
@@ -224,9 +225,28 @@ TEST(SourceKeys, ThePickListShowsTheRunwaysAndTypingFiltersByAirfieldCode) {
   ItemRun all(WindEntry::kHeadingAndSpeed);
   all.keys.Press(kKeyRunwayList).Type("\r\x1b");
   all.Until(Item::kTakeoff);
-  const TextScreen& every = FirstShowing(all.keys, "Аэродром  ВПП  Длина");
-  for (const char* item : {"ZZZZ  06R   3500 м  Учебный-Северный", "ZZZZ  24L   3400 м", "ZYYY  18    2800 м"})
+  const TextScreen& every = FirstShowing(all.keys, "Аэродром  ВПП  Курс  Длина");
+  for (const char* item : {"ZZZZ  06R   62   3500 м  Учебный-Северный", "ZZZZ  24L  242   3400 м", "ZYYY  18   184   2800 м"})
     EXPECT_TRUE(Shows(every, item)) << item;
+
+  // More runways than rows: a mark in the frame where rows are hidden.
+  std::string longList = "[[airfield]]\nicao = \"ZXXX\"\nname = \"X\"\nelevation = 0\nvariation = 0\n";
+  for (int n = 1; n <= 14; ++n) {
+    const std::string d = (n < 10 ? "0" : "") + std::to_string(n);
+    longList += "[[airfield.runway]]\ndesignator = \"" + d + "\"\nheading = " + std::to_string(n * 10) +
+                "\nlength = 3000\nstopway = 0\nclearway = 0\nslope = 0\n";
+  }
+  ItemRun many(WindEntry::kHeadingAndSpeed);
+  many.s.h.setup.runwayList = ParseRunwayList(longList, "runways.toml");
+  ASSERT_TRUE(std::holds_alternative<RunwayList>(*many.s.h.setup.runwayList));
+  many.keys.Press(kKeyRunwayList).Type("\r").Press(kKeyEnd).Type("\x1b");
+  many.Until(Item::kTakeoff);
+  const TextScreen& top = FirstShowing(many.keys, "Аэродром  ВПП  Курс  Длина");
+  const TextScreen& bottom = LastShowing(many.keys, "ZXXX  14");
+  EXPECT_NE(ShownRow(top, 20).find(" ниже "), std::string::npos) << Dump(top);
+  EXPECT_EQ(ShownRow(top, 9).find(" выше "), std::string::npos) << Dump(top);
+  EXPECT_NE(ShownRow(bottom, 9).find(" выше "), std::string::npos) << Dump(bottom);
+  EXPECT_EQ(ShownRow(bottom, 20).find(" ниже "), std::string::npos) << Dump(bottom);
 }
 
 TEST(SourceKeys, F3ShowsEveryDecodedValueBesideItsGroupThenOffersThem) {
@@ -245,10 +265,10 @@ TEST(SourceKeys, F3ShowsEveryDecodedValueBesideItsGroupThenOffersThem) {
 
     EXPECT_TRUE(ShowsBeside(shown, "23006G12MPS", "220 (220.5) град. магн. (230 ист.), 6 м/с, порывы 12"));
     if (!byDirection) {
-      EXPECT_TRUE(ShowsBeside(shown, "23006G12MPS", "по ВПП: встречный 6, боковой 2 м/с"));
+      EXPECT_TRUE(ShowsBeside(shown, "23006G12MPS", "по ВПП: встречный 5 (5.56), боковой 3 (2.25) м/с"));
     }
     EXPECT_TRUE(ShowsBeside(shown, "M02/M05", "температура -2 град.С"));
-    EXPECT_TRUE(ShowsBeside(shown, "Q1008", "давление 740 (739.63) мм.рт.ст. (QNH 1008 гПа на 185 м)"));
+    EXPECT_TRUE(ShowsBeside(shown, "Q1008", "давление 739 (739.63) мм.рт.ст. (QNH 1008 гПа на 185 м)"));
     EXPECT_TRUE(ShowsBeside(shown, "R24L/290245", "Залита водой, слой 2 мм"));
     EXPECT_TRUE(ShowsBeside(shown, "R24L/290245", "Залита водой, слой 2 мм, сцепление 0.4 (0.45)")) << Dump(shown);
     EXPECT_TRUE(ShowsBeside(shown, "9999", "для расчета не нужна"));
@@ -256,20 +276,20 @@ TEST(SourceKeys, F3ShowsEveryDecodedValueBesideItsGroupThenOffersThem) {
     EXPECT_TRUE(ShowsBeside(shown, "23006G12MPS", "порывы отмечены, взят средний ветер"));
 
     // Taken, and offered field by field on the screen started over.
-    EXPECT_EQ(r.held.airfieldPressure, 740);
+    EXPECT_EQ(r.held.airfieldPressure, 739);  // down: never a pressure higher than reported
     EXPECT_EQ(r.held.airTemperature, -2);
     EXPECT_EQ(r.held.runwayState, RunwayState::kFlooded);
     EXPECT_EQ(r.held.precipitationDepth, 2);
     EXPECT_EQ(r.held.frictionCoefficient, 0.4);
     const TextScreen& last = r.keys.shown;  // the runway-state pick, the fields above it accepted
-    EXPECT_EQ(TextAt(last, 6, kTakeoffFieldColumn, 3), "740");
+    EXPECT_EQ(TextAt(last, 6, kTakeoffFieldColumn, 3), "739");
     EXPECT_EQ(TextAt(last, 7, kTakeoffFieldColumn, 3), "-2 ");
     if (byDirection) {
       EXPECT_EQ(TextAt(last, 8, kTakeoffFieldColumn, 3), "220");
       EXPECT_EQ(TextAt(last, 9, kTakeoffFieldColumn, 3), "6  ");
     } else {
-      EXPECT_EQ(TextAt(last, 8, kTakeoffFieldColumn, 3), "6  ");
-      EXPECT_EQ(TextAt(last, 9, kTakeoffFieldColumn, 3), "2  ");
+      EXPECT_EQ(TextAt(last, 8, kTakeoffFieldColumn, 3), "5  ");  // the head wind down, the cross wind up
+      EXPECT_EQ(TextAt(last, 9, kTakeoffFieldColumn, 3), "3  ");
     }
     EXPECT_TRUE(Shows(last, "Залита водой"));
   }
@@ -404,6 +424,7 @@ TEST(SourceKeys, WithoutAListF2SaysWhereItWasLookedForOrWhatIsWrong) {
   EXPECT_TRUE(Shows(box, "Список ВПП не найден. Файл runways.toml искали:"));
   EXPECT_TRUE(Shows(box, "runways.toml"));
   EXPECT_TRUE(Shows(box, "/home/u/.config/perfcalc/runways.toml"));
+  EXPECT_TRUE(Shows(box, "/share/doc/perfcalc/runways.example.toml"));  // the example where it is installed
   EXPECT_FALSE(none.s.shell.chosenRunway);
 
   ItemRun broken(WindEntry::kHeadingAndSpeed, false);
@@ -413,6 +434,7 @@ TEST(SourceKeys, WithoutAListF2SaysWhereItWasLookedForOrWhatIsWrong) {
   const TextScreen& error = FirstShowing(broken.keys, "Список ВПП не используется");
   EXPECT_TRUE(Shows(error, "Список ВПП не используется: в файле ошибка"));
   EXPECT_TRUE(Shows(error, "/etc/runways.toml:1: airfield[1]")) << ShownRow(error, 8);
+  EXPECT_TRUE(Shows(error, "не задан")) << ShownRow(error, 8);  // in the screens' language
 }
 
 // The screens fill in their own lengths for some headings (82 and 262, and
@@ -450,4 +472,107 @@ variation = 0
     other.Until(item);
     EXPECT_EQ(other.held.runwayLength, item == Item::kTakeoff ? 2912 : 2700);  // each screen's own preset
   }
+}
+
+// A heading typed after F2: another runway of the airfield (within 5
+// degrees) is chosen with its values, the chosen one stays, any other
+// heading ends the choice.
+TEST(SourceKeys, TheChosenRunwayFollowsTheHeadingTyped) {
+  struct Case {
+    const char* heading;
+    const char* chosen;  // nullptr: none
+    double length, clearway, slope;
+  };
+  const Case cases[] = {
+      {"62", "06R", 3500, 300, -0.2},  // the other end of the strip, from the list
+      {"58", "06R", 3500, 300, -0.2},  // within 5 degrees
+      {"245", "24L", 3400, 400, 0.3},  // still the chosen runway's
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.heading);
+    ItemRun r(WindEntry::kHeadingAndSpeed);
+    PickSecondRunway(r.keys);
+    r.keys.Type(c.heading).Type("\r");
+    r.Until(Item::kTakeoff);
+    ASSERT_TRUE(r.s.shell.chosenRunway);
+    EXPECT_EQ(r.s.shell.chosenRunway->designator, c.chosen);
+    EXPECT_EQ(r.held.runwayHeading, std::stod(c.heading));  // as typed
+    EXPECT_EQ(r.held.runwayLength, c.length);
+    EXPECT_EQ(r.held.clearwayLength, c.clearway);
+    EXPECT_EQ(r.held.runwaySlope, c.slope);
+    EXPECT_NE(ShownRow(r.keys.shown, 25).find(std::string("ZZZZ ") + c.chosen), std::string::npos)
+        << Dump(r.keys.shown);
+  }
+  // Any other heading: no runway named, the report's runway groups match none.
+  ItemRun r(WindEntry::kHeadingAndSpeed);
+  PickSecondRunway(r.keys);
+  r.keys.Type("100").Type("\r");
+  r.Until(Item::kTakeoff);
+  EXPECT_FALSE(r.s.shell.chosenRunway);
+  EXPECT_EQ(ShownRow(r.keys.shown, 25).find("ZZZZ"), std::string::npos) << Dump(r.keys.shown);
+}
+
+// The landing shows the slope in whole percent; a slope of 0.3 held from the
+// runway list is offered as 0.3, so that Enter keeps it.
+TEST(SourceKeys, EnterOnAnOfferLosesNoDecimals) {
+  ItemRun r(WindEntry::kHeadingAndSpeed);
+  PickSecondRunway(r.keys);
+  for (int i = 0; i < 14; ++i) r.keys.Type("\r");
+  r.Until(Item::kLanding);
+  EXPECT_EQ(r.held.runwaySlope, 0.3);
+  EXPECT_TRUE(Shows(FirstShowing(r.keys, "Уклон ВПП"), "Уклон ВПП, %                     0.3"))
+      << Dump(FirstShowing(r.keys, "Уклон ВПП"));
+}
+
+// In the report box: a gust in knots to a tenth as the mean, a group for
+// every runway said so, Ctrl-U empties the line.
+TEST(SourceKeys, TheReportBoxSaysItPlainly) {
+  ItemRun r(WindEntry::kHeadingAndSpeed);
+  PickSecondRunway(r.keys);
+  r.keys.Press(kKeyWeatherReport).Type("xyz").Type("\x15").Type("METAR ZZZZ 251200Z 23016G30KT 9999 M02/M05 Q1008 R88/190050\r\x1b");
+  r.Until(Item::kTakeoff);
+  const TextScreen& shown = LastShowing(r.keys, "Enter - принять");
+  EXPECT_TRUE(ShowsBeside(shown, "23016G30KT", "8 (8.2) м/с,")) << Dump(shown);
+  EXPECT_TRUE(Shows(shown, "               порывы 15.4 ")) << Dump(shown);
+  EXPECT_TRUE(ShowsBeside(shown, "R88/190050", "все ВПП: Влажная")) << Dump(shown);
+  EXPECT_FALSE(Shows(shown, "xyz")) << Dump(shown);
+}
+
+// A report the box refuses says why in the warning colour, and Enter takes
+// nothing: another airfield's, a closed one, a value not in the report.
+TEST(SourceKeys, ARefusedReportTakesNothing) {
+  struct Case {
+    const char* report;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"METAR UUEE 251200Z 23006MPS 9999 M02/M05 Q1008", "сводка аэродрома UUEE, а ВПП выбрана аэродрома ZZZZ"},
+      {"METAR ZZZZ 251200Z 23006MPS 9999 M02/M05 Q1008 R/SNOCLO", "аэродром закрыт (R/SNOCLO)"},
+      {"METAR ZZZZ 251200Z 23006MPS 9999 M02/M05 Q1008 R06R/SNOCLO", "ВПП закрыта (R06R/SNOCLO)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.report);
+    ItemRun r(WindEntry::kHeadingAndSpeed);
+    PickSecondRunway(r.keys);
+    r.keys.Press(kKeyWeatherReport).Type(c.report).Type("\r\r\x1b");
+    r.Until(Item::kTakeoff);
+    const TextScreen& shown = LastShowing(r.keys, "Сводка не взята");
+    EXPECT_TRUE(Shows(shown, c.says)) << Dump(shown);
+    EXPECT_EQ(AttrAt(shown, 8, 5), kWarningAttr);
+    const HeldConditions initial;
+    EXPECT_EQ(r.held.airfieldPressure, initial.airfieldPressure);  // nothing of the report taken
+    EXPECT_EQ(r.held.airTemperature, initial.airTemperature);
+    EXPECT_EQ(r.held.windSpeed, initial.windSpeed);
+  }
+  // Not in the report: listed in the warning colour, the field keeps its value.
+  ItemRun cut(WindEntry::kHeadingAndSpeed);
+  PickSecondRunway(cut.keys);
+  cut.keys.Press(kKeyWeatherReport).Type("METAR ZZZZ 251200Z 23006MPS 9999\r\r");
+  cut.Until(Item::kTakeoff);
+  const TextScreen& shown = LastShowing(cut.keys, "Enter - принять");
+  EXPECT_TRUE(Shows(shown, "температура: нет в сводке, введите сами")) << Dump(shown);
+  EXPECT_TRUE(Shows(shown, "давление: нет в сводке, введите сами")) << Dump(shown);
+  EXPECT_EQ(cut.held.airTemperature, 15);
+  EXPECT_EQ(cut.held.airfieldPressure, 760);
+  EXPECT_EQ(cut.held.windSpeed, 6);
 }

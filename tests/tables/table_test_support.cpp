@@ -1,7 +1,11 @@
 #include "table_test_support.h"
 
+#include <fstream>
+#include <sstream>
+
 #include "platform/text/cp866.h"
 #include "platform/text/fixed_format.h"
+#include "chains/derived_conditions.h"
 
 Calculations TableFakes::Make() {
   Calculations c;
@@ -51,6 +55,21 @@ Calculations TableFakes::Make() {
     return r;
   };
   return c;
+}
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+HeldConditions DerivedForTakeoff(HeldConditions held) {
+  const DerivedConditions derived = DeriveConditions(held, TakeoffOrLanding::kTakeoff, held.precipitationDepth);
+  held.pressureAltitude = derived.pressureAltitude;
+  held.runwayCategory = derived.runwayCategory;
+  held.depthCode = static_cast<std::uint8_t>(derived.depthCode);
+  return held;
 }
 
 TableParameter Parameter(TableParameterKind kind, std::vector<double> values) {

@@ -8,6 +8,7 @@
 
 #include "tables/table_request.h"
 #include "chains/calculations.h"
+#include "chains/held_conditions.h"
 
 struct TableFakes {
   // Runway-limited mass 200 - t; fails (code 5) where failRunway says so.
@@ -29,6 +30,13 @@ struct TableFakes {
 
   Calculations Make();
 };
+
+// The conditions with the altitude, category and depth code derived for a
+// takeoff, as the input screen leaves them held.
+HeldConditions DerivedForTakeoff(HeldConditions held);
+
+// A file's bytes as they are on disk (empty when it cannot be read).
+std::string ReadBytes(const std::string& path);
 
 // A parameter of the kind with the values.
 TableParameter Parameter(TableParameterKind kind, std::vector<double> values);

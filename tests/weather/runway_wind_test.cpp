@@ -33,12 +33,13 @@ TEST(RunwayWind, ComponentsAreThoseOfTheMagneticDirection) {
   EXPECT_DOUBLE_EQ(along.components->crossWind, 0);
   // Taken as magnetic the same wind would have a cross component.
   const RunwayWind across = RunwayWindFromReport(WindFrom(330, 6), {.headingMagnetic = 240, .variationEast = 0});
-  const WindComponents expected = ResolveWind(240, 330, 6);
+  const WindComponents expected = ResolveWind({.runwayHeading = 240, .windDirection = 330, .windSpeed = 6});
   EXPECT_DOUBLE_EQ(across.components->headWind, expected.headWind);
   EXPECT_DOUBLE_EQ(across.components->crossWind, 6);
   // From behind: a tail wind.
   const RunwayWind behind = RunwayWindFromReport(WindFrom(70, 4), {.headingMagnetic = 242, .variationEast = 8});
-  EXPECT_DOUBLE_EQ(behind.components->headWind, ResolveWind(242, 62, 4).headWind);
+  EXPECT_DOUBLE_EQ(behind.components->headWind, ResolveWind({.runwayHeading = 242,
+                                                             .windDirection = 62, .windSpeed = 4}).headWind);
   EXPECT_LT(behind.components->headWind, -3.9);
 }
 

@@ -5,13 +5,14 @@
 #include <algorithm>
 #include <string>
 
+#include "weather/runway_state_group.h"
 #include "weather/weather_report.h"
 
 namespace {
 
 DecodedReport Decode(const std::string& line, const std::string& runway = "24",
                      std::optional<double> elevation = 150) {
-  return DecodeWeatherReport(line, ReportContext{runway, elevation});
+  return DecodeWeatherReport(line, ReportContext{runway, {}, elevation});
 }
 
 bool HasNote(const DecodedReport& r, ReportNoteKind kind, const std::string& group) {
@@ -237,6 +238,138 @@ TEST(WeatherReport, RunwayStateFiguresWithoutAMeaning) {
   }
 }
 
+// Each coded figure of the runway-state group at its first and last code
+// and on each side of every boundary of its table; nullopt where the code
+// has no meaning and the group cannot be decoded.
+TEST(RunwayStateGroup, EveryCodedTableAtItsEndsAndBoundaries) {
+  const auto parse = [](const std::string& group) -> std::optional<ReportRunwayState> {
+    const ParsedRunwayGroup parsed = ParseRunwayStateGroup(group);
+    EXPECT_NE(parsed.form, RunwayGroupForm::kNotRunwayState) << group;
+    if (parsed.form != RunwayGroupForm::kRunwayState) return std::nullopt;
+    return parsed.state;
+  };
+  // The designator: 01 to 36 (with a side), 51 to 86 the right runway of a
+  // pair, 88 every runway, 99 the previous report.
+  const std::pair<const char*, std::optional<std::string>> designators[] = {
+      {"R00/420535", {}},    {"R01/420535", "01"},  {"R01L/420535", "01L"}, {"R36C/420535", "36C"},
+      {"R36/420535", "36"},  {"R37/420535", {}},    {"R50/420535", {}},     {"R51/420535", "01R"},
+      {"R86/420535", "36R"}, {"R51L/420535", {}},   {"R87/420535", {}},     {"R88/420535", "88"},
+      {"R88R/420535", {}},   {"R89/420535", {}},    {"R98/420535", {}},     {"R99/420535", "99"},
+      {"00420535", {}},      {"01420535", "01"},    {"36420535", "36"},     {"37420535", {}},
+      {"50420535", {}},      {"51420535", "01R"},   {"86420535", "36R"},    {"87420535", {}},
+      {"88420535", "88"},    {"89420535", {}},      {"99420535", "99"},
+  };
+  for (const auto& [group, runway] : designators) {
+    const std::optional<ReportRunwayState> s = parse(group);
+    EXPECT_EQ(s ? std::optional<std::string>(s->runway) : std::nullopt, runway) << group;
+  }
+  // The extent covered: 1, 2, 5 and 9 only.
+  const std::pair<char, std::optional<int>> extents[] = {{'0', {}}, {'1', 10},  {'2', 25},  {'3', {}},
+                                                         {'4', {}}, {'5', 50},  {'6', {}},  {'8', {}},
+                                                         {'9', 100}};
+  for (const auto& [code, percent] : extents) {
+    const std::string group = std::string("R24/4") + code + "0535";
+    const std::optional<ReportRunwayState> s = parse(group);
+    EXPECT_EQ(s.has_value(), percent.has_value()) << group;
+    if (s) {
+      EXPECT_EQ(s->extent, percent) << group;
+    }
+  }
+  // The depth: 00 to 90 in millimetres, 91 unused, 92 to 98 from 10 to 40
+  // cm, 99 not operational.
+  struct Depth {
+    const char* code;
+    bool decoded;
+    std::optional<double> mm;
+    bool notOperational;
+  };
+  const Depth depths[] = {{"00", true, 0, false},    {"01", true, 1, false},     {"89", true, 89, false},
+                          {"90", true, 90, false},   {"91", false, {}, false},   {"92", true, 100, false},
+                          {"97", true, 350, false},  {"98", true, 400, false},   {"99", true, {}, true},
+                          {"//", true, {}, false}};
+  for (const Depth& d : depths) {
+    const std::string group = std::string("R24/49") + d.code + "35";
+    const std::optional<ReportRunwayState> s = parse(group);
+    ASSERT_EQ(s.has_value(), d.decoded) << group;
+    if (s) {
+      EXPECT_EQ(s->depth, d.mm) << group;
+      EXPECT_EQ(s->notOperational, d.notOperational) << group;
+    }
+  }
+  // The friction: 00 unused, 01 to 90 a coefficient, 91 to 95 a braking
+  // action, 96 to 98 unused, 99 unreliable; the same after CLRD.
+  struct Friction {
+    const char* code;
+    bool decoded;
+    std::optional<double> coefficient;
+    std::optional<int> braking;
+    bool unreliable;
+  };
+  const Friction frictions[] = {
+      {"00", false, {}, {}, false},  {"01", true, 0.01, {}, false}, {"89", true, 0.89, {}, false},
+      {"90", true, 0.90, {}, false}, {"91", true, {}, 1, false},    {"95", true, {}, 5, false},
+      {"96", false, {}, {}, false},  {"98", false, {}, {}, false},  {"99", true, {}, {}, true},
+      {"//", true, {}, {}, false},
+  };
+  for (const Friction& f : frictions) {
+    for (const std::string& group : {std::string("R24/4205") + f.code, std::string("R24/CLRD") + f.code}) {
+      const std::optional<ReportRunwayState> s = parse(group);
+      ASSERT_EQ(s.has_value(), f.decoded) << group;
+      if (!s) continue;
+      EXPECT_EQ(s->frictionCoefficient.has_value(), f.coefficient.has_value()) << group;
+      if (f.coefficient) {
+        EXPECT_DOUBLE_EQ(*s->frictionCoefficient, *f.coefficient) << group;
+      }
+      EXPECT_EQ(s->brakingAction, f.braking) << group;
+      EXPECT_EQ(s->frictionUnreliable, f.unreliable) << group;
+    }
+  }
+}
+
+// The state of the list a deposit gives: water at the boundaries of depth
+// (less than 1 mm is wet) and of extent (up to half is water patches).
+TEST(RunwayStateGroup, TheStateOfWaterAtItsBoundaries) {
+  struct Case {
+    std::optional<double> depth;
+    std::optional<int> extent;
+    std::optional<int> state;
+  };
+  const Case cases[] = {
+      {0, 100, 3}, {0.99, 100, 3}, {1, 100, 5}, {1, 10, 4}, {1, 50, 4}, {90, 50, 4},
+      {400, 25, 4}, {1, 100, 5}, {1, {}, 5},   {{}, 50, {}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(RunwayStateOfDeposit(2, c.depth, c.extent), c.state)
+        << c.depth.value_or(-1) << " mm on " << c.extent.value_or(-1) << " %";
+  const std::pair<int, std::optional<int>> deposits[] = {{0, 1}, {1, 2}, {3, {}}, {4, 7}, {5, 6},
+                                                          {6, 6}, {7, {}}, {8, {}}, {9, {}}};
+  for (const auto& [deposit, state] : deposits) EXPECT_EQ(RunwayStateOfDeposit(deposit, 5, 100), state) << deposit;
+}
+
+// The wind's direction: 000 only with a calm, 001 to 360, nothing above;
+// the variable sector alike.
+TEST(WeatherReport, WindDirectionsAtTheEndsOfTheirRange) {
+  const std::pair<const char*, std::optional<double>> winds[] = {
+      {"00000MPS", std::nullopt}, {"00100MPS", 1}, {"00105MPS", 1}, {"36005MPS", 360}, {"36105MPS", std::nullopt}};
+  for (const auto& [group, direction] : winds) {
+    const DecodedReport r = Decode(std::string("METAR ZZZZ 241200Z ") + group + " 9999 10/05 Q1013");
+    const bool decoded = group != std::string("36105MPS");
+    ASSERT_EQ(r.wind.has_value(), decoded) << group << " " << NotesOf(r);
+    if (decoded) {
+      EXPECT_EQ(r.wind->directionTrue, direction) << group;
+    }
+  }
+  for (const char* sector : {"000V360", "001V090", "350V010"}) {
+    const DecodedReport r = Decode(std::string("METAR ZZZZ 241200Z 24006MPS ") + sector + " 9999 10/05 Q1013");
+    EXPECT_TRUE(HasNote(r, ReportNoteKind::kVariableSector, sector)) << sector << " " << NotesOf(r);
+  }
+  for (const char* sector : {"361V010", "350V361"}) {
+    const DecodedReport r = Decode(std::string("METAR ZZZZ 241200Z 24006MPS ") + sector + " 9999 10/05 Q1013");
+    EXPECT_FALSE(HasNote(r, ReportNoteKind::kVariableSector, sector)) << sector;
+    EXPECT_TRUE(HasNote(r, ReportNoteKind::kCannotDecode, sector)) << sector << " " << NotesOf(r);
+  }
+}
+
 TEST(WeatherReport, TheGroupOfTheRunwayInUse) {
   struct Case {
     const char* groups;
@@ -253,7 +386,9 @@ TEST(WeatherReport, TheGroupOfTheRunwayInUse) {
       {"74690845", "24R", "74690845"},      // older form: 50 added for the right runway
       {"24690845", "24L", "24690845"},      // older form: 24 is 24 or 24L
       {"R74/690845", "24R", "R74/690845"},
-      {"R99/420535", "24", "R99/420535"},   // the previous report repeated
+      {"R99/420535", "24", std::nullopt},   // the previous report repeated: of no runway named
+      {"R06/190055", "24", std::nullopt},   // the other end, unknown to the decoder here
+      {"R06/190055 R24/190055", "24", "R24/190055"},  // the same said twice: taken once
       {"R06/190055", "", std::nullopt},     // no runway chosen
       {"R88/590340", "", "R88/590340"},
   };
@@ -266,20 +401,100 @@ TEST(WeatherReport, TheGroupOfTheRunwayInUse) {
     }
   }
   const DecodedReport repeated = Decode("METAR ZZZZ 241200Z 24004MPS 9999 M02/M04 Q1013 R99/420535");
-  EXPECT_TRUE(repeated.runwayState->repetition);
+  EXPECT_FALSE(repeated.runwayState);
   EXPECT_TRUE(HasNote(repeated, ReportNoteKind::kRepetition, "R99/420535"));
+  EXPECT_TRUE(HasNote(repeated, ReportNoteKind::kRunwayStateToCrew, ""));
   const DecodedReport other = Decode("METAR ZZZZ 241200Z 24004MPS 9999 M02/M04 Q1013 R06/190055 R24/420535");
   EXPECT_TRUE(HasNote(other, ReportNoteKind::kOtherRunway, "R06/190055"));
   const DecodedReport unchosen = Decode("METAR ZZZZ 241200Z 24004MPS 9999 M02/M04 Q1013 R06/190055", "");
   EXPECT_TRUE(HasNote(unchosen, ReportNoteKind::kNoRunwayChosen, "R06/190055"));
 }
 
-TEST(WeatherReport, AirfieldClosedBySnow) {
-  for (const char* group : {"SNOCLO", "R/SNOCLO", "R24/SNOCLO"}) {
-    const DecodedReport r = Decode(std::string("METAR ZZZZ 241200Z 36012G20MPS 0300 +SN VV001 M08/M09 Q0990 ") + group);
-    EXPECT_TRUE(r.airfieldClosed) << group;
+TEST(WeatherReport, AirfieldOrRunwayClosedBySnow) {
+  struct Case {
+    const char* group;
+    const char* runway;
+    const char* otherEnd;
+    bool airfield;       // the whole airfield closed
+    bool runwayInUse;    // the group closes the runway in use
+  };
+  const Case cases[] = {
+      {"SNOCLO", "24", "06", true, true},       {"R/SNOCLO", "24", "06", true, true},
+      {"R88/SNOCLO", "", "", true, true},       {"R24/SNOCLO", "24", "06", false, true},
+      {"R06/SNOCLO", "24", "06", false, true},  // the other end of the same strip
+      {"R24L/SNOCLO", "24R", "06L", false, false}, {"R24/SNOCLO", "", "", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.group);
+    const std::string line = std::string("METAR ZZZZ 241200Z 36012G20MPS 0300 +SN VV001 M08/M09 Q0990 ") + c.group;
+    const DecodedReport r = DecodeWeatherReport(line, ReportContext{c.runway, c.otherEnd, 150});
+    EXPECT_EQ(r.airfieldClosed, c.airfield);
+    EXPECT_EQ(r.closedGroup, c.runwayInUse ? c.group : "");
     EXPECT_FALSE(r.runwayState);
-    EXPECT_TRUE(HasNote(r, ReportNoteKind::kAirfieldClosed, group));
+    EXPECT_EQ(FirstUndecodedGroup(r), nullptr) << NotesOf(r);
+  }
+}
+
+// Either end of the strip says the state of the runway in use; two groups
+// that say different things for it are a contradiction, and neither is taken.
+TEST(WeatherReport, OneStripTwoEnds) {
+  struct Case {
+    const char* groups;
+    const char* runway;
+    const char* otherEnd;
+    std::optional<std::string> taken;
+    bool contradiction;
+  };
+  const Case cases[] = {
+      {"R24L/290245", "06R", "24L", "R24L/290245", false},
+      {"R24R/290245", "06R", "24L", std::nullopt, false},  // the other strip's
+      {"56290245", "24L", "06R", "56290245", false},       // two figures: 06 + 50 is 06R
+      {"06290245", "24L", "06R", std::nullopt, false},     // 06 is 06 or 06L
+      {"R06R/290245 R24L/290245", "06R", "24L", "R06R/290245", false},
+      {"R06R/290245 R24L/190050", "06R", "24L", std::nullopt, true},
+      {"R06R/290245 R06R/190050", "06R", "24L", std::nullopt, true},
+      {"R88/290245 R88/190050", "06R", "24L", std::nullopt, true},
+      {"R88/290245 R06R/190050", "06R", "24L", "R06R/190050", false},  // its own before all runways'
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.groups);
+    const DecodedReport r = DecodeWeatherReport(
+        std::string("METAR ZZZZ 241200Z 24004MPS 9999 M02/M04 Q1013 ") + c.groups, ReportContext{c.runway, c.otherEnd, 150});
+    ASSERT_EQ(r.runwayState.has_value(), c.taken.has_value());
+    if (c.taken) {
+      EXPECT_EQ(r.runwayState->group, *c.taken);
+    }
+    EXPECT_EQ(r.contradictoryRunwayGroups.size() == 2, c.contradiction);
+    EXPECT_EQ(HasNote(r, ReportNoteKind::kRunwayStateToCrew, ""), !c.taken);
+  }
+}
+
+// Wind, temperature and pressure that the report does not give are listed
+// with why: never taken from anywhere else.
+TEST(WeatherReport, WhatTheReportDoesNotSay) {
+  struct Case {
+    const char* line;
+    std::optional<double> elevation;
+    std::vector<std::pair<ReportCondition, AbsenceKind>> absent;
+  };
+  using C = ReportCondition;
+  using A = AbsenceKind;
+  const Case cases[] = {
+      {"METAR ZZZZ 241200Z 24004MPS 9999 M02/M04 Q1013", 150, {}},
+      {"METAR ZZZZ 241200Z 24004MPS 9999", 150, {{C::kTemperature, A::kNotInReport}, {C::kPressure, A::kNotInReport}}},
+      {"METAR ZZZZ 241200Z /////MPS 9999 ///// Q1013", 150, {{C::kWind, A::kNotObserved}, {C::kTemperature, A::kNotObserved}}},
+      {"METAR ZZZZ 241200Z 24004MPS 9999 M02/M04 Q////", 150, {{C::kPressure, A::kNotObserved}}},
+      {"METAR ZZZZ 241200Z 24004MPS 9999 M02/M04 Q1013", std::nullopt, {{C::kPressure, A::kNotUsable}}},
+      {"METAR ZZZZ 241200Z 9999 M02/M04 RMK QFE744", std::nullopt, {{C::kWind, A::kNotInReport}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const DecodedReport r = Decode(c.line, "24", c.elevation);
+    ASSERT_EQ(r.absences.size(), c.absent.size()) << NotesOf(r);
+    for (std::size_t i = 0; i < c.absent.size(); ++i) {
+      EXPECT_EQ(r.absences[i].condition, c.absent[i].first);
+      EXPECT_EQ(r.absences[i].kind, c.absent[i].second);
+    }
     EXPECT_EQ(FirstUndecodedGroup(r), nullptr) << NotesOf(r);
   }
 }

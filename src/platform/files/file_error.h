@@ -18,7 +18,8 @@ enum IoErrorNumber : int {
 };
 
 struct FileIoError : std::runtime_error {
-  FileIoError(int number, std::string fileName, const std::string& what)
+  // The file, then the message that names it (every throw forms the message from the same name).
+  FileIoError(int number, std::string fileName, const std::string& what)  // NOLINT(bugprone-easily-swappable-parameters)
       : std::runtime_error(what), number(number), fileName(std::move(fileName)) {}
   int number;
   std::string fileName;

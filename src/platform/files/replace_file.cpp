@@ -106,12 +106,18 @@ void RemoveStaleTemporaries(const std::string& path) {
   }
 }
 
+// The file written (a link's target resolved) and the name a failure is told by.
+struct WriteTarget {
+  const std::string& path;
+  const std::string& name;
+};
+
 // Looks at what is there under the name: nothing, or a regular file that
 // may be written.
-void CheckTarget(const std::string& path, const std::string& name) {
-  if (path.empty()) throw FileIoError(kIoFileNotFound, path, "не задано имя файла");
-  if (const int e = WriteTargetProblem(path); e != 0) Fail(name, e);
-  if (access(path.c_str(), W_OK) != 0 && errno != ENOENT) Fail(name, errno);
+void CheckTarget(const WriteTarget& target) {
+  if (target.path.empty()) throw FileIoError(kIoFileNotFound, target.path, "не задано имя файла");
+  if (const int e = WriteTargetProblem(target.path); e != 0) Fail(target.name, e);
+  if (access(target.path.c_str(), W_OK) != 0 && errno != ENOENT) Fail(target.name, errno);
 }
 
 mode_t ModeFor(const std::string& target) {
@@ -164,7 +170,7 @@ int WriteThroughTemporary(const std::string& name, const std::function<int(int f
 void CheckFileCanBeReplaced(const std::string& name) {
   const std::string path = Resolved(name);
   if (path.empty() && !name.empty()) Fail(name, errno);  // a loop of links
-  CheckTarget(path, name);
+  CheckTarget({.path = path, .name = name});
   const EndingSignalsHeld held;
   std::string temporary = path + ".~XXXXXX";
   const int fd = mkostemp(temporary.data(), O_CLOEXEC);
@@ -176,7 +182,7 @@ void CheckFileCanBeReplaced(const std::string& name) {
 void ReplaceFileWithLines(const std::string& name, const std::vector<std::string>& lines) {
   const std::string path = Resolved(name);
   if (path.empty() && !name.empty()) Fail(name, errno);  // a loop of links
-  CheckTarget(path, name);
+  CheckTarget({.path = path, .name = name});
   std::string text;
   for (const std::string& line : lines) text.append(line).append("\r\n");
   if (const int e = WriteThroughTemporary(path, [&text](int fd) { return WriteAll(fd, text); }); e != 0)

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/screen/number_text.h"
+#include "platform/text/fixed_format.h"
 
 namespace {
 
@@ -24,7 +25,10 @@ struct EditField {
   bool scrolls = false;
   std::size_t firstShown = 0;
   bool tabIsBlank = false;  // a pasted tab between two words stays a blank
+  bool ctrlUEmpties = false;  // Ctrl-U empties the line, as in a shell (the long-text editor)
 };
+
+constexpr KeyCode kKeyCtrlU = 0x15;
 
 enum class EditStep { kGoOn, kEnter, kEsc };
 
@@ -70,6 +74,10 @@ EditStep ApplyKey(TextUi& ui, EditField& field, KeyCode key) {
     TypeCharacter(ui, field, static_cast<char>(key));
   } else if (key == kKeyTab && field.tabIsBlank) {
     TypeCharacter(ui, field, ' ');
+  } else if (key == kKeyCtrlU && field.ctrlUEmpties) {
+    field.text.clear();
+    field.cursor = 0;
+    field.firstShown = 0;
   } else if (key == kKeyEnter) {
     step = EditStep::kEnter;
   } else if (key == kKeyEsc) {
@@ -189,15 +197,8 @@ std::string OfferedText(double value, int decimals, double lowest, double highes
 // more (up to two) where the bound needs them, so that the hint shows the
 // bounds that Enter checks ("-45..43.96" in a field without decimals).
 std::string RangeText(const RealFieldOptions& o) {
-  const auto boundText = [&o](double bound) {
-    std::string text;
-    for (int shown = std::max(o.decimals, 0); shown <= std::max(o.decimals, 2); ++shown) {
-      text = OfferedRealText(bound, shown);
-      if (std::fabs(ParseRealText(text).value_or(bound + 1) - bound) < 1e-9) break;
-    }
-    return text;
-  };
-  return boundText(o.lowest) + ".." + boundText(o.highest);
+  const DecimalsNeeded decimals{.fewest = std::max(o.decimals, 0), .most = std::max(o.decimals, 2)};
+  return NeededDecimalsText(o.lowest, decimals) + ".." + NeededDecimalsText(o.highest, decimals);
 }
 
 // A field of the given width (at least one cell) in its attribute, holding
@@ -249,7 +250,7 @@ FieldOutcome EditReal(TextUi& ui, const RealFieldOptions& o, double& value) {
                          .column = o.column,
                          .promptAttr = o.promptAttr,
                          .leavingKeys = o.leavingKeys,
-                         .range = RangeText(o),
+                         .range = o.rangeHint.empty() ? RangeText(o) : std::string(o.rangeHint),
                          .rangeAtOnce = !(value >= o.lowest && value <= o.highest)};
   const FieldOutcome outcome = RunField(ui, frame, field, [&](const std::string& text) {
     const auto number = ParseRealText(text);
@@ -273,6 +274,7 @@ FieldOutcome EditLongText(TextUi& ui, const LongTextFieldOptions& o, std::string
                             text.substr(0, static_cast<std::size_t>(std::max(o.maxLength, 0))));
   field.scrolls = true;
   field.tabIsBlank = true;
+  field.ctrlUEmpties = true;
   field.maxLength = static_cast<std::size_t>(std::max(o.maxLength, 1));
   field.cursor = field.text.size();
   field.untouched = !o.goOn;

@@ -60,6 +60,10 @@ struct RealFieldOptions {
   unsigned char promptAttr = kEditorPromptAttr;
   unsigned char fieldAttr = kEditorFieldAttr;
   LeavingKeys leavingKeys{};
+  // CP866; when not empty, shown on a refusal instead of the bounds: a
+  // screen that writes the range beside the field in its own form gives
+  // the same text here, so that the two agree.
+  std::string_view rangeHint{};
 };
 [[nodiscard]] FieldOutcome EditReal(TextUi& ui, const RealFieldOptions& options, double& value);
 

@@ -24,6 +24,14 @@ void DrawItems(TextUi& ui, const PickListWindow& window, const std::vector<std::
     const unsigned char attr = item == choice ? window.colours.selected : window.colours.window;
     WriteAt(ui, text, window.top + 1 + i, window.left + 1, attr);
   }
+  // A mark, or the frame's double line (CP866) again where nothing is hidden.
+  auto mark = [&](const std::string& text, bool hidden, int row) {
+    if (text.empty()) return;
+    const int column = window.right - 1 - static_cast<int>(text.size());
+    WriteAt(ui, hidden ? text : std::string(text.size(), '\xCD'), row, column, window.colours.frame);
+  };
+  mark(window.moreAbove, firstShown > 1, window.top);
+  mark(window.moreBelow, firstShown + rows - 1 < static_cast<int>(items.size()), window.bottom);
 }
 
 }  // namespace

@@ -28,6 +28,9 @@ struct PickListWindow {
   std::string header;                              // CP866, centred in the top border
   PickListColours colours;
   LeavingKeys leavingKeys{};  // keys that leave the list as Esc does
+  // Written into the top and bottom border at the right while items are
+  // hidden above or below (CP866, " выше " ...); empty: no mark.
+  std::string moreAbove, moreBelow;
 };
 
 struct PickOutcome {

@@ -309,6 +309,12 @@ std::unique_ptr<TextDevice> OpenTerminal() {
     throw TerminalUnavailable(std::string("неизвестный тип терминала TERM=") + (term ? term : ""));
   }
   SetTerminalRestoreHook(GiveTerminalBack);
+  // Until curses has once left and resumed the screen it takes every cursor
+  // move for a low-level one and flushes its output there, so that each
+  // update would go out in a write per row. Left and resumed once, before
+  // anything is shown, each update goes out whole.
+  endwin();
+  refresh();
   cbreak();  // Ctrl-C stays a signal
   noecho();
   nonl();
@@ -337,4 +343,11 @@ void ExitOnSignal(int signalNumber) {
   std::signal(signalNumber, SIG_DFL);
   std::raise(signalNumber);
   _exit(128 + signalNumber);
+}
+
+int TerminalDeclaredColours() {
+  if (cur_term == nullptr) return 0;
+  char name[] = "colors";  // tigetnum takes a char*
+  const int colours = tigetnum(name);
+  return colours > 0 ? colours : 0;
 }

@@ -39,6 +39,10 @@ struct TerminalSignal {
 // Takes the terminal; the device gives it back when destroyed.
 std::unique_ptr<TextDevice> OpenTerminal();
 
+// The colours the terminal's terminfo entry declares ("colors"), once the
+// terminal is open; 0 before, or when the entry names none.
+int TerminalDeclaredColours();
+
 // A message (UTF-8) in the character set the terminal was opened with, for
 // the one-line reports on standard error; what the set lacks becomes '?'.
 std::string TextInCharacterSet(const std::string& utf8);

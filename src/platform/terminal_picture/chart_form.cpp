@@ -3,6 +3,7 @@
 #include <chafa.h>
 #include <langinfo.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <vector>
@@ -91,6 +92,14 @@ ChartForm ChooseChartForm(const ChartEnvironment& env) {
   return TerminalForm(env);
 }
 
+// The most a terminfo entry's colour count allows.
+ChartColourDepth DeclaredDepth(int declaredColours) {
+  if (declaredColours >= (1 << 24)) return ChartColourDepth::kTrueColour;
+  if (declaredColours >= 256) return ChartColourDepth::k256;
+  if (declaredColours >= 16) return ChartColourDepth::k16;
+  return ChartColourDepth::k8;
+}
+
 ChartColourDepth ChooseChartColours(const ChartEnvironment& env) {
   if (env.colorTerm == "truecolor" || env.colorTerm == "24bit") return ChartColourDepth::kTrueColour;
   ChafaTermInfo* info = DetectTerminal(env);
@@ -100,5 +109,6 @@ ChartColourDepth ChooseChartColours(const ChartEnvironment& env) {
   else if (chafa_term_info_have_seq(info, CHAFA_TERM_SEQ_SET_COLOR_FGBG_256))
     depth = ChartColourDepth::k256;
   chafa_term_info_unref(info);
+  if (env.declaredColours > 0) depth = std::min(depth, DeclaredDepth(env.declaredColours));
   return depth;
 }

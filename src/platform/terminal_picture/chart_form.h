@@ -15,7 +15,9 @@
 
 enum class ChartForm { kWindow, kSixel, kKitty, kIterm, kText, kSymbols, kStatusOnly };
 
-enum class ChartColourDepth { k16, k256, kTrueColour };
+// 8: the bright colours drawn bold; 16: their own numbers (90..97); 256:
+// the first 16 of the 256; direct: the palette's own red, green and blue.
+enum class ChartColourDepth { k8, k16, k256, kTrueColour };
 
 struct ChartEnvironment {
   std::string term;           // TERM
@@ -25,6 +27,9 @@ struct ChartEnvironment {
   std::string codeset;        // the locale's character set as the C library names it ("UTF-8", "KOI8-R"...)
   std::string forcedForm;     // PERFCALC_CHART: window, sixel, kitty, iterm, text, symbols or none
   bool windowAvailable = false;  // a chart window could be opened
+  // The colours the terminal's terminfo entry declares ("colors"); 0 when
+  // not known. Nothing beyond them is sent.
+  int declaredColours = 0;
 };
 
 // The values of the running program's environment; the codeset is that of
@@ -43,5 +48,7 @@ bool ChartWindowAllowed(const ChartEnvironment& env);
 // status only.
 ChartForm ChooseChartForm(const ChartEnvironment& env);
 
-// The colours the terminal takes: direct colour, 256 or 16.
+// The colours the terminal takes: direct colour, 256, 16 or 8, never more
+// than its terminfo entry declares (direct colour also where COLORTERM
+// says so).
 ChartColourDepth ChooseChartColours(const ChartEnvironment& env);

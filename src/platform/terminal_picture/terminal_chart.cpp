@@ -1,5 +1,6 @@
 #include "platform/terminal_picture/terminal_chart.h"
 
+#include "platform/terminal_picture/sixel_picture.h"
 #include "platform/terminal_picture/terminal_size.h"
 #include "platform/terminal_picture/terminal_takeover.h"
 #include "platform/text/cp866.h"
@@ -28,6 +29,7 @@ ChafaCanvasMode CanvasModeOf(ChartColourDepth colours) {
     case ChartColourDepth::kTrueColour: return CHAFA_CANVAS_MODE_TRUECOLOR;
     case ChartColourDepth::k256: return CHAFA_CANVAS_MODE_INDEXED_256;
     case ChartColourDepth::k16: break;
+    case ChartColourDepth::k8: return CHAFA_CANVAS_MODE_INDEXED_8;
   }
   return CHAFA_CANVAS_MODE_INDEXED_16;
 }
@@ -97,6 +99,16 @@ std::string RenderCanvasForTerminal(const Canvas& canvas, ChartForm form, int co
   if (form == ChartForm::kWindow || form == ChartForm::kText || form == ChartForm::kStatusOnly) return {};
   const ChartCells cells = FitChartCells(
       {.columns = columns, .rows = rows, .cellWidthPixels = cellWidthPixels, .cellHeightPixels = cellHeightPixels});
+  if (form == ChartForm::kSixel) {
+    // Drawn here, the screen colours exact and the lines crisp (sixel_picture.h),
+    // in the whole terminal; one too small for the canvas's own size gets
+    // chafa's picture, shrunk to fit.
+    const bool cellKnown = cellWidthPixels > 0 && cellHeightPixels > 0;
+    const int widthPixels = columns * (cellKnown ? cellWidthPixels : kAssumedCellWidth);
+    const int heightPixels = rows * (cellKnown ? cellHeightPixels : kAssumedCellHeight);
+    if (widthPixels >= kCanvasWidth && heightPixels >= kCanvasHeight)
+      return SixelOfCanvas(canvas, SixelScaleFor(widthPixels, heightPixels));
+  }
 
   ChafaSymbolMap* symbols = chafa_symbol_map_new();
   chafa_symbol_map_add_by_tags(symbols, static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_BLOCK | CHAFA_SYMBOL_TAG_BORDER |

@@ -84,11 +84,14 @@ std::string CellColourSequence(std::uint8_t colour, ChartColourDepth colours) {
       const RgbColour c = kStandardPalette[colour];
       return "\x1b[0;40;38;2;" + std::to_string(c.r) + ";" + std::to_string(c.g) + ";" + std::to_string(c.b) + "m";
     }
-    case ChartColourDepth::k256:
-      return "\x1b[0;40;38;5;" + std::to_string(colour) + "m";
-    case ChartColourDepth::k16:
+    case ChartColourDepth::k256:  // the terminal's first 16, in its own order
+      return "\x1b[0;40;38;5;" + std::to_string(kTerminalColourOf[colour & 7] + (colour & 8)) + "m";
+    case ChartColourDepth::k16:  // a bright colour by its own number
+      return std::string(colour >= 8 ? "\x1b[0;40;9" : "\x1b[0;40;3") + std::to_string(kTerminalColourOf[colour & 7]) + "m";
+    case ChartColourDepth::k8:
       break;
   }
+  // Eight colours: a bright one is its dark one drawn bold.
   return std::string(colour >= 8 ? "\x1b[0;1;40;3" : "\x1b[0;40;3") + std::to_string(kTerminalColourOf[colour & 7]) + "m";
 }
 

@@ -49,9 +49,11 @@ bool CodesetHas(std::string_view codeset, char32_t character);
 
 // The bytes that draw the grid from the top left, each row begun by moving
 // the cursor to it, in the character set given (a character it lacks as
-// '?'), each change of colour as one sequence for the colour depth: the
-// palette's own colours in 256 or direct colour, in 16 the eight colours
-// with bold for the bright ones, which eight-colour terminals show too.
+// '?'), each change of colour as one sequence for the colour depth: in
+// direct colour the palette's own red, green and blue; in 256 and 16 the
+// terminal's colour of the same name (light green its bright green, light
+// red its bright red), by number up to 15 or as 30..37 and 90..97; in 8 the
+// bright ones as their dark ones drawn bold.
 std::string EncodeTextCells(const TextCellGrid& grid, std::string_view codeset, ChartColourDepth colours);
 
 // The sequence that sets the foreground to palette colour 0..15 on black.

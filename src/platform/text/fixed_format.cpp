@@ -1,8 +1,10 @@
 #include "platform/text/fixed_format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -42,6 +44,17 @@ void AppendFixed(std::string& out, double value, int width, int decimals) {
   }
   if (static_cast<std::size_t>(width) > length) out.append(width - length, ' ');
   out.append(buffer, length);
+}
+
+std::string NeededDecimalsText(double value, DecimalsNeeded decimals) {
+  const int most = std::max(decimals.most, decimals.fewest);
+  std::string text;
+  for (int shown = std::max(decimals.fewest, 0); shown <= most; ++shown) {
+    text = Fixed(value, 0, shown);
+    if (std::fabs(std::strtod(text.c_str(), nullptr) - value) < 1e-9) break;
+  }
+  if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
+  return text;
 }
 
 std::string Fixed(double value, int width, int decimals) {

@@ -15,3 +15,15 @@ std::string Fixed(double value, int width, int decimals);
 // The same, appended to out.
 void AppendFixed(std::string& out, double value, int width, int decimals);
 
+// How many decimals a number is shown with where it stands alone (a range's
+// bound, a decoded value): the fewest that show it exactly, from fewest up
+// to most; most when none does.
+struct DecimalsNeeded {
+  int fewest = 0;
+  int most = 2;
+};
+
+// The number with the decimals it needs, without padding ("1300", "43.96",
+// "-15.5"); a value that shows as zero never keeps a minus sign.
+std::string NeededDecimalsText(double value, DecimalsNeeded decimals = {});
+
