@@ -38,10 +38,8 @@ void RotateIfFull(int fd, const std::string& path, long long rotateBytes) {
   flock(fd, LOCK_UN);
 }
 
-bool NeedsRotation(int fd, std::size_t adding, long long rotateBytes) {
-  struct stat info {};
-  return fstat(fd, &info) == 0 && info.st_size > 0 &&
-         info.st_size + static_cast<long long>(adding) > rotateBytes;
+bool NeedsRotation(const struct stat& opened, std::size_t adding, long long rotateBytes) {
+  return opened.st_size > 0 && opened.st_size + static_cast<long long>(adding) > rotateBytes;
 }
 
 }  // namespace
@@ -79,7 +77,7 @@ JournalWriteResult AppendJournalLine(const std::string& path, std::string_view l
     close(fd);
     return {false, "journal not written: " + path + " is not a regular file"};
   }
-  if (NeedsRotation(fd, whole.size(), rotateBytes)) {
+  if (NeedsRotation(info, whole.size(), rotateBytes)) {
     RotateIfFull(fd, path, rotateBytes - static_cast<long long>(whole.size()) + 1);
     close(fd);
     fd = OpenForAppend(path);

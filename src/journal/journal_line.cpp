@@ -1,6 +1,5 @@
 #include "journal/journal_line.h"
 
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 
@@ -39,13 +38,9 @@ void AddSource(JsonObjectText& object, const JournalSource& source) {
 
 }  // namespace
 
-std::string AbsolutePathOf(const std::string& path) {
-  char resolved[PATH_MAX];
-  return realpath(path.c_str(), resolved) != nullptr ? std::string(resolved) : path;
-}
-
 DataFileUsed DataFileUsedBy(const NomogramSource& data) {
-  return {AbsolutePathOf(data.path), data.preloaded ? data.sha256 : LastReadDataFileSha256(data.path)};
+  if (data.preloaded) return {data.absolutePath.empty() ? AbsolutePathOf(data.path) : data.absolutePath, data.sha256};
+  return {LastReadDataFileAbsolutePath(data.path), LastReadDataFileSha256(data.path)};
 }
 
 std::string_view OriginName(ConditionOrigin origin) {
@@ -58,12 +53,31 @@ std::string_view OriginName(ConditionOrigin origin) {
   return "typed";
 }
 
+namespace {
+// Digits of a value that has them all, written from the right.
+void PutDigits(char* at, long value, int digits) {
+  for (int i = digits - 1; i >= 0; --i, value /= 10) at[i] = static_cast<char>('0' + value % 10);
+}
+}  // namespace
+
 std::string IsoUtcTime(const timespec& time) {
   std::tm utc{};
   gmtime_r(&time.tv_sec, &utc);
-  char text[96];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03ldZ", utc.tm_year + 1900, utc.tm_mon + 1,
-                utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, time.tv_nsec / 1000000);
+  const long year = utc.tm_year + 1900L;
+  if (year < 0 || year > 9999) {  // beyond four digits: as printf writes it
+    char text[96];
+    std::snprintf(text, sizeof text, "%04ld-%02d-%02dT%02d:%02d:%02d.%03ldZ", year, utc.tm_mon + 1, utc.tm_mday,
+                  utc.tm_hour, utc.tm_min, utc.tm_sec, time.tv_nsec / 1000000);
+    return text;
+  }
+  std::string text = "0000-00-00T00:00:00.000Z";
+  PutDigits(&text[0], year, 4);
+  PutDigits(&text[5], utc.tm_mon + 1, 2);
+  PutDigits(&text[8], utc.tm_mday, 2);
+  PutDigits(&text[11], utc.tm_hour, 2);
+  PutDigits(&text[14], utc.tm_min, 2);
+  PutDigits(&text[17], utc.tm_sec, 2);
+  PutDigits(&text[20], time.tv_nsec / 1000000, 3);
   return text;
 }
 

@@ -15,6 +15,7 @@
 #include "chains/held_conditions.h"
 #include "journal/answer_values.h"
 #include "nomogram/nomogram_file.h"
+#include "platform/files/absolute_path.h"
 
 // Where a condition's value came from.
 enum class ConditionOrigin : std::uint8_t {
@@ -55,15 +56,12 @@ struct JournalSource {
 
 // The data file a calculation used: its absolute path (as given when it
 // cannot be resolved) and the SHA-256 of the bytes the calculation read,
-// from the records held for it, never from a second read.
+// both worked out once for the bytes held for it, never from a second read.
 struct DataFileUsed {
   std::string path;
   std::string sha256;
 };
 DataFileUsed DataFileUsedBy(const NomogramSource& data);
-
-// The path made absolute, links resolved; as given when it cannot be.
-std::string AbsolutePathOf(const std::string& path);
 
 // "2026-12-29T20:30:05.123Z".
 std::string IsoUtcTime(const timespec& time);

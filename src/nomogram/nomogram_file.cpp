@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "platform/files/file_error.h"
+#include "platform/files/absolute_path.h"
 #include "platform/files/sha256.h"
 #include "nomogram/data_file_change.h"
 #include "nomogram/real48.h"
@@ -238,6 +239,9 @@ struct DecodedFileCache {
   std::shared_ptr<const std::vector<double>> records;
   std::optional<DataFileStamp> settled;  // the file's stamp while it holds these bytes
   std::string sha256;  // of the bytes, worked out when first asked for (empty until then)
+  // The path resolved, when first asked for after the file was last read:
+  // while the stamp stays held the file is the same one.
+  std::string absolutePath;
 };
 
 thread_local DecodedFileCache t_decoded;
@@ -260,6 +264,7 @@ NomogramFile OpenNomogramFile(const NomogramSource& source) {
   const bool samePath = cache.records && cache.path == source.path;
   const DataFileRead read = ReadDataFile(source.path, bytes, samePath && cache.settled ? &*cache.settled : nullptr);
   if (!read.read) return NomogramFile{cache.records, source.path};
+  cache.absolutePath.clear();
   if (!(samePath && cache.bytes == bytes)) {
     cache.records = std::make_shared<const std::vector<double>>(DecodeRecords(bytes));
     cache.path = source.path;
@@ -279,6 +284,7 @@ NomogramSource PreloadedNomogramSource(const std::string& path, DataFileStamp* s
   if (stamp != nullptr) *stamp = read.stamp;
   source.preloaded = std::make_shared<const std::vector<double>>(DecodeRecords(bytes));
   source.sha256 = Sha256Hex(AsText(bytes));
+  source.absolutePath = AbsolutePathOf(path);
   return source;
 }
 
@@ -287,6 +293,13 @@ std::string LastReadDataFileSha256(const std::string& path) {
   if (!cache.records || cache.path != path) return {};
   if (cache.sha256.empty()) cache.sha256 = Sha256Hex(AsText(cache.bytes));
   return cache.sha256;
+}
+
+std::string LastReadDataFileAbsolutePath(const std::string& path) {
+  DecodedFileCache& cache = t_decoded;
+  if (!cache.records || cache.path != path) return AbsolutePathOf(path);
+  if (cache.absolutePath.empty()) cache.absolutePath = AbsolutePathOf(path);
+  return cache.absolutePath;
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "journal/journal_line.h"
 #include "journal/json_text.h"
+#include "platform/files/absolute_path.h"
 #include "platform/files/sha256.h"
 #include "platform/text/cp866.h"
 #include "shell/screen_colours.h"

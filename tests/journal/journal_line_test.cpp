@@ -109,3 +109,17 @@ TEST(JournalLine, AFileWrittenCarriesItsRequestAndDigest) {
 }
 
 }  // namespace
+
+TEST(JournalLine, TimeIsUtcToTheMillisecondWithEveryDigit) {
+  struct Case {
+    timespec time;
+    const char* text;
+  };
+  const Case cases[] = {
+      {{0, 999999999}, "1970-01-01T00:00:00.999Z"},
+      {{951782400 + 86399, 1000000}, "2000-02-29T23:59:59.001Z"},  // a leap day's last second
+      {{253402300799, 0}, "9999-12-31T23:59:59.000Z"},
+      {{253402300800, 0}, "10000-01-01T00:00:00.000Z"},  // five digits as written in full
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsoUtcTime(c.time), c.text) << c.text;
+}
