@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "batch/batch_run.h"
 #include "journal/journal_line.h"
 #include "journal/json_text.h"
 
@@ -55,7 +56,25 @@ std::vector<Change> ChangesBetween(const json& was, const json& now) {
 // The fields of a journal line, each value's text as the line writes it:
 // the request goes to the batch program's own parser and the results are
 // compared as text, so a line is not read into a tree first.
-using TopLevelFields = std::map<std::string, std::string_view, std::less<>>;
+// Keys are taken as they stand between their quotes (the journal's own keys
+// have no escapes), in a flat list: a line has a handful of them.
+struct TopLevelFields {
+  std::vector<std::pair<std::string_view, std::string_view>> fields;
+  const std::string_view* Find(std::string_view key) const {
+    for (const auto& [name, value] : fields)
+      if (name == key) return &value;
+    return nullptr;
+  }
+  // The last of a key given twice counts, as a JSON reader keeps it.
+  void Set(std::string_view key, std::string_view value) {
+    for (auto& [name, held] : fields)
+      if (name == key) {
+        held = value;
+        return;
+      }
+    fields.emplace_back(key, value);
+  }
+};
 
 std::size_t SkipBlanks(std::string_view text, std::size_t at) {
   while (at < text.size() && (text[at] == ' ' || text[at] == '\t' || text[at] == '\r' || text[at] == '\n')) ++at;
@@ -104,7 +123,7 @@ std::optional<TopLevelFields> TopLevelFieldsOf(std::string_view line) {
     if (at >= line.size() || line[at] != '"') return std::nullopt;
     const std::size_t keyEnd = StringEnd(line, at);
     if (keyEnd == std::string_view::npos) return std::nullopt;
-    const std::string key(line.substr(at + 1, keyEnd - at - 2));
+    const std::string_view key = line.substr(at + 1, keyEnd - at - 2);
     at = SkipBlanks(line, keyEnd);
     if (at >= line.size() || line[at] != ':') return std::nullopt;
     at = SkipBlanks(line, at + 1);
@@ -112,7 +131,7 @@ std::optional<TopLevelFields> TopLevelFieldsOf(std::string_view line) {
     if (end == std::string_view::npos || end == at) return std::nullopt;
     std::string_view value = line.substr(at, end - at);
     while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.remove_suffix(1);
-    fields[key] = value;
+    fields.Set(key, value);
     at = SkipBlanks(line, end);
     if (at < line.size() && line[at] == ',') {
       at = SkipBlanks(line, at + 1);
@@ -126,9 +145,9 @@ std::optional<TopLevelFields> TopLevelFieldsOf(std::string_view line) {
 // A field's string value; none when absent or not a string. A string
 // without escapes (a time, a task) is taken as it stands.
 std::optional<std::string> StringOf(const TopLevelFields& fields, std::string_view key) {
-  const auto found = fields.find(key);
-  if (found == fields.end()) return std::nullopt;
-  const std::string_view text = found->second;
+  const std::string_view* found = fields.Find(key);
+  if (found == nullptr) return std::nullopt;
+  const std::string_view text = *found;
   if (text.size() >= 2 && text.front() == '"' && text.find('\\') == std::string_view::npos)
     return std::string(text.substr(1, text.size() - 2));
   const nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
@@ -146,7 +165,7 @@ std::string Failed(JsonObjectText& object, std::string_view reason, ReplaySummar
 }  // namespace
 
 std::string ReplayJournalLine(BatchHandler& handler, std::string_view journalLine, long number,
-                              const std::string& dataFile, ReplaySummary& summary) {
+                              const std::string& dataFile, ReplaySummary& summary, ReplayDataFile& held) {
   if (journalLine.find_first_not_of(" \t\r\n") == std::string_view::npos) return {};
   JsonObjectText object;
   AddInteger(object, "line", number);
@@ -157,28 +176,37 @@ std::string ReplayJournalLine(BatchHandler& handler, std::string_view journalLin
   }
   for (const std::string_view key : {"time", "task"})
     if (const std::optional<std::string> value = StringOf(*line, key)) AddString(object, key, *value);
-  if (line->contains("written")) {
+  if (line->Find("written") != nullptr) {
     ++summary.skipped;
     AddString(object, "status", "skipped");
     AddString(object, "reason", "a file written (its request is not computed again here)");
     return Finish(object);
   }
   ++summary.lines;
-  const auto request = line->find("request");
-  const auto results = line->find("results");
-  if (request == line->end() || results == line->end() || !results->second.starts_with('{'))
+  const std::string_view* request = line->Find("request");
+  const std::string_view* results = line->Find("results");
+  if (request == nullptr || results == nullptr || !results->starts_with('{'))
     return Failed(object, "the line has no request or no results", summary);
-  PreparedLine prepared = ParseRequestLine(request->second, {"journal", number}, false, nullptr);
+  PreparedLine prepared = ParseRequestLine(*request, {"journal", number}, false, nullptr);
   if (!prepared.request) return Failed(object, json::parse(prepared.answer.json).value("error", ""), summary);
   if (!dataFile.empty()) {
     prepared.request->dataFile = dataFile;
     prepared.request->dataFileGiven = true;
   }
-  AttachDataFile(handler, prepared);
-  if (prepared.dataFileMissing) return Failed(object, prepared.dataFileMissing->what(), summary);
+  const NomogramSource* data = &prepared.data;
+  if (prepared.request->dataFileGiven) {
+    if (held.path != prepared.request->dataFile || held.uses >= kLinesPerGroup) {
+      held = {prepared.request->dataFile, DataSourceFor(handler.dataFiles, prepared.request->dataFile), 0};
+    }
+    ++held.uses;
+    data = &held.source;
+  } else {
+    AttachDataFile(handler, prepared);
+    if (prepared.dataFileMissing) return Failed(object, prepared.dataFileMissing->what(), summary);
+  }
   std::string nowText;
   try {
-    const BatchAnswer computed = RunBatchTask(*prepared.request, prepared.data, handler.calculations);
+    const BatchAnswer computed = RunBatchTask(*prepared.request, *data, handler.calculations);
     if (computed.refused) return Failed(object, EnvelopeRefusalText(*computed.refused), summary);
     nowText = ResultsJson({computed.calcError, computed.fault, &computed.results});
   } catch (const FileIoError& error) {
@@ -186,12 +214,12 @@ std::string ReplayJournalLine(BatchHandler& handler, std::string_view journalLin
   }
   // The journal's results are written by the same writer: the same text is
   // the same results, and only a difference needs reading.
-  if (nowText == results->second) {
+  if (nowText == *results) {
     ++summary.same;
     AddString(object, "status", "same");
     return Finish(object);
   }
-  const json was = json::parse(results->second, nullptr, false);
+  const json was = json::parse(*results, nullptr, false);
   if (was.is_discarded()) return Failed(object, "the line's results are not JSON", summary);
   const std::vector<Change> changes = ChangesBetween(was, json::parse(nowText));
   if (changes.empty()) {
@@ -234,9 +262,10 @@ ReplayOptions ReplayOptionsOf(const BatchOptions& options, std::string_view vers
 
 int ReplayJournalStream(BatchHandler& handler, std::istream& journal, const ReplayOptions& options) {
   ReplaySummary summary;
+  ReplayDataFile held;
   long number = 0;
   for (std::string line; std::getline(journal, line);) {
-    const std::string answer = ReplayJournalLine(handler, line, ++number, options.dataFile, summary);
+    const std::string answer = ReplayJournalLine(handler, line, ++number, options.dataFile, summary, held);
     if (!answer.empty()) *options.out << answer << '\n';
   }
   if (journal.bad()) {

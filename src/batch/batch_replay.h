@@ -29,11 +29,20 @@ struct ReplaySummary {
   std::map<std::string, LargestChange> largest;  // by result name
 };
 
+// The data file the previous lines named, used again by the next lines that
+// name it and looked at again after kLinesPerGroup of them, as the batch
+// program looks at a file once for each group of lines it reads.
+struct ReplayDataFile {
+  std::string path;
+  NomogramSource source;
+  std::size_t uses = 0;
+};
+
 // The per-line answer to one journal line (one JSON object, no line end;
 // empty for a blank line). dataFile, when not empty, replaces the file the
 // line names.
 std::string ReplayJournalLine(BatchHandler& handler, std::string_view journalLine, long number,
-                              const std::string& dataFile, ReplaySummary& summary);
+                              const std::string& dataFile, ReplaySummary& summary, ReplayDataFile& held);
 
 // {"summary": {"lines", "same", "changed", "failed", "skipped", "largest": {...}}}.
 std::string ReplaySummaryJson(const ReplaySummary& summary);

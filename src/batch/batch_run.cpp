@@ -134,6 +134,7 @@ const NomogramSource& SourceFor(BatchHandler& handler, std::mutex& cacheGuard, L
   }
   last.own.path = source.path;
   last.own.sha256 = source.sha256;
+  last.own.absolutePath = source.absolutePath;
   return last.own;
 }
 
