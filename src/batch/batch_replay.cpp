@@ -82,12 +82,17 @@ std::size_t SkipBlanks(std::string_view text, std::size_t at) {
 }
 
 // The end of the string starting at text[at] (a quote), npos when unended.
+// Quotes are found by a fast search; one is the end unless an odd run of
+// backslashes stands before it.
 std::size_t StringEnd(std::string_view text, std::size_t at) {
-  for (std::size_t i = at + 1; i < text.size(); ++i) {
-    if (text[i] == '\\') ++i;
-    else if (text[i] == '"') return i + 1;
+  for (std::size_t from = at + 1;;) {
+    const std::size_t quote = text.find('"', from);
+    if (quote == std::string_view::npos) return quote;
+    std::size_t backslashes = 0;
+    while (quote - backslashes > at + 1 && text[quote - backslashes - 1] == '\\') ++backslashes;
+    if (backslashes % 2 == 0) return quote + 1;
+    from = quote + 1;
   }
-  return std::string_view::npos;
 }
 
 // The end of the value starting at text[at]; npos when it does not end.

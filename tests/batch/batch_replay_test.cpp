@@ -118,6 +118,16 @@ TEST(Replay, LinesThatCannotBeComputedAgainAreFailedNotSame) {
   EXPECT_EQ(missingData.status, kExitReplayChanged);
 }
 
+TEST(Replay, StringsWithEscapedQuotesAndBackslashesAreSkippedWhole) {
+  // A field before the request whose text holds a quote, a brace and a
+  // comma escaped, and ends with an escaped backslash.
+  std::string line = JournalOf({kRequests[0]});
+  line.insert(1, R"("note":"a\"},\\\\","more":"\\\"",)");
+  const Replayed replayed = Replay(line, "");
+  ASSERT_EQ(replayed.lines.size(), 2u);
+  EXPECT_EQ(replayed.lines[0]["status"], "same") << replayed.lines[0];
+}
+
 TEST(BatchIdentity, NamesTheProgramVersionAndTheDataFileRead) {
   std::ifstream in(kData, std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
