@@ -54,9 +54,10 @@ std::string_view OriginName(ConditionOrigin origin) {
 }
 
 namespace {
-// Digits of a value that has them all, written from the right.
-void PutDigits(char* at, long value, int digits) {
-  for (int i = digits - 1; i >= 0; --i, value /= 10) at[i] = static_cast<char>('0' + value % 10);
+// kDigits digits of a value that has no more, written from the right.
+template <int kDigits>
+void PutDigits(char* at, long value) {
+  for (int i = kDigits - 1; i >= 0; --i, value /= 10) at[i] = static_cast<char>('0' + value % 10);
 }
 }  // namespace
 
@@ -71,13 +72,13 @@ std::string IsoUtcTime(const timespec& time) {
     return text;
   }
   std::string text = "0000-00-00T00:00:00.000Z";
-  PutDigits(&text[0], year, 4);
-  PutDigits(&text[5], utc.tm_mon + 1, 2);
-  PutDigits(&text[8], utc.tm_mday, 2);
-  PutDigits(&text[11], utc.tm_hour, 2);
-  PutDigits(&text[14], utc.tm_min, 2);
-  PutDigits(&text[17], utc.tm_sec, 2);
-  PutDigits(&text[20], time.tv_nsec / 1000000, 3);
+  PutDigits<4>(&text[0], year);
+  PutDigits<2>(&text[5], utc.tm_mon + 1);
+  PutDigits<2>(&text[8], utc.tm_mday);
+  PutDigits<2>(&text[11], utc.tm_hour);
+  PutDigits<2>(&text[14], utc.tm_min);
+  PutDigits<2>(&text[17], utc.tm_sec);
+  PutDigits<3>(&text[20], time.tv_nsec / 1000000);
   return text;
 }
 
