@@ -180,3 +180,33 @@ void JournalChartWritten(Shell& shell, TakeoffOrLanding kind, const std::string&
                          .file = filePath,
                          .fileSha256 = fileSha256});
 }
+
+void JournalSheetWritten(Shell& shell, const std::vector<SheetRunway>& runways, const std::string& fileName) {
+  if (JournalOff(shell)) return;
+  if (shell.setup.journal.path.empty()) return ShowJournalFailure(shell, shell.setup.journal.why);
+  const DataFileUsed data = DataFileUsedBy(shell.setup.data);
+  std::string list = "[";
+  for (const SheetRunway& runway : runways) {
+    JournalRequest conditions = ConditionsRequest(shell, TakeoffOrLanding::kTakeoff);
+    conditions.conditions = &runway.conditions;
+    conditions.precipitationDepth = static_cast<double>(runway.conditions.precipitationDepth);
+    JsonObjectText entry;
+    AddString(entry, "runway", Utf8FromCp866(runway.name));
+    AddJsonText(entry, "conditions", JournalRequestJson(conditions, data.path));
+    if (list.size() > 1) list += ',';
+    list += Finish(entry);
+  }
+  list += ']';
+  JsonObjectText request;
+  AddJsonText(request, "runways", list);
+  const std::string requestJson = Finish(request);
+  const std::string path = Utf8FromCp866(fileName);
+  const std::string filePath = AbsolutePathOf(path);
+  const std::string fileSha256 = Sha256HexOfFile(path);
+  AppendFileLine(shell, {.time = shell.setup.journalClock(),
+                         .source = SourceOf(shell, data),
+                         .task = "sheet",
+                         .requestJson = requestJson,
+                         .file = filePath,
+                         .fileSha256 = fileSha256});
+}

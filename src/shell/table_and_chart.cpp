@@ -44,12 +44,15 @@ bool OfferSheet(Shell& shell) {
     return true;
   }
   const std::string& path = shell.setup.data.path;
-  RunAirfieldSheet(shell.ui, {.runways = SheetRunwaysFor(shell, choice == TableOrSheet::kAirfieldSheet),
-                              .data = shell.setup.data,
-                              .calculations = shell.setup.calculations,
-                              .dataFileName = Cp866FromUtf8(std::filesystem::path(path).filename().string()),
-                              .dataFileDate = FileDateText(path),
-                              .madeOn = SheetDateText(std::time(nullptr))});
+  const std::vector<SheetRunway> runways = SheetRunwaysFor(shell, choice == TableOrSheet::kAirfieldSheet);
+  const std::optional<std::string> written =
+      RunAirfieldSheet(shell.ui, {.runways = runways,
+                                  .data = shell.setup.data,
+                                  .calculations = shell.setup.calculations,
+                                  .dataFileName = Cp866FromUtf8(std::filesystem::path(path).filename().string()),
+                                  .dataFileDate = FileDateText(path),
+                                  .madeOn = SheetDateText(std::time(nullptr))});
+  if (written) JournalSheetWritten(shell, runways, *written);
   return true;
 }
 

@@ -410,12 +410,12 @@ TableOrSheet AskTableOrSheet(TextUi& ui, const SheetOfferNames& offer) {
   }
 }
 
-void RunAirfieldSheet(TextUi& ui, const SheetDialogueInput& input) {
+std::optional<std::string> RunAirfieldSheet(TextUi& ui, const SheetDialogueInput& input) {
   ui.textAttr = kPromptAttr;
   std::string fileName = kDefaultSheetFileName;
   if (input.runways.empty() || !AskWritableFileName(ui, {.asked = NameAsked::kFirst, .headingUtf8 = kSheetHeading}, fileName)) {
     ShowCursor(ui);
-    return;
+    return std::nullopt;
   }
   SheetRequest request;
   request.temperatures = DefaultSheetTemperatures(input.runways.front().conditions);
@@ -434,7 +434,7 @@ void RunAirfieldSheet(TextUi& ui, const SheetDialogueInput& input) {
   if (run.stopped) {
     ShowSheetStopped(ui);
     ShowCursor(ui);
-    return;
+    return std::nullopt;
   }
   const std::vector<std::string> lines = AirfieldSheetLines(request, run.sheets);
   for (;;) {
@@ -446,10 +446,11 @@ void RunAirfieldSheet(TextUi& ui, const SheetDialogueInput& input) {
       ShowFileProblem(ui, error);
       if (!AskWritableFileName(ui, {.asked = NameAsked::kAgain, .headingUtf8 = kSheetHeading}, fileName)) {
         ShowCursor(ui);
-        return;
+        return std::nullopt;
       }
     }
   }
   WaitAnyKey(ui);
   ShowCursor(ui);
+  return fileName;
 }

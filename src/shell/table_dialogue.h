@@ -4,11 +4,11 @@
 // with their values, the computation with its progress, the end screen and
 // the file. The other conditions are the held ones; the cells vary a copy,
 // so the held conditions are as entered afterwards.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "nomogram/nomogram_file.h"
-#include <optional>
 
 #include "nomogram/protocol.h"
 #include "platform/screen/text_ui.h"
@@ -60,5 +60,6 @@ struct SheetDialogueInput {
 
 // The sheet's dialogue: the file name, the speeds' place, the computation
 // with a progress line (Esc stops it: nothing written), the file written
-// through a temporary renamed over the name.
-void RunAirfieldSheet(TextUi& ui, const SheetDialogueInput& input);
+// through a temporary renamed over the name. The name written (CP866), none
+// when nothing was.
+std::optional<std::string> RunAirfieldSheet(TextUi& ui, const SheetDialogueInput& input);

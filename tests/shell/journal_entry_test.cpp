@@ -12,6 +12,7 @@
 
 #include "batch/batch_replay.h"
 #include "platform/files/sha256.h"
+#include "shell/journal_entry.h"
 #include "shell/table_and_chart.h"
 #include "shell_harness.h"
 
@@ -106,6 +107,31 @@ TEST(ScreenJournal, ATableAndAChartWrittenAreOneLineEach) {
   const nlohmann::json chart = nlohmann::json::parse(lines[1]);
   EXPECT_EQ(chart["task"], "chart");
   EXPECT_EQ(chart["written"]["sha256"], Sha256HexOfFile(s.h.setup.chartImagePath));
+}
+
+// A sheet written: one line with each runway's name and conditions, the
+// file and its digest.
+TEST(ScreenJournal, ASheetWrittenIsOneLineWithEachRunway) {
+  ShellOnScreen s;
+  s.h.setup.journal.path = s.h.dir + "/journal.jsonl";
+  const std::string file = s.h.dir + "/mtow86";
+  std::ofstream(file) << "sheet\r\n";
+  HeldConditions on24 = s.shell.held;
+  on24.runwayLength = 2750;
+  JournalSheetWritten(s.shell, {{"ZZZZ 06", s.shell.held}, {"ZZZZ 24", on24}}, file);
+
+  const std::vector<std::string> lines = LinesOf(s.h.setup.journal.path);
+  ASSERT_EQ(lines.size(), 1u);
+  const nlohmann::json sheet = nlohmann::json::parse(lines[0]);
+  EXPECT_EQ(sheet["task"], "sheet");
+  EXPECT_EQ(sheet["written"]["path"], std::filesystem::canonical(file).string());
+  EXPECT_EQ(sheet["written"]["sha256"], Sha256HexOfFile(file));
+  const nlohmann::json& runways = sheet["request"]["runways"];
+  ASSERT_EQ(runways.size(), 2u);
+  EXPECT_EQ(runways[1]["runway"], "ZZZZ 24");
+  EXPECT_EQ(runways[1]["conditions"]["task"], "takeoff");
+  EXPECT_EQ(runways[1]["conditions"]["runwayLength"], 2750);
+  EXPECT_NE(runways[0]["conditions"].value("runwayLength", 0.0), 2750);
 }
 
 }  // namespace
