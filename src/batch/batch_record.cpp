@@ -32,7 +32,8 @@ std::string WithIdentity(std::string answer, std::string_view identityJson) {
 
 std::string BatchJournalLine(const BatchRecord& record, const BatchRequest& request, const BatchAnswer& answer,
                              const DataFileUsed& data) {
-  if (request.task == BatchTask::kTable) return {};
+  // A table or a sheet computed here writes no file: nothing to record.
+  if (request.task == BatchTask::kTable || request.task == BatchTask::kAirfieldTable) return {};
   const bool landing = request.task == BatchTask::kLanding;
   JournalRequest journalled{.task = TaskName(request.task),
                             .conditions = &request.conditions,

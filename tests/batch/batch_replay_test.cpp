@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "batch/batch_record.h"
 #include "batch/batch_replay.h"
 #include "batch/request_handler.h"
 #include "fixture_file.h"
@@ -126,6 +127,14 @@ TEST(Replay, StringsWithEscapedQuotesAndBackslashesAreSkippedWhole) {
   const Replayed replayed = Replay(line, "");
   ASSERT_EQ(replayed.lines.size(), 2u);
   EXPECT_EQ(replayed.lines[0]["status"], "same") << replayed.lines[0];
+}
+
+TEST(BatchJournal, TablesAndSheetsAnsweredWriteNoLine) {
+  for (const BatchTask task : {BatchTask::kTable, BatchTask::kAirfieldTable}) {
+    BatchRequest request;
+    request.task = task;
+    EXPECT_TRUE(BatchJournalLine({}, request, BatchAnswer{}, {}).empty()) << TaskName(task);
+  }
 }
 
 TEST(BatchIdentity, NamesTheProgramVersionAndTheDataFileRead) {
