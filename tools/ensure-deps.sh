@@ -11,7 +11,7 @@ set -euo pipefail
 purpose=${1:-build}
 
 build_packages=(g++ cmake ninja-build pkg-config libncurses-dev nlohmann-json3-dev console-setup-linux zlib1g-dev
-                libsdl2-dev libpng-dev libchafa-dev libtomlplusplus-dev)
+                libsdl2-dev libpng-dev libchafa-dev libtomlplusplus-dev libssl-dev)
 package_packages=(dpkg-dev file binutils)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev tmux clang libclang-rt-14-dev clang-tidy cppcheck locales
                groff-base man-db lintian)

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "batch/batch_sources.h"
-#include "batch/json_text.h"
+#include "journal/json_text.h"
 #include "platform/text/cp866.h"
 #include "sources/runway_conditions.h"
 #include "tables/airfield_sheet_file.h"

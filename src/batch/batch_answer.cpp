@@ -7,8 +7,8 @@
 #include "nomogram/data_file_search.h"
 #include "nomogram/nomogram_file.h"
 
-#include "chains/calc_error_text.h"
-#include "batch/json_text.h"
+#include "journal/answer_values.h"
+#include "journal/json_text.h"
 
 std::string AnswerJson(const BatchAnswer& answer) {
   JsonObjectText object;
@@ -25,17 +25,7 @@ std::string AnswerJson(const BatchAnswer& answer) {
     AddAirfieldTableAnswer(object, *answer.airfieldTable);
     return Finish(object);
   }
-  AddInteger(object, "calcError", answer.calcError);
-  if (const std::string_view message = CalcErrorText(answer.calcError); !message.empty())
-    AddString(object, "message", message);
-  if (!answer.fault.empty()) AddString(object, "fault", answer.fault);
-  for (const AnswerValue& result : answer.results) {
-    switch (result.kind) {
-      case AnswerValue::kReal: AddNumber(object, result.name, result.value); break;
-      case AnswerValue::kInteger: AddInteger(object, result.name, static_cast<long long>(result.value)); break;
-      case AnswerValue::kBool: AddBool(object, result.name, result.value != 0); break;
-    }
-  }
+  AddAnswerResults(object, {answer.calcError, answer.fault, &answer.results});
   if (answer.withProtocol) AddCp866Strings(object, "protocol", answer.protocol);
   return Finish(object);
 }

@@ -24,14 +24,9 @@ void RunTakeoff(const BatchRequest& r, const NomogramSource& data, const Calcula
   const TakeoffMassChain mass = RunTakeoffMassChain(r.conditions, data, protocol, calc);
   answer.calcError = mass.calcError;
   if (mass.runway.calcError != kCalcOk) return;
-  Add(answer, "maxMass", mass.runway.maxMass);
-  answer.results.push_back({"massLimitReason", static_cast<double>(mass.runway.massLimitReason), AnswerValue::kInteger});
-  Add(answer, "correctedAsda", mass.runway.correctedAsda);
-  Add(answer, "packedX", mass.runway.packedX);
+  AddTakeoffMassValues(answer.results, mass);
   if (mass.obstacleFlapFault) answer.fault = kObstacleFlapFaultText;
   if (mass.calcError != kCalcOk) return;
-  Add(answer, "obstacleLimitedMass", mass.obstacleLimitedMass);
-  Add(answer, "startLimitedMass", mass.startLimitedMass);
   if (MassRefused(answer, "actualTakeoffMass", r.actualTakeoffMass, ActualTakeoffMassRange(mass.offeredMass)))
     return;
   const double actualMass = r.actualTakeoffMass.value_or(mass.offeredMass);
@@ -40,10 +35,7 @@ void RunTakeoff(const BatchRequest& r, const NomogramSource& data, const Calcula
   const TakeoffSpeedsResult speeds = RunTakeoffSpeedsChain(r.conditions, mass, actualMass, data, protocol, calc);
   answer.calcError = speeds.calcError;
   if (speeds.calcError != kCalcOk) return;
-  Add(answer, "speedV1", speeds.speedV1);
-  Add(answer, "speedVR", speeds.speedVR);
-  Add(answer, "speedV2", speeds.speedV2);
-  Add(answer, "speedV4", speeds.speedV4);
+  AddTakeoffSpeedValues(answer.results, speeds);
 }
 
 void RunLanding(const BatchRequest& r, const NomogramSource& data, const Calculations& calc, ProtocolSink& protocol,
@@ -63,31 +55,20 @@ void RunLanding(const BatchRequest& r, const NomogramSource& data, const Calcula
   const LandingSpeedsResult speeds = RunLandingSpeedsChain(r.conditions, actualMass, data, protocol, calc);
   answer.calcError = speeds.calcError;
   if (speeds.calcError != kCalcOk) return;
-  Add(answer, "approachSpeed", speeds.approachSpeed);
-  Add(answer, "maxBrakingSpeed", speeds.maxBrakingSpeed);
+  AddLandingSpeedValues(answer.results, speeds);
 }
 
 void RunNoise(const BatchRequest& r, const NomogramSource& data, const Calculations& calc, BatchAnswer& answer) {
   const ExpectedNoiseResult noise = RunExpectedNoiseChain(r.conditions, data, calc);
   answer.calcError = noise.calcError;
   if (noise.flapFault) answer.fault = kNoiseFlapFaultText;
-  if (noise.calcError == kCalcOk) {
-    Add(answer, "flyoverHeight", noise.flyoverHeight);
-    Add(answer, "noiseLevel", noise.noiseLevel);
-  }
+  if (noise.calcError == kCalcOk) AddExpectedNoiseValues(answer.results, noise);
 }
 
 void RunNoiseLimit(const BatchRequest& r, const NomogramSource& data, const Calculations& calc, BatchAnswer& answer) {
   const NoiseLimitedResult limit = RunNoiseLimitChain(r.conditions, data, calc);
   answer.calcError = limit.calcError;
-  if (limit.calcError == kCalcOk) {
-    answer.results.push_back({"noiseEnsured", limit.noiseEnsured ? 1.0 : 0.0, AnswerValue::kBool});
-    Add(answer, "engineMode", limit.engineMode);
-    Add(answer, "rotorSpeed", limit.rotorSpeed);
-    Add(answer, "noiseLevel", limit.noiseLevel);
-    Add(answer, "throttleHeight", limit.throttleHeight);
-    Add(answer, "maxNoiseMass", limit.maxNoiseMass);
-  }
+  if (limit.calcError == kCalcOk) AddNoiseLimitValues(answer.results, limit);
 }
 
 }  // namespace

@@ -9,17 +9,11 @@
 
 #include "batch/batch_request.h"
 #include "batch/batch_table.h"
+#include "journal/answer_values.h"
 #include "nomogram/calc_types.h"
 #include "nomogram/nomogram_file.h"
 #include "chains/calculations.h"
 #include "chains/envelope.h"
-
-struct AnswerValue {
-  enum Kind : std::uint8_t { kReal, kInteger, kBool };
-  std::string_view name;
-  double value;
-  Kind kind = kReal;
-};
 
 struct BatchAnswer {
   BatchTask task = BatchTask::kTakeoff;

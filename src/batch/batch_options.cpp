@@ -5,13 +5,15 @@
 #include <thread>
 
 #include "batch/batch_request.h"
-#include "batch/json_text.h"
+#include "journal/json_text.h"
 #include "chains/field_catalogue.h"
 #include "chains/calc_error_text.h"
 
 namespace {
 
 constexpr const char* kHelp = R"(Usage: perfcalc_batch [--jobs N] [--no-protocol] [--runways FILE] [FILE]...
+       perfcalc_batch [...] [--journal FILE] [--identity] [FILE]...
+       perfcalc_batch --replay JOURNAL [--data FILE]
        perfcalc_batch --help | --version
 
 Computes Il-86 takeoff, landing and noise performance for scripts. Reads
@@ -27,7 +29,14 @@ processor); the answers keep the order of the requests either way.
 ask for it with "protocol":true. --runways FILE names the runway list that
 "runway" fields look in; without it runways.toml is looked for in the
 current directory, then in $XDG_CONFIG_HOME/perfcalc (default
-~/.config/perfcalc).
+~/.config/perfcalc). --journal FILE appends one journal line per request
+computed (docs/journal.md); --identity (or "identity":true in a request)
+puts "identity" in the answer: the program, its version, the data file and
+its SHA-256. --replay JOURNAL computes every line of a journal again, on
+the data file each line names or on --data FILE, and says per line whether
+the results are the same; its exit status is 0 when every line gave the
+same results, 6 when some line changed or could not be computed again, 2
+when the journal cannot be read, 4 when the output cannot be written.
 
 Request fields (all optional except "task"; a missing condition takes the
 interactive program's initial value, shown in brackets):
@@ -175,6 +184,8 @@ Exit status (the first that applies, from the top):
      cannot be opened (nothing is answered), or a read error (the run stops
      there)
   3  some request was answered with "fatal" (its data file)
+  5  with --journal: a journal line could not be appended (said on standard
+     error; every answer was still given)
   1  some line was answered with "error"
   0  every request was computed (a "calcError" other than 0 included)
 )";
@@ -267,6 +278,18 @@ BatchOptions ParseBatchOptions(const std::vector<std::string>& arguments) {
       options.runwaysFile = std::move(value);
       continue;
     }
+    if (!optionsEnded && (IsOption(arg, "--journal") || IsOption(arg, "--replay") || IsOption(arg, "--data"))) {
+      const std::string name = arg.substr(0, arg.find('='));
+      std::string value = OptionValue(arguments, i, name);
+      if (value.empty()) return Refused(name + " needs a file");
+      (name == "--journal" ? options.journalFile : name == "--replay" ? options.replayJournal : options.replayData) =
+          std::move(value);
+      continue;
+    }
+    if (!optionsEnded && arg == "--identity") {
+      options.identity = true;
+      continue;
+    }
     if (!optionsEnded && arg == "--no-protocol") {
       options.protocol = false;
       continue;
@@ -281,6 +304,12 @@ BatchOptions ParseBatchOptions(const std::vector<std::string>& arguments) {
     }
     if (!optionsEnded && arg.size() > 1 && arg[0] == '-') return Refused("unknown option " + arg + " (see --help)");
     options.inputs.push_back(arg);
+  }
+  if (!options.replayData.empty() && options.replayJournal.empty()) return Refused("--data goes with --replay");
+  if (!options.replayJournal.empty()) {
+    if (!options.inputs.empty()) return Refused("--replay reads its journal only, not FILEs");
+    options.action = BatchAction::kReplay;
+    return options;
   }
   if (options.inputs.empty()) options.inputs.push_back("-");
   return options;

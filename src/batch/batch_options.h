@@ -15,9 +15,13 @@ inline constexpr int kExitLineErrors = 1;
 inline constexpr int kExitBadArgumentsOrInput = 2;
 inline constexpr int kExitDataFileFailed = 3;
 inline constexpr int kExitWriteFailed = 4;
+inline constexpr int kExitJournalFailed = 5;  // --journal: a line could not be appended
+// --replay: a journalled result came out different, or a line could not be
+// computed again.
+inline constexpr int kExitReplayChanged = 6;
 
 // What the command line asks for.
-enum class BatchAction { kRun, kHelp, kVersion, kRefuse };
+enum class BatchAction { kRun, kReplay, kHelp, kVersion, kRefuse };
 
 struct BatchOptions {
   BatchAction action = BatchAction::kRun;
@@ -25,6 +29,10 @@ struct BatchOptions {
   int jobs = 1;                     // threads; one per processor unless --jobs says
   bool protocol = true;             // false with --no-protocol
   std::optional<std::string> runwaysFile;  // --runways; else the list is searched for
+  std::string journalFile;  // --journal FILE: every computed request appended to it
+  bool identity = false;    // --identity: every answer names the program and the data file
+  std::string replayJournal;  // --replay JOURNAL: its lines computed again
+  std::string replayData;     // --data FILE with --replay: instead of the file each line names
   // For kRefuse: the line for standard error (without the program's name)
   // and the exit status.
   std::string error;

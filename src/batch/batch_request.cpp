@@ -121,6 +121,7 @@ ParsedRequest ParseBatchRequest(std::string_view line, bool protocolByDefault, c
   // that come with some headings) are a convenience of the screen and are
   // not applied.
   if (events.fieldsSeen & kWindHeadingFields) {
+    request.windAsHeading = true;
     const WindComponents wind =
         ResolveWind({.runwayHeading = c.runwayHeading, .windDirection = c.windDirection, .windSpeed = c.windSpeed});
     c.headWind = wind.headWind;

@@ -48,6 +48,8 @@ struct BatchRequest {
   std::string dataFile = kNomogramFileName;
   bool dataFileGiven = false;  // without it the data file is searched for as the programs do
   bool protocol = true;  // the intermediate-result lines go into the answer
+  bool identity = false;  // the program, its version and the data file's SHA-256 go into the answer
+  bool windAsHeading = false;  // the wind was given as the runway heading, direction and speed
 
   // The runway of the runway list ("ZZZZ 06R") and the weather report the
   // conditions are taken from (batch/batch_sources.h), and what was decoded

@@ -135,6 +135,8 @@ const NomogramSource& SourceFor(BatchHandler& handler, std::mutex& cacheGuard, L
     last.own.preloaded = std::make_shared<const std::vector<double>>(*source.preloaded);
   }
   last.own.path = source.path;
+  last.own.sha256 = source.sha256;
+  last.own.absolutePath = source.absolutePath;
   return last.own;
 }
 
@@ -156,7 +158,7 @@ void AnswerLine(BatchHandler& handler, std::mutex& cacheGuard, LineGroup& group,
       else
         prepared.data = SourceFor(handler, cacheGuard, group, path, last);
     }
-    return AnswerPreparedLine(handler.calculations, prepared);
+    return AnswerPreparedLine(handler.calculations, prepared, &handler.record);
   });
   if (!answer.json.empty()) answer.json += '\n';
   group.answers[i] = std::move(answer);
@@ -173,7 +175,15 @@ bool WentOut(const std::ostream& out, BatchRunStatus& status) {
 
 // Writes the group's answers in order, and flushes when the input had
 // nothing more waiting; false once the output has failed.
-bool WriteGroup(const LineGroup& group, std::ostream& out, BatchRunStatus& status) {
+bool WriteGroup(const LineGroup& group, const std::string& journalPath, std::ostream& out, BatchRunStatus& status) {
+  for (const LineAnswer& answer : group.answers) {
+    if (answer.journalLine.empty() || status.journalFailed) continue;
+    // A journal that cannot be written is said once; the answers go on.
+    if (const JournalWriteResult journal = AppendJournalLine(journalPath, answer.journalLine); !journal.written) {
+      status.journalFailed = true;
+      status.journalError = journal.error;
+    }
+  }
   errno = 0;
   for (const LineAnswer& answer : group.answers) {
     if (answer.error) status.anyLineError = true;
@@ -202,7 +212,7 @@ void RunOnOneThread(BatchHandler& handler, LineReader& reader, std::string_view 
     ReadGroup(reader, lineNumber, group);
     if (group.lines.empty()) return;
     for (std::size_t i = 0; i < group.lines.size(); ++i) AnswerLine(handler, cacheGuard, group, i, sourceName, last);
-    if (!WriteGroup(group, out, status)) return;
+    if (!WriteGroup(group, handler.record.journalPath, out, status)) return;
   }
 }
 
@@ -300,7 +310,7 @@ class Pipeline {
       groups_.pop_front();
       lock.unlock();
       roomFree_.notify_all();
-      const bool written = WriteGroup(*group, out_, status_);
+      const bool written = WriteGroup(*group, handler_.record.journalPath, out_, status_);
       lock.lock();
       if (!written) {
         stopped_ = true;

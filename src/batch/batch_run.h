@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <istream>
 #include <ostream>
+#include <string>
 #include <string_view>
 
 #include "batch/request_handler.h"
@@ -14,6 +15,8 @@ struct BatchRunStatus {
   bool readFailed = false;    // the stream broke off with a read error
   bool writeFailed = false;   // an answer could not be written: the run stops
   int writeErrno = 0;         // errno right after the failed write, 0 when unknown
+  bool journalFailed = false; // --journal: a line could not be appended (none is tried after)
+  std::string journalError;   // what went wrong, for standard error
 };
 
 // Lines already waiting in the input are taken in groups of up to

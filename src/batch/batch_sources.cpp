@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-#include "batch/json_text.h"
+#include "journal/json_text.h"
 #include "batch/request_refusal.h"
 #include "chains/derived_conditions.h"
 #include "chains/runway_rules.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "batch/json_text.h"
+#include "journal/json_text.h"
 #include "tables/table_file.h"
 
 namespace {

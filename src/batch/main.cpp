@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "batch/batch_options.h"
+#include "batch/batch_replay.h"
 #include "batch/batch_run.h"
 #include "batch/request_refusal.h"
 
@@ -65,7 +66,8 @@ int AnswerWithoutRunning(const BatchOptions& options) {
     case BatchAction::kHelp: std::cout << BatchHelpText(); break;
     case BatchAction::kVersion: std::cout << "perfcalc_batch " << PERFCALC_VERSION << "\n"; break;
     case BatchAction::kRefuse: Say(options.error); return options.exitStatus;
-    case BatchAction::kRun: break;
+    case BatchAction::kRun:
+    case BatchAction::kReplay: break;
   }
   return OutputWritten() ? kExitOk : kExitWriteFailed;
 }
@@ -113,6 +115,10 @@ int RunInputs(const BatchOptions& options, BatchHandler& handler,
   }
   if (!OutputWritten()) return kExitWriteFailed;
   if (status.anyFatal) return kExitDataFileFailed;
+  if (status.journalFailed) {
+    Say(status.journalError);
+    return kExitJournalFailed;
+  }
   return status.anyLineError ? kExitLineErrors : kExitOk;
 }
 
@@ -132,12 +138,14 @@ int main(int argc, char** argv) {
   // waiting, so a program that writes a line and waits still gets its answer.
   std::cin.tie(nullptr);
   const BatchOptions options = ParseBatchOptions(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+  if (options.action == BatchAction::kReplay) return ReplayJournal(ReplayOptionsOf(options, PERFCALC_VERSION));
   if (options.action != BatchAction::kRun) return AnswerWithoutRunning(options);
 
   std::vector<std::unique_ptr<std::ifstream>> opened;
   if (!OpenInputs(options.inputs, opened)) return kExitBadArgumentsOrInput;
   BatchHandler handler;
   handler.protocol = options.protocol;
+  handler.record = {.identity = options.identity, .journalPath = options.journalFile, .version = PERFCALC_VERSION};
   // A list named on the command line must be usable before anything is
   // answered; one found by the search that has an error is named in the
   // answer of every request that asks for a runway.

@@ -185,6 +185,7 @@ constexpr std::array kTrailingRules{
     FieldRule{"depthCode", SetDepthCode},
     FieldRule{"dataFile", SetDataFile},
     FieldRule{"protocol", SetFlag<&BatchRequest::protocol>},
+    FieldRule{"identity", SetFlag<&BatchRequest::identity>},
     FieldRule{"runway", SetSourceText<&BatchRequest::runway>},
     FieldRule{"metar", SetSourceText<&BatchRequest::metar>},
     FieldRule{"kind", SetTableKind},

@@ -19,15 +19,30 @@ LineAnswer LineError(std::string_view input, long number, const std::string& mes
   return {ErrorJson(Where(input, number) + ": " + message, number, input, field), true};
 }
 
+// The answer with what the record asks for: the identity, the journal line.
+LineAnswer Recorded(LineAnswer answer, const BatchRecord* record, const PreparedLine& prepared,
+                    const BatchAnswer& computed) {
+  const bool identity = prepared.request->identity || (record != nullptr && record->identity);
+  const bool journal = record != nullptr && !record->journalPath.empty();
+  if (!identity && !journal) return answer;
+  const BatchRecord noRecord;
+  const BatchRecord& used = record != nullptr ? *record : noRecord;
+  const DataFileUsed data = DataFileUsedBy(prepared.data);
+  if (identity) answer.json = WithIdentity(std::move(answer.json), IdentityJson(used, data));
+  if (journal) answer.journalLine = BatchJournalLine(used, *prepared.request, computed, data);
+  return answer;
+}
+
 // The answer of a parsed request, without its id.
-LineAnswer AnswerRequest(const Calculations& calculations, const PreparedLine& prepared) {
+LineAnswer AnswerRequest(const Calculations& calculations, const PreparedLine& prepared, const BatchRecord* record) {
   if (prepared.dataFileMissing) return {FatalJson(prepared.request->task, *prepared.dataFileMissing, prepared.dataFileMissing->what()), false, true};
   try {
     const BatchAnswer answer = RunBatchTask(*prepared.request, prepared.data, calculations);
     if (answer.refused)
       return LineError(prepared.input, prepared.lineNumber, EnvelopeRefusalText(*answer.refused),
                        answer.refused->field);
-    return {WithDecoded(AnswerJson(answer), prepared.request->decodedJson), false};
+    return Recorded({WithDecoded(AnswerJson(answer), prepared.request->decodedJson), false}, record, prepared,
+                    answer);
   } catch (const FileIoError& error) {
     return {FatalJson(prepared.request->task, error, FileIoErrorInEnglish(error)), false, true};
   } catch (const std::exception& error) {
@@ -87,9 +102,10 @@ void AttachDataFile(BatchHandler& handler, PreparedLine& prepared) {
   prepared.data = DataSourceFor(handler.dataFiles, path);
 }
 
-LineAnswer AnswerPreparedLine(const Calculations& calculations, const PreparedLine& prepared) {
+LineAnswer AnswerPreparedLine(const Calculations& calculations, const PreparedLine& prepared,
+                              const BatchRecord* record) {
   if (!prepared.request) return prepared.answer;
-  LineAnswer answer = AnswerRequest(calculations, prepared);
+  LineAnswer answer = AnswerRequest(calculations, prepared, record);
   answer.json = WithId(std::move(answer.json), prepared.id);
   return answer;
 }
@@ -98,7 +114,7 @@ LineAnswer HandleRequestLine(BatchHandler& handler, std::string_view line, const
   return AnswerWithoutEndingTheRun(place, [&] {
     PreparedLine prepared = ParseRequestLine(line, place, handler.protocol, &handler.runways);
     AttachDataFile(handler, prepared);
-    return AnswerPreparedLine(handler.calculations, prepared);
+    return AnswerPreparedLine(handler.calculations, prepared, &handler.record);
   });
 }
 

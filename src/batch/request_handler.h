@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "batch/batch_chains.h"
+#include "batch/batch_record.h"
 #include "batch/batch_request.h"
 #include "batch/data_file_cache.h"
 #include "nomogram/data_file_search.h"
@@ -25,12 +26,15 @@ struct BatchHandler {
   std::vector<std::string> dataFileFolders = DataFileFolders(CurrentDataFileSearchSetting());
   // Where a request's "runway" is looked up; read once for the run.
   BatchRunways runways;
+  // The identity in the answers, the journal of the requests answered.
+  BatchRecord record;
 };
 
 struct LineAnswer {
   std::string json;    // one JSON object, no line end; empty for a blank line
   bool error = false;  // answered with "error": the line was not a valid request
   bool fatal = false;  // answered with "fatal": the data file could not be used
+  std::string journalLine = {};  // with a journal: the line of a computed request, else empty
 };
 
 // Where a line is: its number, and the input it is in when that is named
@@ -66,8 +70,10 @@ PreparedLine ParseLongLine(std::string_view start, const LinePlace& place);
 // of the handler's folders that holds the data file.
 void AttachDataFile(BatchHandler& handler, PreparedLine& prepared);
 
-// Computes a prepared request (if it is one) and gives its answer.
-LineAnswer AnswerPreparedLine(const Calculations& calculations, const PreparedLine& prepared);
+// Computes a prepared request (if it is one) and gives its answer, with the
+// identity and the journal line that record asks for (none when null).
+LineAnswer AnswerPreparedLine(const Calculations& calculations, const PreparedLine& prepared,
+                              const BatchRecord* record = nullptr);
 
 // All three at once.
 LineAnswer HandleRequestLine(BatchHandler& handler, std::string_view line, const LinePlace& place);

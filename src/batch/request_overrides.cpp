@@ -1,6 +1,6 @@
 #include "batch/request_overrides.h"
 
-#include "batch/json_text.h"
+#include "journal/json_text.h"
 #include "batch/request_refusal.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "batch/request_refusal.h"
 
-#include "batch/json_text.h"
+#include "journal/json_text.h"
 #include "chains/envelope.h"
 #include "chains/runway_rules.h"
 

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <mutex>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 
 #include <fcntl.h>
@@ -12,6 +13,8 @@
 #include <unistd.h>
 
 #include "platform/files/file_error.h"
+#include "platform/files/absolute_path.h"
+#include "platform/files/sha256.h"
 #include "nomogram/data_file_change.h"
 #include "nomogram/real48.h"
 
@@ -214,6 +217,10 @@ DataFileRead ReadDataFile(const std::string& path, std::vector<std::uint8_t>& by
   }
 }
 
+std::string_view AsText(const std::vector<std::uint8_t>& bytes) {
+  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
 // A partial last record is not a record.
 std::vector<double> DecodeRecords(const std::vector<std::uint8_t>& bytes) {
   std::vector<double> records(bytes.size() / 6);
@@ -231,7 +238,13 @@ struct DecodedFileCache {
   std::vector<std::uint8_t> bytes;
   std::shared_ptr<const std::vector<double>> records;
   std::optional<DataFileStamp> settled;  // the file's stamp while it holds these bytes
+  std::string sha256;  // of the bytes, worked out when first asked for (empty until then)
+  // The path resolved, when first asked for after the file was last read:
+  // while the stamp stays held the file is the same one.
+  std::string absolutePath;
 };
+
+thread_local DecodedFileCache t_decoded;
 
 }  // namespace
 
@@ -246,15 +259,17 @@ void SetDataFileReadHook(DataFileReadHook hook) { g_readHook = hook; }
 
 NomogramFile OpenNomogramFile(const NomogramSource& source) {
   if (source.preloaded) return NomogramFile{source.preloaded, source.path};
-  thread_local DecodedFileCache cache;
+  DecodedFileCache& cache = t_decoded;
   thread_local std::vector<std::uint8_t> bytes;
   const bool samePath = cache.records && cache.path == source.path;
   const DataFileRead read = ReadDataFile(source.path, bytes, samePath && cache.settled ? &*cache.settled : nullptr);
   if (!read.read) return NomogramFile{cache.records, source.path};
+  cache.absolutePath.clear();
   if (!(samePath && cache.bytes == bytes)) {
     cache.records = std::make_shared<const std::vector<double>>(DecodeRecords(bytes));
     cache.path = source.path;
     cache.bytes = bytes;
+    cache.sha256.clear();
   }
   cache.settled.reset();
   if (read.settled) cache.settled = read.stamp;
@@ -264,8 +279,27 @@ NomogramFile OpenNomogramFile(const NomogramSource& source) {
 NomogramSource PreloadedNomogramSource(const std::string& path, DataFileStamp* stamp) {
   NomogramSource source;
   source.path = path;
-  source.preloaded = std::make_shared<const std::vector<double>>(LoadNomogramRecords(path, stamp));
+  std::vector<std::uint8_t> bytes;
+  const DataFileRead read = ReadDataFile(path, bytes);
+  if (stamp != nullptr) *stamp = read.stamp;
+  source.preloaded = std::make_shared<const std::vector<double>>(DecodeRecords(bytes));
+  source.sha256 = Sha256Hex(AsText(bytes));
+  source.absolutePath = AbsolutePathOf(path);
   return source;
+}
+
+std::string LastReadDataFileSha256(const std::string& path) {
+  DecodedFileCache& cache = t_decoded;
+  if (!cache.records || cache.path != path) return {};
+  if (cache.sha256.empty()) cache.sha256 = Sha256Hex(AsText(cache.bytes));
+  return cache.sha256;
+}
+
+std::string LastReadDataFileAbsolutePath(const std::string& path) {
+  DecodedFileCache& cache = t_decoded;
+  if (!cache.records || cache.path != path) return AbsolutePathOf(path);
+  if (cache.absolutePath.empty()) cache.absolutePath = AbsolutePathOf(path);
+  return cache.absolutePath;
 }
 
 namespace {

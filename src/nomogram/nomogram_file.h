@@ -40,6 +40,8 @@ inline constexpr const char* kNomogramFileName = "kf86v.dat";
 struct NomogramSource {
   std::string path = kNomogramFileName;
   std::shared_ptr<const std::vector<double>> preloaded;
+  std::string sha256 = {};  // of the bytes the preloaded records were decoded from; empty for a path
+  std::string absolutePath = {};  // the path resolved when the records were read; empty for a path
 };
 
 struct NomogramFile {
@@ -77,6 +79,16 @@ NomogramFile OpenNomogramFile(const NomogramSource& source);
 
 // A source whose records are read once now and kept in memory.
 NomogramSource PreloadedNomogramSource(const std::string& path = kNomogramFileName, DataFileStamp* stamp = nullptr);
+
+// The SHA-256 (hexadecimal) of the bytes of the data file at path that this
+// thread's latest calculation read (or used again unread); worked out from
+// those bytes once, never by reading the file again. Empty when this
+// thread's latest data file was another one or none was read.
+std::string LastReadDataFileSha256(const std::string& path);
+
+// The absolute path (links resolved) of that same data file, resolved once
+// while its bytes are held unread again; as given when it cannot be.
+std::string LastReadDataFileAbsolutePath(const std::string& path);
 
 // Record n, counted from 1. Throws FileIoError 100 beyond the end of the file.
 double ReadRecord(const NomogramFile& file, int n);

@@ -5,6 +5,7 @@
 #include "platform/canvas/canvas.h"
 #include "platform/text/cp866.h"
 #include "platform/png/png_writer.h"
+#include "shell/journal_entry.h"
 #include "shell/screen_colours.h"
 #include "chart/chart_canvas.h"
 #include "chart/mass_chart.h"
@@ -75,6 +76,7 @@ void RunChartScreen(Shell& shell, TakeoffOrLanding kind) {
       DrawChartOnCanvas(*canvas, *surface.last, ChartCanvasUse::kFile);
       const PngWriteResult written = WriteCanvasPng(*canvas, imagePath);
       note = written.ok ? Cp(" График записан в файл ") + imagePath + " " : " " + written.message + " ";
+      if (written.ok) JournalChartWritten(shell, kind, imagePath);
       if (!show->TextScreenVisible()) show->Note(note);
     }
     if (show->TextScreenVisible()) ShowProgress(ui, pictureShown, stage, note);

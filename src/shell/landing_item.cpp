@@ -2,6 +2,7 @@
 
 #include "shell/landing_input.h"
 #include "shell/landing_results.h"
+#include "shell/journal_entry.h"
 #include "shell/result_key_prompt.h"
 #include "shell/screen_colours.h"
 #include "shell/table_and_chart.h"
@@ -15,6 +16,7 @@ void RunLandingItem(Shell& shell) {
     if (input.end == LandingInputEnd::kStartOver) continue;
     shell.alternateAirfield = input.alternateAirfield;  // the table and the chart of this landing use it
     if (RunLandingResults(shell, input.alternateAirfield) == LandingResultsEnd::kStartOver) continue;
+    JournalShownCalculation(shell);
     switch (const PromptChoice choice = RunResultKeyPrompt(shell)) {
       case PromptChoice::kMenu: return;
       case PromptChoice::kTable:

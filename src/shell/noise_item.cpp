@@ -2,6 +2,7 @@
 
 #include "shell/noise_input.h"
 #include "shell/noise_results.h"
+#include "shell/journal_entry.h"
 #include "shell/result_key_prompt.h"
 #include "shell/screen_colours.h"
 
@@ -13,6 +14,7 @@ void RunNoiseItem(Shell& shell) {
     if (input == NoiseInputEnd::kMenu) return;
     if (input == NoiseInputEnd::kStartOver) continue;
     RunNoiseResults(shell);
+    JournalShownCalculation(shell);
     if (RunResultKeyPrompt(shell) == PromptChoice::kMenu) return;
   }
 }

@@ -46,6 +46,8 @@ int RunProgram(WindEntry windEntry) {
       const ListEnvironment environment = ProcessListEnvironment();
       setup.runwayListPlaces = RunwayListCandidates(environment);
       setup.runwayList = FindRunwayList(environment);
+      setup.journal = FindJournalPlace(CurrentJournalEnvironment());
+      setup.version = PERFCALC_VERSION;
       try {
         RunMainMenu(ui, setup);
       } catch (const ProgramHalt& halt) {

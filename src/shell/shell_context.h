@@ -15,6 +15,9 @@
 #include "chains/calculations.h"
 #include "chains/held_conditions.h"
 #include "runways/runway_list.h"
+#include "chains/chains.h"
+#include "journal/held_origins.h"
+#include "journal/journal_file.h"
 
 struct ChartShow;
 
@@ -31,6 +34,11 @@ struct ShellSetup {
   // file was found in runwayListPlaces; an error keeps the list unused.
   std::optional<RunwayListResult> runwayList;
   std::vector<std::string> runwayListPlaces;
+  // The journal of the calculations made (journal/journal_file.h): off when
+  // its path and why are both empty (tests, PERFCALC_JOURNAL=off).
+  JournalPlace journal;
+  std::string version = "0";
+  JournalClock journalClock = JournalNow;
 };
 
 struct Shell {
@@ -49,6 +57,8 @@ struct Shell {
   // screens' frame, its elevation and variation used for the weather report.
   std::optional<Runway> chosenRunway{};
   std::string weatherReport{};  // the last report taken (F3), offered again
+  HeldOrigins origins{};  // which held conditions the fills gave, for the journal
+  TakeoffMassChain takeoffMass{};  // the last takeoff's mass chain, for the journal
 };
 
 // Ends the program at once with an exit code (the internal flap fault of

@@ -6,6 +6,7 @@
 
 #include "platform/text/cp866.h"
 #include "shell/chart_screen.h"
+#include "shell/journal_entry.h"
 #include "shell/table_dialogue.h"
 #include "sources/runway_conditions.h"
 #include "tables/airfield_sheet_file.h"
@@ -43,12 +44,15 @@ bool OfferSheet(Shell& shell) {
     return true;
   }
   const std::string& path = shell.setup.data.path;
-  RunAirfieldSheet(shell.ui, {.runways = SheetRunwaysFor(shell, choice == TableOrSheet::kAirfieldSheet),
-                              .data = shell.setup.data,
-                              .calculations = shell.setup.calculations,
-                              .dataFileName = Cp866FromUtf8(std::filesystem::path(path).filename().string()),
-                              .dataFileDate = FileDateText(path),
-                              .madeOn = SheetDateText(std::time(nullptr))});
+  const std::vector<SheetRunway> runways = SheetRunwaysFor(shell, choice == TableOrSheet::kAirfieldSheet);
+  const std::optional<std::string> written =
+      RunAirfieldSheet(shell.ui, {.runways = runways,
+                                  .data = shell.setup.data,
+                                  .calculations = shell.setup.calculations,
+                                  .dataFileName = Cp866FromUtf8(std::filesystem::path(path).filename().string()),
+                                  .dataFileDate = FileDateText(path),
+                                  .madeOn = SheetDateText(std::time(nullptr))});
+  if (written) JournalSheetWritten(shell, runways, *written);
   return true;
 }
 
@@ -61,8 +65,10 @@ void RunTableOrChart(Shell& shell, PromptChoice choice) {
   switch (choice) {
     case PromptChoice::kTable:
       if (kind == TakeoffOrLanding::kTakeoff && shell.chosenRunway && OfferSheet(shell)) return;
-      RunCharacteristicsTable(shell.ui, shell.held, kind, shell.alternateAirfield, shell.setup.data, shell.protocol,
-                              shell.setup.calculations);
+      if (const std::optional<TableRequest> written =
+              RunCharacteristicsTable(shell.ui, shell.held, kind, shell.alternateAirfield, shell.setup.data,
+                                      shell.protocol, shell.setup.calculations))
+        JournalTableWritten(shell, kind, *written);
       return;
     case PromptChoice::kChart: RunChartScreen(shell, kind); return;
     default: return;

@@ -305,21 +305,23 @@ AfterValues AskAfterValues(TextUi& ui) {
   }
 }
 
-void RunCharacteristicsTable(TextUi& ui, const HeldConditions& conditions, TakeoffOrLanding kind, bool alternateAirfield,
-                             const NomogramSource& data, ProtocolSink& protocol, const Calculations& calculations) {
+std::optional<TableRequest> RunCharacteristicsTable(TextUi& ui, const HeldConditions& conditions,
+                                                    TakeoffOrLanding kind, bool alternateAirfield,
+                                                    const NomogramSource& data, ProtocolSink& protocol,
+                                                    const Calculations& calculations) {
   ui.textAttr = kPromptAttr;
 
   TableRequest request;
   if (!AskFileAndTitle(ui, request)) {
     ShowCursor(ui);
-    return;
+    return std::nullopt;
   }
   ShowExplanation(ui);
   TableParameter* parameters[] = {&request.columnParameter, &request.rowParameter, &request.paragraphParameter};
   for (int index = 0; index < 3; ++index) {
     if (EnterParameter(ui, index, conditions, request, *parameters[index]) == ParameterEnd::kStop) {
       ShowCursor(ui);
-      return;
+      return std::nullopt;
     }
   }
 
@@ -339,12 +341,13 @@ void RunCharacteristicsTable(TextUi& ui, const HeldConditions& conditions, Takeo
       ShowFileProblem(ui, error);
       if (!AskWritableFileName(ui, {.asked = NameAsked::kAgain}, request.fileName)) {
         ShowCursor(ui);
-        return;
+        return std::nullopt;
       }
     }
   }
   WaitAnyKey(ui);
   ShowCursor(ui);
+  return request;
 }
 
 namespace {
@@ -407,12 +410,12 @@ TableOrSheet AskTableOrSheet(TextUi& ui, const SheetOfferNames& offer) {
   }
 }
 
-void RunAirfieldSheet(TextUi& ui, const SheetDialogueInput& input) {
+std::optional<std::string> RunAirfieldSheet(TextUi& ui, const SheetDialogueInput& input) {
   ui.textAttr = kPromptAttr;
   std::string fileName = kDefaultSheetFileName;
   if (input.runways.empty() || !AskWritableFileName(ui, {.asked = NameAsked::kFirst, .headingUtf8 = kSheetHeading}, fileName)) {
     ShowCursor(ui);
-    return;
+    return std::nullopt;
   }
   SheetRequest request;
   request.temperatures = DefaultSheetTemperatures(input.runways.front().conditions);
@@ -431,7 +434,7 @@ void RunAirfieldSheet(TextUi& ui, const SheetDialogueInput& input) {
   if (run.stopped) {
     ShowSheetStopped(ui);
     ShowCursor(ui);
-    return;
+    return std::nullopt;
   }
   const std::vector<std::string> lines = AirfieldSheetLines(request, run.sheets);
   for (;;) {
@@ -443,10 +446,11 @@ void RunAirfieldSheet(TextUi& ui, const SheetDialogueInput& input) {
       ShowFileProblem(ui, error);
       if (!AskWritableFileName(ui, {.asked = NameAsked::kAgain, .headingUtf8 = kSheetHeading}, fileName)) {
         ShowCursor(ui);
-        return;
+        return std::nullopt;
       }
     }
   }
   WaitAnyKey(ui);
   ShowCursor(ui);
+  return fileName;
 }

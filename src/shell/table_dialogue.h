@@ -4,10 +4,12 @@
 // with their values, the computation with its progress, the end screen and
 // the file. The other conditions are the held ones; the cells vary a copy,
 // so the held conditions are as entered afterwards.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "nomogram/nomogram_file.h"
+
 #include "nomogram/protocol.h"
 #include "platform/screen/text_ui.h"
 #include "tables/airfield_sheet.h"
@@ -18,8 +20,12 @@
 // Tabulates the takeoff or the landing. alternateAirfield is the landing's own condition. A file that cannot be
 // written is reported on one line; the caller goes back to the menu in any
 // case. A failure of the data file or the protocol throws FileIoError.
-void RunCharacteristicsTable(TextUi& ui, const HeldConditions& conditions, TakeoffOrLanding kind, bool alternateAirfield,
-                             const NomogramSource& data, ProtocolSink& protocol, const Calculations& calculations);
+// Gives the request of the table written (its fileName the file), none
+// when no table was written.
+std::optional<TableRequest> RunCharacteristicsTable(TextUi& ui, const HeldConditions& conditions,
+                                                    TakeoffOrLanding kind, bool alternateAirfield,
+                                                    const NomogramSource& data, ProtocolSink& protocol,
+                                                    const Calculations& calculations);
 
 // The pick list " Вид параметра ", opened on the first kind; gives the kind
 // chosen and its name (CP866).
@@ -54,5 +60,6 @@ struct SheetDialogueInput {
 
 // The sheet's dialogue: the file name, the speeds' place, the computation
 // with a progress line (Esc stops it: nothing written), the file written
-// through a temporary renamed over the name.
-void RunAirfieldSheet(TextUi& ui, const SheetDialogueInput& input);
+// through a temporary renamed over the name. The name written (CP866), none
+// when nothing was.
+std::optional<std::string> RunAirfieldSheet(TextUi& ui, const SheetDialogueInput& input);

@@ -1,5 +1,6 @@
 #include "shell/takeoff_item.h"
 
+#include "shell/journal_entry.h"
 #include "shell/result_key_prompt.h"
 #include "shell/screen_colours.h"
 #include "shell/screen_message.h"
@@ -14,7 +15,10 @@ void RunTakeoffItem(Shell& shell) {
     const TakeoffInputEnd input = RunTakeoffInput(shell);
     if (input == TakeoffInputEnd::kMenu) return;
     if (input == TakeoffInputEnd::kStartOver) continue;
-    if (input == TakeoffInputEnd::kCalculate && RunTakeoffResults(shell) == TakeoffResultsEnd::kStartOver) continue;
+    if (input == TakeoffInputEnd::kCalculate) {
+      if (RunTakeoffResults(shell) == TakeoffResultsEnd::kStartOver) continue;
+      JournalShownCalculation(shell);
+    }
     switch (const PromptChoice choice = RunResultKeyPrompt(shell)) {
       case PromptChoice::kMenu: return;
       case PromptChoice::kTable:

@@ -69,6 +69,7 @@ TakeoffResultsEnd RunTakeoffResults(Shell& shell) {
   shell.protocol.Rewrite();
 
   const TakeoffMassChain mass = RunTakeoffMassChain(c, data, shell.protocol, calc);
+  shell.takeoffMass = mass;
   shell.massLimitReason = mass.runway.massLimitReason;
   if (mass.runway.calcError == kCalcOk) {
     t.startLimitedMass = mass.runway.maxMass;

@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "batch/batch_answer.h"
-#include "batch/json_text.h"
+#include "journal/json_text.h"
 #include "platform/text/cp866.h"
 
 namespace {

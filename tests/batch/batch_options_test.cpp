@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "batch/json_text.h"
+#include "journal/json_text.h"
 #include "chains/calc_error_text.h"
 #include "chains/envelope.h"
 #include "chains/field_catalogue.h"

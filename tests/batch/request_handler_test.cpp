@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "batch/json_text.h"
+#include "journal/json_text.h"
 #include "batch/line_reader.h"
 #include "batch/request_handler.h"
 #include "batch_fixture.h"

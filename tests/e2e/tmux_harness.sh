@@ -78,7 +78,7 @@ start() {
   tmux -L "$socket" kill-session -t "$session" 2>/dev/null
   rm -f "$dir/exit-code" "$dir/stty-after"
   tmux -L "$socket" new-session -d -s "$session" -x "${window_columns:-80}" -y "${window_rows:-25}" -c "$dir" \
-    "env TERM=xterm-256color $* '$program'; echo \$? > exit-code; stty -a > stty-after; sleep 30"
+    "env TERM=xterm-256color XDG_STATE_HOME='$dir/state' $* '$program'; echo \$? > exit-code; stty -a > stty-after; sleep 30"
   keep_server
 }
 

@@ -1,4 +1,4 @@
-#include "batch/json_text.h"
+#include "journal/json_text.h"
 
 #include <array>
 #include <charconv>
@@ -35,10 +35,20 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t i) {
 
 // A JSON string. Malformed UTF-8 (from a path named in a request, say)
 // becomes U+FFFD instead of making the answer unreadable.
+bool IsPlainAscii(unsigned char c) { return c >= 0x20 && c < 0x80 && c != '"' && c != '\\'; }
+
 void AppendString(std::string& out, std::string_view utf8) {
   static constexpr char kHex[] = "0123456789abcdef";
   out += '"';
   for (std::size_t i = 0; i < utf8.size();) {
+    // A run that needs nothing done goes out at once.
+    std::size_t plain = i;
+    while (plain < utf8.size() && IsPlainAscii(static_cast<unsigned char>(utf8[plain]))) ++plain;
+    if (plain > i) {
+      out.append(utf8, i, plain - i);
+      i = plain;
+      continue;
+    }
     const auto c = static_cast<unsigned char>(utf8[i]);
     if (c >= 0x80) {
       const std::size_t length = Utf8SequenceLength(utf8, i);
@@ -111,21 +121,34 @@ void AppendKey(JsonObjectText& object, std::string_view key) {
 
 }  // namespace
 
-std::string JsonNumber(double value) {
-  if (!std::isfinite(value)) return "null";
+namespace {
+void AppendNumber(std::string& out, double value) {
+  if (!std::isfinite(value)) {
+    out += "null";
+    return;
+  }
   char buffer[32];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
+  out.append(buffer, result.ptr);
+}
+}  // namespace
+
+std::string JsonNumber(double value) {
+  std::string text;
+  AppendNumber(text, value);
+  return text;
 }
 
 void AddNumber(JsonObjectText& object, std::string_view key, double value) {
   AppendKey(object, key);
-  object.text += JsonNumber(value);
+  AppendNumber(object.text, value);
 }
 
 void AddInteger(JsonObjectText& object, std::string_view key, long long value) {
   AppendKey(object, key);
-  object.text += std::to_string(value);
+  char buffer[24];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  object.text.append(buffer, result.ptr);
 }
 
 void AddBool(JsonObjectText& object, std::string_view key, bool value) {

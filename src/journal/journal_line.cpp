@@ -1,0 +1,152 @@
+#include "journal/journal_line.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "chains/field_catalogue.h"
+
+namespace {
+
+bool IsHeadingFormField(ConditionField field) {
+  return field == ConditionField::kRunwayHeading || field == ConditionField::kWindDirection ||
+         field == ConditionField::kWindSpeed;
+}
+
+bool IsComponentField(ConditionField field) {
+  return field == ConditionField::kHeadWind || field == ConditionField::kCrossWind;
+}
+
+// The wind goes in one form only: a request giving both is refused.
+bool InWindForm(const JournalRequest& request, ConditionField field) {
+  return request.windAsComponents ? !IsHeadingFormField(field) : !IsComponentField(field);
+}
+
+double ValueOf(const JournalRequest& request, const CatalogueField& entry) {
+  // The held depth is whole millimetres; the category compares the depth given.
+  if (entry.field == ConditionField::kPrecipitationDepth) return request.precipitationDepth;
+  return entry.held.read(*request.conditions);
+}
+
+void AddSource(JsonObjectText& object, const JournalSource& source) {
+  AddString(object, "program", source.program);
+  AddString(object, "version", source.version);
+  JsonObjectText data;
+  AddString(data, "path", source.dataFile);
+  AddString(data, "sha256", source.dataFileSha256);
+  AddJsonText(object, "dataFile", Finish(data));
+}
+
+}  // namespace
+
+DataFileUsed DataFileUsedBy(const NomogramSource& data) {
+  if (data.preloaded) return {data.absolutePath.empty() ? AbsolutePathOf(data.path) : data.absolutePath, data.sha256};
+  return {LastReadDataFileAbsolutePath(data.path), LastReadDataFileSha256(data.path)};
+}
+
+std::string_view OriginName(ConditionOrigin origin) {
+  switch (origin) {
+    case ConditionOrigin::kTyped: return "typed";
+    case ConditionOrigin::kRunwayList: return "runway";
+    case ConditionOrigin::kWeatherReport: return "metar";
+    case ConditionOrigin::kRequest: return "request";
+  }
+  return "typed";
+}
+
+namespace {
+// kDigits digits of a value that has no more, written from the right.
+template <int kDigits>
+void PutDigits(char* at, long value) {
+  for (int i = kDigits - 1; i >= 0; --i, value /= 10) at[i] = static_cast<char>('0' + value % 10);
+}
+}  // namespace
+
+std::string IsoUtcTime(const timespec& time) {
+  std::tm utc{};
+  gmtime_r(&time.tv_sec, &utc);
+  const long year = utc.tm_year + 1900L;
+  if (year < 0 || year > 9999) {  // beyond four digits: as printf writes it
+    char text[96];
+    std::snprintf(text, sizeof text, "%04ld-%02d-%02dT%02d:%02d:%02d.%03ldZ", year, utc.tm_mon + 1, utc.tm_mday,
+                  utc.tm_hour, utc.tm_min, utc.tm_sec, time.tv_nsec / 1000000);
+    return text;
+  }
+  std::string text = "0000-00-00T00:00:00.000Z";
+  PutDigits<4>(&text[0], year);
+  PutDigits<2>(&text[5], utc.tm_mon + 1);
+  PutDigits<2>(&text[8], utc.tm_mday);
+  PutDigits<2>(&text[11], utc.tm_hour);
+  PutDigits<2>(&text[14], utc.tm_min);
+  PutDigits<2>(&text[17], utc.tm_sec);
+  PutDigits<3>(&text[20], time.tv_nsec / 1000000);
+  return text;
+}
+
+std::string JournalRequestJson(const JournalRequest& request, std::string_view dataFile) {
+  JsonObjectText object;
+  AddString(object, "task", request.task);
+  for (const CatalogueField& entry : kFieldCatalogue) {
+    // A condition at its initial value is left out, as a request leaves out
+    // what the screen did not change: given, it would be checked against
+    // ranges the screen does not apply to an untouched field.
+    const double value = ValueOf(request, entry);
+    if (!InWindForm(request, entry.field) || value == entry.initial) continue;
+    if (entry.kind == FieldKind::kReal)
+      AddNumber(object, entry.jsonName, value);
+    else
+      AddInteger(object, entry.jsonName, static_cast<long long>(value));
+  }
+  if (request.alternateAirfield) AddInteger(object, "alternateAirfield", *request.alternateAirfield ? 1 : 0);
+  if (request.actualMass) {
+    const bool landing = request.task == "landing";
+    AddNumber(object, landing ? "actualLandingMass" : "actualTakeoffMass", *request.actualMass);
+  }
+  if (!dataFile.empty()) AddString(object, "dataFile", dataFile);
+  AddBool(object, "protocol", false);
+  return Finish(object);
+}
+
+std::string OriginsJson(const JournalRequest& request, const ConditionOrigins& origins) {
+  JsonObjectText fields;
+  for (const CatalogueField& entry : kFieldCatalogue)
+    if (InWindForm(request, entry.field))
+      AddString(fields, entry.jsonName, OriginName(origins.field[static_cast<std::size_t>(entry.field)]));
+  JsonObjectText object;
+  if (!origins.runway.empty()) AddString(object, "runway", origins.runway);
+  if (!origins.metar.empty()) AddString(object, "metar", origins.metar);
+  AddJsonText(object, "fields", Finish(fields));
+  return Finish(object);
+}
+
+std::string ResultsJson(const AnswerResults& results) {
+  JsonObjectText object;
+  AddAnswerResults(object, results);
+  return Finish(object);
+}
+
+std::string CalculationLineJson(const CalculationLine& line) {
+  JsonObjectText object;
+  object.text.reserve(1536);
+  AddString(object, "time", IsoUtcTime(line.time));
+  AddString(object, "task", line.request->task);
+  AddSource(object, line.source);
+  AddJsonText(object, "request", JournalRequestJson(*line.request, line.source.dataFile));
+  ConditionOrigins fromRequest;
+  fromRequest.field.fill(ConditionOrigin::kRequest);
+  AddJsonText(object, "sources", OriginsJson(*line.request, line.origins ? *line.origins : fromRequest));
+  AddJsonText(object, "results", line.resultsJson);
+  return Finish(object);
+}
+
+std::string FileWrittenLineJson(const FileWrittenLine& line) {
+  JsonObjectText object;
+  AddString(object, "time", IsoUtcTime(line.time));
+  AddString(object, "task", line.task);
+  AddSource(object, line.source);
+  AddJsonText(object, "request", line.requestJson);
+  JsonObjectText file;
+  AddString(file, "path", line.file);
+  AddString(file, "sha256", line.fileSha256);
+  AddJsonText(object, "written", Finish(file));
+  return Finish(object);
+}

@@ -1,0 +1,111 @@
+// The journal's file: found where the environment says, appended whole,
+// rotated once full, and a failure reported rather than thrown.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "fixture_file.h"
+#include "journal/journal_file.h"
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& path) {
+  std::ifstream in(path);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST(JournalPlace, FollowsTheEnvironment) {
+  struct Case {
+    JournalEnvironment environment;
+    std::string path;
+    bool explained;  // no path, with the reason
+  };
+  const Case cases[] = {
+      {{nullptr, nullptr, "/home/u"}, "/home/u/.local/state/perfcalc/journal.jsonl", false},
+      {{nullptr, "/state", "/home/u"}, "/state/perfcalc/journal.jsonl", false},
+      {{nullptr, "relative", "/home/u"}, "/home/u/.local/state/perfcalc/journal.jsonl", false},
+      {{"/tmp/j.jsonl", "/state", "/home/u"}, "/tmp/j.jsonl", false},
+      {{"off", "/state", "/home/u"}, "", false},
+      {{"", nullptr, "/home/u"}, "/home/u/.local/state/perfcalc/journal.jsonl", false},
+      {{nullptr, nullptr, nullptr}, "", true},
+      {{nullptr, nullptr, ""}, "", true},
+  };
+  for (const Case& c : cases) {
+    const JournalPlace place = FindJournalPlace(c.environment);
+    EXPECT_EQ(place.path, c.path);
+    EXPECT_EQ(!place.why.empty(), c.explained) << place.why;
+  }
+}
+
+TEST(JournalFile, AppendsWholeLinesMakingTheStateFolder) {
+  const std::string path = MakeTempDir() + "/state/perfcalc/journal.jsonl";
+  ASSERT_TRUE(AppendJournalLine(path, R"({"a":1})").written);
+  ASSERT_TRUE(AppendJournalLine(path, R"({"a":2})").written);
+  EXPECT_EQ(Lines(path), (std::vector<std::string>{R"({"a":1})", R"({"a":2})"}));
+  struct stat info {};
+  ASSERT_EQ(stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+TEST(JournalFile, RotatesAtTheSizeKeepingThePreviousFile) {
+  const std::string path = MakeTempDir() + "/journal.jsonl";
+  const std::string line(40, 'x');  // 41 bytes with its line end
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(AppendJournalLine(path, line, 100).written);
+  // Two lines fit in 100 bytes: 2 + 2 rotated into .1 (the first two lost), 1 left.
+  EXPECT_EQ(Lines(path).size(), 1u);
+  EXPECT_EQ(Lines(path + ".1").size(), 2u);
+}
+
+TEST(JournalFile, AFailureIsReportedAndNothingThrown) {
+  const std::string folder = MakeTempDir();
+  const std::string readOnly = folder + "/ro";
+  ASSERT_EQ(mkdir(readOnly.c_str(), 0500), 0);
+  ASSERT_EQ(mkdir((folder + "/dir.jsonl").c_str(), 0700), 0);
+  ASSERT_EQ(symlink("/dev/null", (folder + "/link.jsonl").c_str()), 0);
+  for (const std::string& path : {readOnly + "/perfcalc/journal.jsonl", folder + "/dir.jsonl",
+                                  folder + "/link.jsonl", std::string("/dev/full")}) {
+    if (path.starts_with(readOnly) && geteuid() == 0) continue;  // root writes anywhere
+    const JournalWriteResult result = AppendJournalLine(path, "{}");
+    EXPECT_FALSE(result.written) << path;
+    EXPECT_NE(result.error.find("journal not written"), std::string::npos) << result.error;
+  }
+}
+
+// Many writers at once: every line arrives whole and alone.
+TEST(JournalFile, LinesOfWritersAtOnceNeverInterleave) {
+  const std::string path = MakeTempDir() + "/journal.jsonl";
+  constexpr int kWriters = 4, kLines = 200;
+  std::vector<pid_t> children;
+  for (int w = 0; w < kWriters; ++w) {
+    const pid_t child = fork();
+    if (child == 0) {
+      const std::string line = "{\"writer\":" + std::to_string(w) + ",\"pad\":\"" + std::string(3000, 'a' + w) + "\"}";
+      for (int i = 0; i < kLines; ++i)
+        if (!AppendJournalLine(path, line).written) _exit(1);
+      _exit(0);
+    }
+    children.push_back(child);
+  }
+  for (const pid_t child : children) {
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  const std::vector<std::string> lines = Lines(path);
+  EXPECT_EQ(lines.size(), static_cast<std::size_t>(kWriters * kLines));
+  for (const std::string& line : lines) EXPECT_TRUE(nlohmann::json::accept(line));
+}
+
+}  // namespace
