@@ -28,7 +28,10 @@ void AddGrid(JsonObjectText& object, const char* key, const RunwaySheet& sheet, 
 
 std::string Numbers(const std::vector<double>& values) {
   std::string text = "[";
-  for (std::size_t i = 0; i < values.size(); ++i) text += (i > 0 ? "," : "") + JsonNumber(values[i]);
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (i > 0) text += ',';
+    text += JsonNumber(values[i]);
+  }
   return text + "]";
 }
 
@@ -42,7 +45,7 @@ std::string BlockJson(const RunwaySheet& sheet, std::size_t b) {
   AddGrid(object, "mass", sheet, b,
           [](const SheetCell& cell) { return cell.massFailed ? std::string("null") : JsonNumber(cell.mass); });
   AddGrid(object, "limit", sheet, b, [](const SheetCell& cell) {
-    return cell.massFailed ? std::string("null") : "\"" + std::string(1, SheetLimitLetter(cell.limit)) + "\"";
+    return cell.massFailed ? std::string("null") : std::string{'"', SheetLimitLetter(cell.limit), '"'};
   });
   AddGrid(object, "calcErrors", sheet, b, [](const SheetCell& cell) { return std::to_string(cell.calcError); });
   AddGrid(object, "speedV1", sheet, b, speed(&SheetCell::speedV1));
@@ -51,10 +54,13 @@ std::string BlockJson(const RunwaySheet& sheet, std::size_t b) {
   std::string perMm = "[", perState = "[";
   for (std::size_t i = 0; i < block.corrections.size(); ++i) {
     const SheetCorrection& c = block.corrections[i];
-    perMm += (i > 0 ? "," : "") + (c.perMmHgFailed ? std::string("null") : JsonNumber(c.perMmHg));
+    if (i > 0) perMm += ',';
+    perMm += c.perMmHgFailed ? std::string("null") : JsonNumber(c.perMmHg);
     perState += i > 0 ? ",[" : "[";
-    for (std::size_t s = 0; s < c.perState.size(); ++s)
-      perState += (s > 0 ? "," : "") + (c.perStateFailed[s] ? std::string("null") : JsonNumber(c.perState[s]));
+    for (std::size_t s = 0; s < c.perState.size(); ++s) {
+      if (s > 0) perState += ',';
+      perState += c.perStateFailed[s] ? std::string("null") : JsonNumber(c.perState[s]);
+    }
     perState += ']';
   }
   AddJsonText(object, "massPerMmHg", perMm + "]");
@@ -123,9 +129,13 @@ void AddAirfieldTableAnswer(JsonObjectText& object, const BatchAirfieldTableAnsw
     JsonObjectText one;
     AddString(one, "runway", Utf8FromCp866(sheet.runway.name));
     std::string blocks = "[";
-    for (std::size_t b = 0; b < sheet.blocks.size(); ++b) blocks += (b > 0 ? "," : "") + BlockJson(sheet, b);
+    for (std::size_t b = 0; b < sheet.blocks.size(); ++b) {
+      if (b > 0) blocks += ',';
+      blocks += BlockJson(sheet, b);
+    }
     AddJsonText(one, "blocks", blocks + "]");
-    sheets += (i > 0 ? "," : "") + Finish(one);
+    if (i > 0) sheets += ',';
+    sheets += Finish(one);
   }
   AddJsonText(object, "sheets", sheets + "]");
   AddCp866Strings(object, "file", answer.fileLines);

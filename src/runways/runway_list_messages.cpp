@@ -97,7 +97,10 @@ std::string RussianProblem(const RunwayListError& e) {
 // "file:line: key: " before the words.
 std::string Place(const RunwayListError& error) {
   std::string text = error.file;
-  if (error.line > 0) text += ":" + std::to_string(error.line);
+  if (error.line > 0) {
+    text += ':';
+    text += std::to_string(error.line);
+  }
   text += ": ";
   if (!error.key.empty()) text += error.key + ": ";
   return text;

@@ -75,7 +75,10 @@ JournalSource SourceOf(const Shell& shell, const DataFileUsed& data) {
 
 // One line on the bottom frame: the journal was not written, and why.
 void ShowJournalFailure(Shell& shell, std::string_view why) {
-  std::string text = Cp866FromUtf8(std::string(" ") + std::string(why) + " ");
+  std::string framed(1, ' ');
+  framed.append(why);
+  framed += ' ';
+  std::string text = Cp866FromUtf8(framed);
   if (text.size() > 78) text.resize(78);
   WriteCentred(shell.ui, text, kBottomFrameRow, kMessageAttr);
 }

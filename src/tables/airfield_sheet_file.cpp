@@ -181,7 +181,7 @@ std::vector<std::string> AirfieldSheetLines(const SheetRequest& request, const s
   for (const RunwaySheet& sheet : sheets) {
     const std::size_t first = lines.size();
     AddHeader(lines, request, sheet);
-    if (first > 0) lines[first].insert(0, "\f");  // each runway on a page of its own
+    if (first > 0) lines[first].insert(lines[first].begin(), '\f');  // each runway on a page of its own
     for (std::size_t b = 0; b < sheet.blocks.size(); ++b) AddBlock(lines, request, sheet, b);
     AddCorrections(lines, request, sheet);
     AddLegend(lines);

@@ -16,10 +16,13 @@ void AppendRuns(std::string& out, const std::string& sixels) {
   for (std::size_t i = 0; i < sixels.size();) {
     std::size_t run = 1;
     while (i + run < sixels.size() && sixels[i + run] == sixels[i]) ++run;
-    if (run > 3)
-      out += "!" + std::to_string(run) + sixels[i];
-    else
+    if (run > 3) {
+      out += '!';
+      out += std::to_string(run);
+      out += sixels[i];
+    } else {
       out.append(run, sixels[i]);
+    }
     i += run;
   }
 }
@@ -40,11 +43,21 @@ SixelScale SixelScaleFor(int widthPixels, int heightPixels) {
 std::string SixelOfCanvas(const Canvas& canvas, SixelScale scale) {
   const int width = kCanvasWidth * scale.across;
   const int height = kCanvasHeight * scale.down;
-  std::string out = "\x1bPq\"1;1;" + std::to_string(width) + ";" + std::to_string(height);
+  // Appended piece by piece: g++ 12 at -O3 warns falsely on a literal plus a string.
+  std::string out = "\x1bPq\"1;1;";
+  out += std::to_string(width);
+  out += ';';
+  out += std::to_string(height);
   for (int c = 0; c < kColours; ++c) {
     const RgbColour rgb = kStandardPalette[static_cast<std::size_t>(c)];
-    out += "#" + std::to_string(c) + ";2;" + std::to_string(Percent(rgb.r)) + ";" + std::to_string(Percent(rgb.g)) +
-           ";" + std::to_string(Percent(rgb.b));
+    out += '#';
+    out += std::to_string(c);
+    out += ";2;";
+    out += std::to_string(Percent(rgb.r));
+    out += ';';
+    out += std::to_string(Percent(rgb.g));
+    out += ';';
+    out += std::to_string(Percent(rgb.b));
   }
   const auto colourAt = [&](int x, int y) {
     return canvas.pixels[static_cast<std::size_t>(y / scale.down) * kCanvasWidth +
@@ -67,7 +80,8 @@ std::string SixelOfCanvas(const Canvas& canvas, SixelScale scale) {
       first = false;
       std::string& band = bands[static_cast<std::size_t>(c)];
       for (char& sixel : band) sixel = static_cast<char>(sixel + 63);
-      out += "#" + std::to_string(c);
+      out += '#';
+      out += std::to_string(c);
       AppendRuns(out, band);
     }
     out += '-';
