@@ -8,6 +8,7 @@
 
 #include "platform/text/cp866.h"
 #include "platform/text/fixed_format.h"
+#include "platform/text/trim_blanks.h"
 
 namespace {
 
@@ -28,11 +29,6 @@ std::u32string Unicode(std::string_view cp866) {
 
 int Length(std::string_view cp866) { return static_cast<int>(cp866.size()); }
 
-std::string Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
 
 // Where the plot stands in the cells: the frame's columns and rows. Above
 // it the title and the mass axis name; below it the temperature values,
@@ -130,7 +126,7 @@ void DrawScaleValues(TextCellGrid& grid, const Layout& l, const DotScale& scale,
     int lastEnd = -2;
     const int steps = static_cast<int>(std::trunc((r.xMax - r.xMin) / plot.temperatureStep + 1e-9));
     for (int m = 0; m <= steps; ++m) {
-      const std::string label = Trimmed(Fixed(r.xMin + m * plot.temperatureStep, 2, 0));
+      const std::string label = std::string(TrimBlanks(Fixed(r.xMin + m * plot.temperatureStep, 2, 0)));
       const int start = scale.Column(r.xMin + m * plot.temperatureStep) - (Length(label) - 1) / 2;
       if (start <= lastEnd + 1) continue;
       grid.Write(l.bottom + 1, start, Unicode(label), kTextColour);
@@ -318,7 +314,7 @@ std::vector<std::string> ChartStatusRows(const ChartPlot& plot, std::string_view
                                 ? Cp("Расчет окончен")
                                 : Cp("Расчет прерван по Esc на ветре ") + WindLabel(plot.interruptedWind) + Cp(" м/с");
   const std::string hint = Cp(", нажмите любую клавишу");
-  std::string saved = Trimmed(note);
+  std::string saved(TrimBlanks(note));
   const auto line = [&] { return stage + (saved.empty() ? "" : ". " + saved) + hint; };
   // Too long: the saved file's note in short, else the note in a row of its own.
   const std::string longForm = Cp("График записан в файл ");

@@ -5,6 +5,7 @@
 #include "chains/derived_conditions.h"
 #include "chains/envelope.h"
 #include "platform/text/fixed_format.h"
+#include "platform/text/trim_blanks.h"
 
 namespace {
 
@@ -140,11 +141,6 @@ namespace {
 
 std::string Number(double value) { return Fixed(value, 0, 1); }
 
-std::string Trimmed(std::string text) {
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  while (!text.empty() && text.front() == ' ') text.erase(0, 1);
-  return text;
-}
 
 }  // namespace
 
@@ -159,7 +155,7 @@ std::string ReportWarningTextUtf8(const ReportWarning& w) {
       return "боковой ветер " + Number(w.value) + " м/с" + gust + " больше допустимого " + Number(w.limit) +
              " для состояния ВПП";
     case ReportWarningKind::kOutsideField:
-      return Trimmed(CatalogueOf(w.field).labelUtf8) + ": " + Number(w.value) + " вне диапазона поля (предел " +
+      return std::string(TrimBlanks(CatalogueOf(w.field).labelUtf8)) + ": " + Number(w.value) + " вне диапазона поля (предел " +
              Number(w.limit) + ")";
   }
   return {};

@@ -5,8 +5,7 @@
 #include <string>
 #include <string_view>
 
-// A field's text without the blanks before and after it.
-std::string_view TrimBlanks(std::string_view text);
+#include "platform/text/trim_blanks.h"  // a field's text is read without its blanks
 
 // A real as typed: optional blanks, sign, digits with an optional decimal
 // point and exponent ("12", "-0.5", ".5", "1e3"). A comma, letters, an empty
