@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -42,6 +43,70 @@ bool NeedsRotation(const struct stat& opened, std::size_t adding, long long rota
   return opened.st_size > 0 && opened.st_size + static_cast<long long>(adding) > rotateBytes;
 }
 
+// The journal this thread appended to last, kept open for its next line: a
+// screen's calculations then cost a look at the path and the write instead
+// of an open, a look, the write and a close. The file's device and inode
+// tell whether the path still names it.
+struct HeldJournal {
+  std::string path;
+  int fd = -1;
+  dev_t device = 0;
+  ino_t inode = 0;
+  HeldJournal() = default;
+  HeldJournal(const HeldJournal&) = delete;
+  HeldJournal& operator=(const HeldJournal&) = delete;
+  ~HeldJournal() { LetGo(); }
+  void LetGo() {
+    if (fd >= 0) close(fd);
+    fd = -1;
+    path.clear();
+  }
+};
+
+thread_local HeldJournal t_held;
+
+// Whether the held file is still the one the path names (lstat: a link put
+// in its place is not followed, as the open does not follow one); `named`
+// is then its state now, its size counting every program's lines.
+bool StillNamed(const HeldJournal& held, const std::string& path, struct stat& named) {
+  return held.fd >= 0 && held.path == path && lstat(path.c_str(), &named) == 0 && named.st_ino == held.inode &&
+         named.st_dev == held.device;
+}
+
+// Opens the path for appending (making the default place's folders) and
+// holds it; a file that is not a regular one is refused. Empty on success,
+// else the failure's text.
+std::string OpenAndHold(HeldJournal& held, const std::string& path, struct stat& opened) {
+  held.LetGo();
+  int fd = OpenForAppend(path);
+  if (fd < 0 && errno == ENOENT) {
+    MakeFolders(path);
+    fd = OpenForAppend(path);
+  }
+  if (fd < 0) return ErrorText("journal not written:", path, errno);
+  if (fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+    close(fd);
+    return "journal not written: " + path + " is not a regular file";
+  }
+  held.path = path;
+  held.fd = fd;
+  held.device = opened.st_dev;
+  held.inode = opened.st_ino;
+  return {};
+}
+
+// The held journal ready for a line of `adding` bytes: opened again when the
+// path names another file now (another program rotated, removed or replaced
+// it), rotated first when the line would take it past rotateBytes.
+std::string ReadyForLine(HeldJournal& held, const std::string& path, std::size_t adding, long long rotateBytes) {
+  struct stat info {};
+  if (!StillNamed(held, path, info))
+    if (std::string failed = OpenAndHold(held, path, info); !failed.empty()) return failed;
+  if (!NeedsRotation(info, adding, rotateBytes)) return {};
+  RotateIfFull(held.fd, path, rotateBytes - static_cast<long long>(adding) + 1);
+  return OpenAndHold(held, path, info);
+}
+
 }  // namespace
 
 JournalEnvironment CurrentJournalEnvironment() {
@@ -66,34 +131,21 @@ JournalWriteResult AppendJournalLine(const std::string& path, std::string_view l
   whole.reserve(line.size() + 1);
   whole.append(line);
   whole += '\n';
-  int fd = OpenForAppend(path);
-  if (fd < 0 && errno == ENOENT) {
-    MakeFolders(path);
-    fd = OpenForAppend(path);
-  }
-  if (fd < 0) return {false, ErrorText("journal not written:", path, errno)};
-  struct stat info {};
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    close(fd);
-    return {false, "journal not written: " + path + " is not a regular file"};
-  }
-  if (NeedsRotation(info, whole.size(), rotateBytes)) {
-    RotateIfFull(fd, path, rotateBytes - static_cast<long long>(whole.size()) + 1);
-    close(fd);
-    fd = OpenForAppend(path);
-    if (fd < 0) return {false, ErrorText("journal not written:", path, errno)};
-  }
+  HeldJournal& held = t_held;
+  if (std::string failed = ReadyForLine(held, path, whole.size(), rotateBytes); !failed.empty())
+    return {false, std::move(failed)};
   ssize_t wrote = 0;
   do {
-    wrote = write(fd, whole.data(), whole.size());
+    wrote = write(held.fd, whole.data(), whole.size());
   } while (wrote < 0 && errno == EINTR);
-  const int writeError = errno;
-  const bool closed = close(fd) == 0;
-  if (wrote != static_cast<ssize_t>(whole.size()))
-    return {false, ErrorText("journal not written:", path, wrote < 0 ? writeError : ENOSPC)};
-  if (!closed) return {false, ErrorText("journal not written:", path, errno)};
-  return {true, {}};
+  if (wrote == static_cast<ssize_t>(whole.size())) return {true, {}};
+  // A file that failed a line is let go: the next line opens the path again.
+  const int writeError = wrote < 0 ? errno : ENOSPC;
+  held.LetGo();
+  return {false, ErrorText("journal not written:", path, writeError)};
 }
+
+void LetGoOfJournal() { t_held.LetGo(); }
 
 timespec JournalNow() {
   timespec now{};

@@ -39,9 +39,15 @@ struct JournalWriteResult {
 
 // Appends line and a line end; makes the folders of the default place
 // (mode 0700) when they are missing. rotateBytes is the size at which the
-// file is rotated before the line goes in.
+// file is rotated before the line goes in. The file stays open for this
+// thread's next line; before each line the path is looked at again, and
+// when it names another file now (rotated by another program, removed,
+// replaced) it is opened again, so no line goes into a renamed journal.
 JournalWriteResult AppendJournalLine(const std::string& path, std::string_view line,
                                      long long rotateBytes = kJournalRotateBytes);
+
+// Closes the journal this thread holds open (the next line opens it again).
+void LetGoOfJournal();
 
 // The clock of the journal's times (CLOCK_REALTIME); tests set their own.
 using JournalClock = timespec (*)();
