@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "chains/field_catalogue.h"
 
@@ -30,10 +31,10 @@ double ValueOf(const JournalRequest& request, const CatalogueField& entry) {
 void AddSource(JsonObjectText& object, const JournalSource& source) {
   AddString(object, "program", source.program);
   AddString(object, "version", source.version);
-  JsonObjectText data;
-  AddString(data, "path", source.dataFile);
-  AddString(data, "sha256", source.dataFileSha256);
-  AddJsonText(object, "dataFile", Finish(data));
+  OpenObject(object, "dataFile");
+  AddString(object, "path", source.dataFile);
+  AddString(object, "sha256", source.dataFileSha256);
+  CloseObject(object);
 }
 
 }  // namespace
@@ -59,19 +60,18 @@ template <int kDigits>
 void PutDigits(char* at, long value) {
   for (int i = kDigits - 1; i >= 0; --i, value /= 10) at[i] = static_cast<char>('0' + value % 10);
 }
-}  // namespace
 
-std::string IsoUtcTime(const timespec& time) {
+// The time's text in `text`, its length returned (24 for years of four digits).
+std::size_t PutIsoUtcTime(const timespec& time, char (&text)[96]) {
   std::tm utc{};
   gmtime_r(&time.tv_sec, &utc);
   const long year = utc.tm_year + 1900L;
   if (year < 0 || year > 9999) {  // beyond four digits: as printf writes it
-    char text[96];
-    std::snprintf(text, sizeof text, "%04ld-%02d-%02dT%02d:%02d:%02d.%03ldZ", year, utc.tm_mon + 1, utc.tm_mday,
-                  utc.tm_hour, utc.tm_min, utc.tm_sec, time.tv_nsec / 1000000);
-    return text;
+    const int length = std::snprintf(text, sizeof text, "%04ld-%02d-%02dT%02d:%02d:%02d.%03ldZ", year, utc.tm_mon + 1,
+                                     utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, time.tv_nsec / 1000000);
+    return static_cast<std::size_t>(length);
   }
-  std::string text = "0000-00-00T00:00:00.000Z";
+  std::memcpy(text, "0000-00-00T00:00:00.000Z", 24);
   PutDigits<4>(&text[0], year);
   PutDigits<2>(&text[5], utc.tm_mon + 1);
   PutDigits<2>(&text[8], utc.tm_mday);
@@ -79,11 +79,16 @@ std::string IsoUtcTime(const timespec& time) {
   PutDigits<2>(&text[14], utc.tm_min);
   PutDigits<2>(&text[17], utc.tm_sec);
   PutDigits<3>(&text[20], time.tv_nsec / 1000000);
-  return text;
+  return 24;
 }
 
-std::string JournalRequestJson(const JournalRequest& request, std::string_view dataFile) {
-  JsonObjectText object;
+void AddTime(JsonObjectText& object, const timespec& time) {
+  char text[96];
+  AddString(object, "time", std::string_view(text, PutIsoUtcTime(time, text)));
+}
+
+// The request's members, in the object open now.
+void AddRequestMembers(JsonObjectText& object, const JournalRequest& request, std::string_view dataFile) {
   AddString(object, "task", request.task);
   for (const CatalogueField& entry : kFieldCatalogue) {
     // A condition at its initial value is left out, as a request leaves out
@@ -103,18 +108,44 @@ std::string JournalRequestJson(const JournalRequest& request, std::string_view d
   }
   if (!dataFile.empty()) AddString(object, "dataFile", dataFile);
   AddBool(object, "protocol", false);
+}
+
+// The origins' members, in the object open now.
+void AddOriginsMembers(JsonObjectText& object, const JournalRequest& request, const ConditionOrigins& origins) {
+  if (!origins.runway.empty()) AddString(object, "runway", origins.runway);
+  if (!origins.metar.empty()) AddString(object, "metar", origins.metar);
+  OpenObject(object, "fields");
+  for (const CatalogueField& entry : kFieldCatalogue)
+    if (InWindForm(request, entry.field))
+      AddString(object, entry.jsonName, OriginName(origins.field[static_cast<std::size_t>(entry.field)]));
+  CloseObject(object);
+}
+
+// Every condition from the request: a batch program's line.
+const ConditionOrigins& AllFromRequest() {
+  static const ConditionOrigins all = [] {
+    ConditionOrigins fromRequest;
+    fromRequest.field.fill(ConditionOrigin::kRequest);
+    return fromRequest;
+  }();
+  return all;
+}
+}  // namespace
+
+std::string IsoUtcTime(const timespec& time) {
+  char text[96];
+  return {text, PutIsoUtcTime(time, text)};
+}
+
+std::string JournalRequestJson(const JournalRequest& request, std::string_view dataFile) {
+  JsonObjectText object;
+  AddRequestMembers(object, request, dataFile);
   return Finish(object);
 }
 
 std::string OriginsJson(const JournalRequest& request, const ConditionOrigins& origins) {
-  JsonObjectText fields;
-  for (const CatalogueField& entry : kFieldCatalogue)
-    if (InWindForm(request, entry.field))
-      AddString(fields, entry.jsonName, OriginName(origins.field[static_cast<std::size_t>(entry.field)]));
   JsonObjectText object;
-  if (!origins.runway.empty()) AddString(object, "runway", origins.runway);
-  if (!origins.metar.empty()) AddString(object, "metar", origins.metar);
-  AddJsonText(object, "fields", Finish(fields));
+  AddOriginsMembers(object, request, origins);
   return Finish(object);
 }
 
@@ -124,29 +155,38 @@ std::string ResultsJson(const AnswerResults& results) {
   return Finish(object);
 }
 
+// The whole line is written in one text, each part in place.
 std::string CalculationLineJson(const CalculationLine& line) {
   JsonObjectText object;
-  object.text.reserve(1536);
-  AddString(object, "time", IsoUtcTime(line.time));
+  object.text.reserve(2048);
+  AddTime(object, line.time);
   AddString(object, "task", line.request->task);
   AddSource(object, line.source);
-  AddJsonText(object, "request", JournalRequestJson(*line.request, line.source.dataFile));
-  ConditionOrigins fromRequest;
-  fromRequest.field.fill(ConditionOrigin::kRequest);
-  AddJsonText(object, "sources", OriginsJson(*line.request, line.origins ? *line.origins : fromRequest));
-  AddJsonText(object, "results", line.resultsJson);
+  OpenObject(object, "request");
+  AddRequestMembers(object, *line.request, line.source.dataFile);
+  CloseObject(object);
+  OpenObject(object, "sources");
+  AddOriginsMembers(object, *line.request, line.origins ? *line.origins : AllFromRequest());
+  CloseObject(object);
+  if (line.results != nullptr) {
+    OpenObject(object, "results");
+    AddAnswerResults(object, *line.results);
+    CloseObject(object);
+  } else {
+    AddJsonText(object, "results", line.resultsJson);
+  }
   return Finish(object);
 }
 
 std::string FileWrittenLineJson(const FileWrittenLine& line) {
   JsonObjectText object;
-  AddString(object, "time", IsoUtcTime(line.time));
+  AddTime(object, line.time);
   AddString(object, "task", line.task);
   AddSource(object, line.source);
   AddJsonText(object, "request", line.requestJson);
-  JsonObjectText file;
-  AddString(file, "path", line.file);
-  AddString(file, "sha256", line.fileSha256);
-  AddJsonText(object, "written", Finish(file));
+  OpenObject(object, "written");
+  AddString(object, "path", line.file);
+  AddString(object, "sha256", line.fileSha256);
+  CloseObject(object);
   return Finish(object);
 }

@@ -84,7 +84,8 @@ struct CalculationLine {
   JournalSource source;
   const JournalRequest* request = nullptr;
   const ConditionOrigins* origins = nullptr;  // null: every condition from the request
-  std::string_view resultsJson;
+  std::string_view resultsJson;               // the results as text, when results is null
+  const AnswerResults* results = nullptr;     // the results, written straight into the line
 };
 std::string CalculationLineJson(const CalculationLine& line);
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/text/cp866.h"
 
@@ -33,19 +35,47 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t i) {
   return length;
 }
 
-// A JSON string. Malformed UTF-8 (from a path named in a request, say)
-// becomes U+FFFD instead of making the answer unreadable.
+// Whether the byte goes into a JSON string as it is: printable ASCII but
+// the quote and the backslash.
 bool IsPlainAscii(unsigned char c) { return c >= 0x20 && c < 0x80 && c != '"' && c != '\\'; }
 
-void AppendString(std::string& out, std::string_view utf8) {
+std::size_t PlainRunEnd(std::string_view text, std::size_t from) {
+  while (from < text.size() && IsPlainAscii(static_cast<unsigned char>(text[from]))) ++from;
+  return from;
+}
+
+// Whether any byte of the eight is one a JSON string cannot hold as it is:
+// a control character, a byte of a multibyte character (checked one by
+// one), the quote or the backslash. Each test is the exact "some byte is
+// zero" (or "below n") of bytes below 0x80, which the first test leaves.
+bool AnyNotPlain(std::uint64_t eight) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ULL, kHighs = 0x8080808080808080ULL;
+  const auto anyZero = [](std::uint64_t v) { return (v - kOnes) & ~v & kHighs; };
+  return ((eight & kHighs) | ((eight - 0x20 * kOnes) & ~eight & kHighs) | anyZero(eight ^ ('"' * kOnes)) |
+          anyZero(eight ^ ('\\' * kOnes))) != 0;
+}
+
+// Whether the whole text needs nothing done, eight bytes at a time.
+bool AllPlainAscii(std::string_view text) {
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t eight = 0;
+    std::memcpy(&eight, text.data() + i, 8);
+    if (AnyNotPlain(eight)) return false;
+  }
+  return PlainRunEnd(text, i) == text.size();
+}
+
+// A string that needs a byte escaped or checked. Malformed UTF-8 (from a
+// path named in a request, say) becomes U+FFFD instead of making the answer
+// unreadable.
+void AppendEscapedString(std::string& out, std::string_view utf8) {
   static constexpr char kHex[] = "0123456789abcdef";
   out += '"';
   for (std::size_t i = 0; i < utf8.size();) {
     // A run that needs nothing done goes out at once.
-    std::size_t plain = i;
-    while (plain < utf8.size() && IsPlainAscii(static_cast<unsigned char>(utf8[plain]))) ++plain;
-    if (plain > i) {
-      out.append(utf8, i, plain - i);
+    if (const std::size_t plain = PlainRunEnd(utf8, i); plain > i) {
+      out.append(utf8.data() + i, plain - i);
       i = plain;
       continue;
     }
@@ -56,7 +86,7 @@ void AppendString(std::string& out, std::string_view utf8) {
         out += "\xEF\xBF\xBD";
         ++i;
       } else {
-        out.append(utf8, i, length);
+        out.append(utf8.data() + i, length);
         i += length;
       }
       continue;
@@ -64,15 +94,21 @@ void AppendString(std::string& out, std::string_view utf8) {
     if (c == '"' || c == '\\') {
       out += '\\';
       out += static_cast<char>(c);
-    } else if (c < 0x20) {
+    } else {  // a control character
       out += "\\u00";
       out += kHex[c >> 4];
       out += kHex[c & 0xF];
-    } else {
-      out += static_cast<char>(c);
     }
     ++i;
   }
+  out += '"';
+}
+
+// A JSON string; most (the names, the paths) need nothing done.
+void AppendString(std::string& out, std::string_view utf8) {
+  if (!AllPlainAscii(utf8)) return AppendEscapedString(out, utf8);
+  out += '"';
+  out.append(utf8.data(), utf8.size());
   out += '"';
 }
 
@@ -113,8 +149,10 @@ void AppendCp866String(std::string& out, std::string_view cp866) {
   *to = '"';
 }
 
+// A member follows the object's '{' or the value before it (which never
+// ends in '{').
 void AppendKey(JsonObjectText& object, std::string_view key) {
-  if (object.text.size() > 1) object.text += ',';
+  if (object.text.size() > 1 && object.text.back() != '{') object.text += ',';
   AppendString(object.text, key);
   object.text += ':';
 }
@@ -177,6 +215,13 @@ void AddJsonText(JsonObjectText& object, std::string_view key, std::string_view 
   AppendKey(object, key);
   object.text += json;
 }
+
+void OpenObject(JsonObjectText& object, std::string_view key) {
+  AppendKey(object, key);
+  object.text += '{';
+}
+
+void CloseObject(JsonObjectText& object) { object.text += '}'; }
 
 std::string Finish(JsonObjectText& object) {
   object.text += '}';

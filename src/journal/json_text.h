@@ -20,6 +20,11 @@ void AddCp866Strings(JsonObjectText& object, std::string_view key, const std::ve
 // A value that is JSON text already (an object built on its own).
 void AddJsonText(JsonObjectText& object, std::string_view key, std::string_view json);
 
+// An object as the value of key, written in place: the members added until
+// CloseObject are its own.
+void OpenObject(JsonObjectText& object, std::string_view key);
+void CloseObject(JsonObjectText& object);
+
 // Closes the object and gives its text (one line, no line end).
 std::string Finish(JsonObjectText& object);
 

@@ -23,6 +23,7 @@ std::string_view TaskOf(int menuChoice) {
 // The results as the batch program answers the same request.
 AnswerValues ShownValues(const Shell& shell) {
   AnswerValues values;
+  values.reserve(16);  // a takeoff's eleven at most, in one allocation
   const bool computed = shell.calcError == kCalcOk;
   switch (shell.menuChoice) {
     case 1: {
@@ -110,12 +111,13 @@ void JournalShownCalculation(Shell& shell) {
   }
   const ConditionOrigins origins = OriginsNow(shell.origins, shell.held);
   const AnswerValues values = ShownValues(shell);
-  const std::string results = ResultsJson({shell.calcError, {}, &values});
+  const AnswerResults results{shell.calcError, {}, &values};
   Append(shell, CalculationLineJson({.time = shell.setup.journalClock(),
                                      .source = SourceOf(shell, data),
                                      .request = &request,
                                      .origins = &origins,
-                                     .resultsJson = results}));
+                                     .resultsJson = {},
+                                     .results = &results}));
 }
 
 namespace {
