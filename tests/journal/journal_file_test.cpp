@@ -83,6 +83,109 @@ TEST(JournalFile, AFailureIsReportedAndNothingThrown) {
   }
 }
 
+// The file stays open between lines; whatever has become of the path
+// since, the next line goes where the path says now, and never on into the
+// file it named before.
+TEST(JournalFile, TheNextLineFollowsThePathNotTheFileHeldOpen) {
+  struct Case {
+    const char* what;
+    void (*change)(const std::string& path);  // done by another program between two lines
+    bool written;                             // the second line, to the path
+    bool keptAside = true;                    // the first file, renamed to .1
+  };
+  const Case cases[] = {
+      {"rotated", [](const std::string& path) { ASSERT_EQ(rename(path.c_str(), (path + ".1").c_str()), 0); }, true},
+      {"removed", [](const std::string& path) { ASSERT_EQ(unlink(path.c_str()), 0); }, true, false},
+      {"replaced by a file",
+       [](const std::string& path) {
+         ASSERT_EQ(rename(path.c_str(), (path + ".1").c_str()), 0);
+         std::ofstream(path) << "{\"other\":1}\n";
+       },
+       true},
+      {"replaced by a link to it",
+       [](const std::string& path) {
+         ASSERT_EQ(rename(path.c_str(), (path + ".1").c_str()), 0);
+         ASSERT_EQ(symlink((path + ".1").c_str(), path.c_str()), 0);
+       },
+       false},
+      {"replaced by a directory",
+       [](const std::string& path) {
+         ASSERT_EQ(rename(path.c_str(), (path + ".1").c_str()), 0);
+         ASSERT_EQ(mkdir(path.c_str(), 0700), 0);
+       },
+       false},
+      {"replaced by a FIFO",
+       [](const std::string& path) {
+         ASSERT_EQ(rename(path.c_str(), (path + ".1").c_str()), 0);
+         ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    const std::string path = MakeTempDir() + "/journal.jsonl";
+    ASSERT_TRUE(AppendJournalLine(path, R"({"a":1})").written) << c.what;
+    c.change(path);
+    const JournalWriteResult second = AppendJournalLine(path, R"({"a":2})");
+    EXPECT_EQ(second.written, c.written) << c.what << ": " << second.error;
+    // The file held open took nothing more.
+    const std::vector<std::string> first{R"({"a":1})"};
+    EXPECT_EQ(Lines(path + ".1"), c.keptAside ? first : std::vector<std::string>{}) << c.what;
+    if (!c.written) continue;
+    const std::vector<std::string> now = Lines(path);
+    ASSERT_FALSE(now.empty()) << c.what;
+    EXPECT_EQ(now.back(), R"({"a":2})") << c.what;
+  }
+}
+
+// A path that could not take a line takes the next one once it can.
+TEST(JournalFile, AFailedLineDoesNotStopTheNext) {
+  const std::string path = MakeTempDir() + "/journal.jsonl";
+  ASSERT_TRUE(AppendJournalLine(path, R"({"a":1})").written);
+  ASSERT_EQ(rename(path.c_str(), (path + ".1").c_str()), 0);
+  ASSERT_EQ(mkdir(path.c_str(), 0700), 0);
+  EXPECT_FALSE(AppendJournalLine(path, R"({"a":2})").written);
+  ASSERT_EQ(rmdir(path.c_str()), 0);
+  EXPECT_TRUE(AppendJournalLine(path, R"({"a":3})").written);
+  EXPECT_EQ(Lines(path), std::vector<std::string>{R"({"a":3})"});
+  EXPECT_EQ(Lines(path + ".1"), std::vector<std::string>{R"({"a":1})"});
+}
+
+// Another program rotates the journal this one holds open (at 100 bytes;
+// this one would not yet): this one's next line goes to the new file.
+TEST(JournalFile, AnotherProgramsRotationIsFollowed) {
+  const std::string path = MakeTempDir() + "/journal.jsonl";
+  const std::string line(40, 'x');  // 41 bytes with its line end; two fit in 100
+  ASSERT_TRUE(AppendJournalLine(path, "{\"mine\":1}").written);
+  const pid_t other = fork();
+  if (other == 0) {
+    LetGoOfJournal();  // a program of its own
+    for (int i = 0; i < 3; ++i)
+      if (!AppendJournalLine(path, line, 100).written) _exit(1);
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(other, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  // The other's third line rotated the file: .1 holds this one's first
+  // line and the other's first two, and this one's next line goes to the
+  // new file after the other's third.
+  ASSERT_TRUE(AppendJournalLine(path, "{\"mine\":2}").written);
+  EXPECT_EQ(Lines(path + ".1"), (std::vector<std::string>{"{\"mine\":1}", line, line}));
+  EXPECT_EQ(Lines(path), (std::vector<std::string>{line, "{\"mine\":2}"}));
+}
+
+// Lines to two journals in turn each go to their own.
+TEST(JournalFile, TwoPathsInTurnKeepTheirLines) {
+  const std::string folder = MakeTempDir();
+  const std::string first = folder + "/one.jsonl", second = folder + "/two.jsonl";
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(AppendJournalLine(first, "{\"one\":" + std::to_string(i) + "}").written);
+    ASSERT_TRUE(AppendJournalLine(second, "{\"two\":" + std::to_string(i) + "}").written);
+  }
+  EXPECT_EQ(Lines(first), (std::vector<std::string>{R"({"one":0})", R"({"one":1})", R"({"one":2})"}));
+  EXPECT_EQ(Lines(second), (std::vector<std::string>{R"({"two":0})", R"({"two":1})", R"({"two":2})"}));
+}
+
 // Many writers at once: every line arrives whole and alone.
 TEST(JournalFile, LinesOfWritersAtOnceNeverInterleave) {
   const std::string path = MakeTempDir() + "/journal.jsonl";

@@ -95,6 +95,27 @@ TEST(JournalLine, AFailedCalculationKeepsItsCodeAndText) {
   EXPECT_EQ(results["fault"], "flaps");
 }
 
+// The screens write the results straight into the line; the batch program
+// gives them as text. Both lines are the same, byte for byte.
+TEST(JournalLine, ResultsInPlaceAreTheResultsAsText) {
+  LineFixture f;
+  f.origins.runway = "ZZZZ 06";
+  f.origins.field[static_cast<std::size_t>(ConditionField::kRunwayLength)] = ConditionOrigin::kRunwayList;
+  const AnswerResults cases[] = {{kCalcOk, {}, &f.values}, {kCalcOutsideNomogram, "flaps", nullptr}};
+  for (const AnswerResults& results : cases) {
+    const std::string text = ResultsJson(results);
+    CalculationLine line{.time = {1798576205, 0},
+                         .source = {"perfcalc", "1", "/d.dat", "ab"},
+                         .request = &f.request,
+                         .origins = &f.origins,
+                         .resultsJson = text};
+    const std::string fromText = CalculationLineJson(line);
+    line.resultsJson = {};
+    line.results = &results;
+    EXPECT_EQ(CalculationLineJson(line), fromText);
+  }
+}
+
 TEST(JournalLine, AFileWrittenCarriesItsRequestAndDigest) {
   const json line = json::parse(FileWrittenLineJson({.time = {0, 0},
                                                      .source = {"perfcalc", "1", "kf86v.dat", "cd"},
