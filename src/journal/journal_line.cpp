@@ -110,14 +110,36 @@ void AddRequestMembers(JsonObjectText& object, const JournalRequest& request, st
   AddBool(object, "protocol", false);
 }
 
+constexpr std::size_t kOriginCount = static_cast<std::size_t>(ConditionOrigin::kRequest) + 1;  // the last one
+
+// Each condition's member of the origins with each origin
+// ("runwayLength":"typed"), made once: every line has one of each condition.
+using OriginMembers = std::array<std::array<std::string, kOriginCount>, kConditionFieldCount>;
+const OriginMembers& OriginMemberTexts() {
+  static const OriginMembers texts = [] {
+    OriginMembers made;
+    for (const CatalogueField& entry : kFieldCatalogue)
+      for (std::size_t origin = 0; origin < kOriginCount; ++origin) {
+        JsonObjectText member;
+        AddString(member, entry.jsonName, OriginName(static_cast<ConditionOrigin>(origin)));
+        made[static_cast<std::size_t>(entry.field)][origin] = member.text.substr(1);
+      }
+    return made;
+  }();
+  return texts;
+}
+
 // The origins' members, in the object open now.
 void AddOriginsMembers(JsonObjectText& object, const JournalRequest& request, const ConditionOrigins& origins) {
   if (!origins.runway.empty()) AddString(object, "runway", origins.runway);
   if (!origins.metar.empty()) AddString(object, "metar", origins.metar);
   OpenObject(object, "fields");
-  for (const CatalogueField& entry : kFieldCatalogue)
-    if (InWindForm(request, entry.field))
-      AddString(object, entry.jsonName, OriginName(origins.field[static_cast<std::size_t>(entry.field)]));
+  const OriginMembers& members = OriginMemberTexts();
+  for (const CatalogueField& entry : kFieldCatalogue) {
+    if (!InWindForm(request, entry.field)) continue;
+    const auto i = static_cast<std::size_t>(entry.field);
+    AddMemberText(object, members[i][static_cast<std::size_t>(origins.field[i])]);
+  }
   CloseObject(object);
 }
 

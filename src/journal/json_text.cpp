@@ -216,6 +216,11 @@ void AddJsonText(JsonObjectText& object, std::string_view key, std::string_view 
   object.text += json;
 }
 
+void AddMemberText(JsonObjectText& object, std::string_view member) {
+  if (object.text.size() > 1 && object.text.back() != '{') object.text += ',';
+  object.text += member;
+}
+
 void OpenObject(JsonObjectText& object, std::string_view key) {
   AppendKey(object, key);
   object.text += '{';

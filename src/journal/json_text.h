@@ -20,6 +20,10 @@ void AddCp866Strings(JsonObjectText& object, std::string_view key, const std::ve
 // A value that is JSON text already (an object built on its own).
 void AddJsonText(JsonObjectText& object, std::string_view key, std::string_view json);
 
+// A member whose whole text ("name":value) was made beforehand, for members
+// written again and again.
+void AddMemberText(JsonObjectText& object, std::string_view member);
+
 // An object as the value of key, written in place: the members added until
 // CloseObject are its own.
 void OpenObject(JsonObjectText& object, std::string_view key);
