@@ -1,5 +1,11 @@
 // The JSON object writer: every byte of a string goes out as JSON has it,
 // wherever it stands in the string, and objects nest in place.
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <random>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -55,6 +61,50 @@ TEST(JsonText, WholeUtf8CharactersPassAndBrokenOnesAreReplaced) {
       {"tail \xE2\x82", "tail \xEF\xBF\xBD\xEF\xBF\xBD"},  // cut short
   };
   for (const Case& c : cases) EXPECT_EQ(StringMember(c.value), R"({"k":")" + c.written + "\"}") << c.value;
+}
+
+std::string ToChars(double value) {
+  char text[32];
+  return {text, std::to_chars(text, text + sizeof text, value).ptr};
+}
+
+// A number is the shortest text that reads back as the same double, as
+// std::to_chars writes it, whichever way the writer finds it: every
+// thousandth to ±2000 and near the largest short decimals, the forms where
+// the plain and the exponent texts are as long, and doubles of every size.
+TEST(JsonText, NumbersAreWrittenAsToCharsWritesThem) {
+  for (long k = -2000000; k <= 2000000; ++k) {
+    const double value = static_cast<double>(k) / 1000;
+    ASSERT_EQ(JsonNumber(value), ToChars(value)) << k;
+  }
+  for (long k = 99990000; k < 100000000; ++k) {
+    const double value = static_cast<double>(k) / 1000;
+    ASSERT_EQ(JsonNumber(value), ToChars(value)) << k;
+    ASSERT_EQ(JsonNumber(-value), ToChars(-value)) << k;
+  }
+  const double edges[] = {0.0, -0.0, 0.001, 0.009, 0.0005, 0.0001, 1e-7, 10000, 10000.5, 99999, 99999.999,
+                          99999.9995, 100000, 1e5 + 0.5, 123456, 1e22, 0.1 + 0.2, 213.14352548281175,
+                          std::nextafter(213.1, 0.0), std::nextafter(213.1, 1e9), 5e-324, 1.7976931348623157e308};
+  for (const double value : edges) {
+    EXPECT_EQ(JsonNumber(value), ToChars(value)) << value;
+    EXPECT_EQ(JsonNumber(-value), ToChars(-value)) << value;
+  }
+  std::mt19937_64 random(20261229);
+  std::uniform_real_distribution<double> figure(-1e5, 1e5);
+  for (int i = 0; i < 200000; ++i) {
+    const double near = figure(random);
+    // The figure itself, and rounded to one, two and three decimals.
+    for (const double value : {near, std::round(near), std::round(near * 10) / 10, std::round(near * 100) / 100,
+                               std::round(near * 1000) / 1000}) {
+      ASSERT_EQ(JsonNumber(value), ToChars(value)) << value;
+    }
+    double bits = 0;
+    const std::uint64_t pattern = random();
+    std::memcpy(&bits, &pattern, sizeof bits);
+    if (!std::isfinite(bits)) continue;
+    ASSERT_EQ(JsonNumber(bits), ToChars(bits));
+  }
+  EXPECT_EQ(JsonNumber(std::numeric_limits<double>::quiet_NaN()), "null");
 }
 
 TEST(JsonText, ObjectsNestInPlace) {
