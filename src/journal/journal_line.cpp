@@ -1,5 +1,6 @@
 #include "journal/journal_line.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -61,23 +62,31 @@ void PutDigits(char* at, long value) {
   for (int i = kDigits - 1; i >= 0; --i, value /= 10) at[i] = static_cast<char>('0' + value % 10);
 }
 
-// The time's text in `text`, its length returned (24 for years of four digits).
+// The time's text in `text`, its length returned (24 for years of four
+// digits). The calendar is worked out from the seconds, as UTC has it, with
+// no look at the time zone.
 std::size_t PutIsoUtcTime(const timespec& time, char (&text)[96]) {
-  std::tm utc{};
-  gmtime_r(&time.tv_sec, &utc);
-  const long year = utc.tm_year + 1900L;
+  using namespace std::chrono;
+  const sys_seconds seconds{std::chrono::seconds{time.tv_sec}};
+  const sys_days day = floor<days>(seconds);
+  const year_month_day date{day};
+  const long year = static_cast<int>(date.year());
   if (year < 0 || year > 9999) {  // beyond four digits: as printf writes it
-    const int length = std::snprintf(text, sizeof text, "%04ld-%02d-%02dT%02d:%02d:%02d.%03ldZ", year, utc.tm_mon + 1,
-                                     utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, time.tv_nsec / 1000000);
+    std::tm utc{};
+    gmtime_r(&time.tv_sec, &utc);
+    const int length = std::snprintf(text, sizeof text, "%04ld-%02d-%02dT%02d:%02d:%02d.%03ldZ", utc.tm_year + 1900L,
+                                     utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec,
+                                     time.tv_nsec / 1000000);
     return static_cast<std::size_t>(length);
   }
+  const hh_mm_ss clock{seconds - day};
   std::memcpy(text, "0000-00-00T00:00:00.000Z", 24);
   PutDigits<4>(&text[0], year);
-  PutDigits<2>(&text[5], utc.tm_mon + 1);
-  PutDigits<2>(&text[8], utc.tm_mday);
-  PutDigits<2>(&text[11], utc.tm_hour);
-  PutDigits<2>(&text[14], utc.tm_min);
-  PutDigits<2>(&text[17], utc.tm_sec);
+  PutDigits<2>(&text[5], static_cast<unsigned>(date.month()));
+  PutDigits<2>(&text[8], static_cast<unsigned>(date.day()));
+  PutDigits<2>(&text[11], clock.hours().count());
+  PutDigits<2>(&text[14], clock.minutes().count());
+  PutDigits<2>(&text[17], clock.seconds().count());
   PutDigits<3>(&text[20], time.tv_nsec / 1000000);
   return 24;
 }

@@ -164,29 +164,28 @@ namespace {
 // Most figures are short decimals (3000, 213.1, 400.03): a value below 1e5
 // that has a text of at most three decimals reading back as itself is
 // written from that text's digits, as std::to_chars writes it, without its
-// search for the shortest. The smallest count of decimals that reads back
-// is the shortest text (no two texts with as many decimals read back as one
-// value this small), and for these the plain form is never longer than the
+// search for the shortest. Any such text is one of three decimals too, so
+// one test finds whether there is one; its trailing zeros dropped, it is the
+// shortest text (no two texts with as many decimals read back as one value
+// this small), and for these the plain form is never longer than the
 // exponent form. Zero (whose sign to_chars keeps) and every other value go
 // to std::to_chars. Gives the end of the text, or null.
 char* PutShortDecimal(double value, char* out) {
   if (!(std::fabs(value) < 1e5) || value == 0) return nullptr;
-  constexpr double kScale[] = {1, 10, 100, 1000};
-  for (int decimals = 0; decimals < 4; ++decimals) {
-    // Within 1e-8 of the product when a text of these decimals reads back.
-    const double digits = std::nearbyint(value * kScale[decimals]);
-    if (digits / kScale[decimals] != value) continue;  // both exact: rounded as reading the text would
-    auto whole = static_cast<long>(std::fabs(digits));
-    if (value < 0) *out++ = '-';
-    char fraction[3];
-    for (int i = decimals - 1; i >= 0; --i, whole /= 10) fraction[i] = static_cast<char>('0' + whole % 10);
-    out = std::to_chars(out, out + 8, whole).ptr;
-    if (decimals == 0) return out;
-    *out++ = '.';
-    for (int i = 0; i < decimals; ++i) *out++ = fraction[i];
-    return out;
-  }
-  return nullptr;
+  // Within 1e-8 of the product when a text of three decimals reads back.
+  const double thousandths = std::nearbyint(value * 1000);
+  if (thousandths / 1000 != value) return nullptr;  // both exact: rounded as reading the text would
+  auto digits = static_cast<long>(std::fabs(thousandths));
+  int decimals = 3;
+  for (; decimals > 0 && digits % 10 == 0; --decimals) digits /= 10;
+  if (value < 0) *out++ = '-';
+  char fraction[3];
+  for (int i = decimals - 1; i >= 0; --i, digits /= 10) fraction[i] = static_cast<char>('0' + digits % 10);
+  out = std::to_chars(out, out + 8, digits).ptr;
+  if (decimals == 0) return out;
+  *out++ = '.';
+  for (int i = 0; i < decimals; ++i) *out++ = fraction[i];
+  return out;
 }
 
 void AppendNumber(std::string& out, double value) {

@@ -138,6 +138,9 @@ TEST(JournalLine, TimeIsUtcToTheMillisecondWithEveryDigit) {
   };
   const Case cases[] = {
       {{0, 999999999}, "1970-01-01T00:00:00.999Z"},
+      {{-1, 0}, "1969-12-31T23:59:59.000Z"},
+      {{-62167219200, 0}, "0000-01-01T00:00:00.000Z"},  // the first second of four digits
+      {{-62167219201, 0}, "-001-12-31T23:59:59.000Z"},  // before it: as printf writes it
       {{951782400 + 86399, 1000000}, "2000-02-29T23:59:59.001Z"},  // a leap day's last second
       {{253402300799, 0}, "9999-12-31T23:59:59.000Z"},
       {{253402300800, 0}, "10000-01-01T00:00:00.000Z"},  // five digits as written in full
