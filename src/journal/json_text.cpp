@@ -172,10 +172,8 @@ namespace {
 // to std::to_chars. Gives the end of the text, or null.
 char* PutShortDecimal(double value, char* out) {
   if (!(std::fabs(value) < 1e5) || value == 0) return nullptr;
-  // Within 1e-8 of a whole number when a text of three decimals reads back,
-  // which rounding half away then finds (a conversion, not a call).
-  const double scaled = std::fabs(value) * 1000;
-  auto digits = static_cast<long>(scaled + 0.5);
+  // Within 1e-8 of a whole number when a text of three decimals reads back.
+  long digits = std::lround(std::fabs(value) * 1000);
   if (static_cast<double>(digits) / 1000 != std::fabs(value)) return nullptr;  // both exact: as reading would round
   int decimals = 3;
   for (; decimals > 0 && digits % 10 == 0; --decimals) digits /= 10;
