@@ -2,7 +2,7 @@
 // the bundled data file with the real calculations, journalled and not, one
 // after the other in every iteration (the ratio is the figure to keep under
 // 1.05); and the replay of a journal of takeoffs against the batch program
-// answering the same requests (a ratio near 1).
+// answering the same requests, on one thread and on every processor.
 #include <benchmark/benchmark.h>
 
 #include "../support/against_baseline.h"
@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "batch/batch_options.h"
 #include "batch/batch_replay.h"
 #include "batch/batch_run.h"
 #include "platform/screen/scripted_keys.h"
@@ -67,15 +68,18 @@ Takeoffs MakeTakeoffs(int count) {
   return made;
 }
 
-void ReplayAgainstBatch(benchmark::State& state) {
-  const Takeoffs takeoffs = MakeTakeoffs(200);
+// The replay of a journal against the batch program answering the requests
+// it was made of, both on `jobs` threads: one, and one per processor as
+// perfcalc_batch runs by default.
+void ReplayAgainstBatchOn(benchmark::State& state, int jobs) {
+  const Takeoffs takeoffs = MakeTakeoffs(2000);
   TimeAgainstBaseline(
       state, "replay",
       [&] {
         std::istringstream in(takeoffs.journal);
         std::ostringstream out, err;
         BatchHandler handler;
-        ReplayJournalStream(handler, in, {"journal", "", "bench", &out, &err});
+        ReplayJournalStream(handler, in, {"journal", "", "bench", &out, &err, jobs});
       },
       "batch",
       [&] {
@@ -83,12 +87,16 @@ void ReplayAgainstBatch(benchmark::State& state) {
         std::ostringstream out;
         BatchHandler handler;
         BatchRunStatus status;
-        RunBatchStream(handler, in, "", out, status, 1);
+        RunBatchStream(handler, in, "", out, status, jobs);
       },
       kMilliseconds);
 }
+
+void ReplayAgainstBatch(benchmark::State& state) { ReplayAgainstBatchOn(state, 1); }
+void ReplayAgainstBatchOnEveryProcessor(benchmark::State& state) { ReplayAgainstBatchOn(state, DefaultJobs()); }
 
 }  // namespace
 
 BENCHMARK(TakeoffJournalledAgainstNot)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(ReplayAgainstBatch)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ReplayAgainstBatchOnEveryProcessor)->UseManualTime()->Unit(benchmark::kMillisecond);

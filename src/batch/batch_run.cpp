@@ -48,9 +48,16 @@ bool WriteAnswers(const LinesRead& group, const std::vector<LineAnswer>& answers
 // The batch program's lines: each a request, answered with its results.
 struct RequestWork {
   using Answer = LineAnswer;
+  // A table's answer holds a whole printable table.
+  static constexpr std::size_t kTableAnswerRoom = 64 * 1024;
   std::ostream& out;
   BatchRunStatus& status;  // the writing thread's until the end
   std::string journalPath;
+
+  static std::size_t BudgetOf(std::string_view line) {
+    const bool mayBeTable = line.find("\"table\"") != std::string_view::npos;
+    return 3 * line.size() + (mayBeTable ? kTableAnswerRoom : kAnswerRoom);
+  }
 
   // Parses, computes and formats the line; its answer ends with the line
   // end, ready to be written.

@@ -33,6 +33,17 @@ struct LinesRead {
   std::mutex sourcesGuard;
   std::unordered_map<std::string, NomogramSource> sources;
 
+  // Empties the group for the next lines read, keeping the memory of its
+  // text and list (see SpareGroup in line_pipeline.h).
+  void Clear() {
+    text.clear();
+    lines.clear();
+    firstNumber = 0;
+    flushAfter = false;
+    serial = 0;
+    sources.clear();
+  }
+
   std::string_view Line(std::size_t i) const { return std::string_view(text).substr(lines[i].offset, lines[i].size); }
 };
 
@@ -43,7 +54,13 @@ struct GroupLine {
   bool cut = false;  // text is only the line's first kLongestLine bytes
 };
 
+// What a line and its answer may take of a group's kGroupBudget bytes: the
+// line itself three times (an error answer quotes at most its id and a
+// field name) and room for the results.
+using LineBudget = std::size_t (*)(std::string_view line);
+inline constexpr std::size_t kAnswerRoom = 4 * 1024;
+
 // Reads the next group: one line (waiting for it if need be), then as many
 // more as the input already holds, up to kLinesPerGroup lines and
 // kGroupBudget bytes. No lines at the end of the input.
-void ReadGroup(LineReader& reader, long& lineNumber, LinesRead& group);
+void ReadGroup(LineReader& reader, long& lineNumber, LinesRead& group, LineBudget budgetOf);

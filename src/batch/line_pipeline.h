@@ -1,18 +1,17 @@
 #pragma once
 // The reading loop the batch program's requests and the replay of a journal
 // share: lines already waiting in the input are taken in groups of up to
-// kLinesPerGroup lines and kGroupBudget bytes (each line counting itself
-// three times, for the id and field its answer may quote, and 4 KiB for its
-// results, 64 KiB when it may be a table), and computed on `jobs` threads;
+// kLinesPerGroup lines and kGroupBudget bytes (each line counting what the
+// work says it and its answer may take), and computed on `jobs` threads;
 // answers still go out in input order. At most kGroupsAtOnce groups are
 // held at a time, so the lines and answers in memory stay under about
 // (kGroupsAtOnce + 2) x (kGroupBudget + 3 x kLongestLine) whatever the input:
 // the groups waiting, the one being read and the one being written.
 //
 // What a line's answer is and where the answers go is the work's own: a
-// type with an `Answer`, an `AnswerLine` that any computing thread may call
-// at once, and a `WriteGroup` that the writing thread calls group after
-// group in input order.
+// type with an `Answer`, a `BudgetOf` a line, an `AnswerLine` that any
+// computing thread may call at once, and a `WriteGroup` that the writing
+// thread calls group after group in input order.
 #include <algorithm>
 #include <atomic>
 #include <concepts>
@@ -22,6 +21,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -33,6 +33,7 @@
 template <typename Work>
 concept LineWork = requires(const Work& work, Work& writer, const GroupLine& line, LineContext& context,
                             const std::vector<typename Work::Answer>& answers, const LinesRead& group) {
+  { Work::BudgetOf(line.text) } -> std::same_as<std::size_t>;
   { work.AnswerLine(line, context) } -> std::same_as<typename Work::Answer>;
   { writer.WriteGroup(group, answers) } -> std::same_as<bool>;  // false: the output failed, the run stops
 };
@@ -58,10 +59,11 @@ template <LineWork Work>
 void RunLinesOnOneThread(LineReader& reader, Work& work, LineSetting& setting) {
   LastSource last;
   long lineNumber = 0;
+  LineGroup<Work> group;
   for (std::uint64_t serial = 1;; ++serial) {
-    LineGroup<Work> group;
+    group.read.Clear();
     group.read.serial = serial;
-    ReadGroup(reader, lineNumber, group.read);
+    ReadGroup(reader, lineNumber, group.read, &Work::BudgetOf);
     if (group.read.lines.empty()) return;
     group.answers.resize(group.read.lines.size());
     LineContext context{setting, group.read, last};
@@ -85,9 +87,9 @@ class LinePipeline {
     threads.emplace_back([this] { Write(); });
     long lineNumber = 0;
     for (std::uint64_t serial = 1;; ++serial) {
-      auto group = std::make_shared<LineGroup<Work>>();
+      std::shared_ptr<Group> group = SpareGroup();
       group->read.serial = serial;
-      ReadGroup(reader, lineNumber, group->read);
+      ReadGroup(reader, lineNumber, group->read, &Work::BudgetOf);
       if (group->read.lines.empty()) break;
       group->answers.resize(group->read.lines.size());
       group->unfinished = group->read.lines.size();
@@ -116,6 +118,21 @@ class LinePipeline {
   // How often a thread without work looks for the next group before it
   // sleeps (each look gives the processor away once).
   static constexpr int kLooksBeforeSleeping = 2000;
+
+  // A new group, its text in the memory of one written already: a text
+  // grown line by line would be copied as it grew, into fresh pages each
+  // time. (Only the text is taken over: a thread may still hold the group
+  // written, to find it has no lines left.)
+  std::shared_ptr<Group> SpareGroup() {
+    auto group = std::make_shared<Group>();
+    const std::lock_guard lock(guard_);
+    if (!spareTexts_.empty()) {
+      group->read.text = std::move(spareTexts_.back());
+      spareTexts_.pop_back();
+      group->read.text.clear();
+    }
+    return group;
+  }
 
   // The first group with lines not yet taken; null once the run is over.
   std::shared_ptr<Group> GroupToAnswer() {
@@ -168,6 +185,7 @@ class LinePipeline {
       roomFree_.notify_all();
       const bool written = work_.WriteGroup(group->read, group->answers);
       lock.lock();
+      spareTexts_.push_back(std::move(group->read.text));
       if (!written) {
         stopped_ = true;
         roomFree_.notify_all();
@@ -183,6 +201,7 @@ class LinePipeline {
   std::mutex guard_;  // everything below
   std::condition_variable workWaiting_, groupDone_, roomFree_;
   std::deque<std::shared_ptr<Group>> groups_;  // read and not yet written, in input order
+  std::vector<std::string> spareTexts_;  // of groups written, to be read into again
   // Changed under guard_; atomic because a thread looking for work reads
   // them without it too.
   std::atomic<bool> inputEnded_{false};
