@@ -12,6 +12,8 @@
 #include <sstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "batch/batch_options.h"
 #include "batch/batch_replay.h"
 #include "batch/batch_run.h"
@@ -49,7 +51,9 @@ void TakeoffJournalledAgainstNot(benchmark::State& state) {
       kMicroseconds);
 }
 
-// The same takeoffs, as requests and as a journal of them.
+// The same takeoffs as a journal of them and as the requests the journal
+// holds: what a replay computes again, and what the batch program computes
+// when it is given the same calculations.
 struct Takeoffs {
   std::string requests;
   std::string journal;
@@ -62,14 +66,15 @@ Takeoffs MakeTakeoffs(int count) {
   for (int i = 0; i < count; ++i) {
     const std::string request = R"({"task":"takeoff","protocol":false,"airTemperature":)" +
                                 std::to_string(-20 + i % 50) + R"(,"dataFile":")" PERFCALC_DATA_FILE "\"}";
-    made.requests += request + "\n";
-    made.journal += HandleRequestLine(handler, request, {"", i + 1}).journalLine + "\n";
+    const std::string line = HandleRequestLine(handler, request, {"", i + 1}).journalLine;
+    made.journal += line + "\n";
+    made.requests += nlohmann::json::parse(line)["request"].dump() + "\n";
   }
   return made;
 }
 
 // The replay of a journal against the batch program answering the requests
-// it was made of, both on `jobs` threads: one, and one per processor as
+// it holds, both on `jobs` threads: one, and one per processor as
 // perfcalc_batch runs by default.
 void ReplayAgainstBatchOn(benchmark::State& state, int jobs) {
   const Takeoffs takeoffs = MakeTakeoffs(2000);

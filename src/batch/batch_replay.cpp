@@ -11,6 +11,7 @@
 #include "batch/batch_run.h"
 #include "batch/json_members.h"
 #include "batch/line_pipeline.h"
+#include "batch/results_match.h"
 #include "journal/journal_line.h"
 #include "journal/json_text.h"
 
@@ -104,10 +105,10 @@ ReplayLineAnswer Failed(JsonObjectText& object, std::string_view reason) {
   return {Finish(object), ReplayStatus::kFailed, {}};
 }
 
-// The results of a request computed again, as the journal writes them; a
-// refusal or a data file that cannot be used is the reason it failed.
+// A request computed again; a refusal or a data file that cannot be used
+// is the reason it failed.
 struct Recomputed {
-  std::optional<std::string> results;
+  std::optional<BatchAnswer> answer;
   std::string failure;
 };
 
@@ -119,17 +120,22 @@ Recomputed Recompute(LineContext& context, PreparedLine& prepared, const std::st
   AttachGroupDataFile(context, prepared);
   if (prepared.dataFileMissing) return {std::nullopt, prepared.dataFileMissing->what()};
   try {
-    const BatchAnswer computed = RunBatchTask(*prepared.request, prepared.data, context.setting.handler.calculations);
+    BatchAnswer computed = RunBatchTask(*prepared.request, prepared.data, context.setting.handler.calculations);
     if (computed.refused) return {std::nullopt, EnvelopeRefusalText(*computed.refused)};
-    return {ResultsJson({computed.calcError, computed.fault, &computed.results}), {}};
+    return {std::move(computed), {}};
   } catch (const FileIoError& error) {
     return {std::nullopt, error.what()};
   }
 }
 
-// The line's results against those computed now: the same text is the same
-// results (one writer writes both), and only a difference needs reading.
-ReplayLineAnswer Compared(JsonObjectText& object, std::string_view wasText, const std::string& nowText, long number) {
+// The line's results against those computed now. Read as they stand first
+// (the common case, nothing changed); else written as the journal writes
+// them: the same text is the same results, and only a difference needs
+// reading into trees.
+ReplayLineAnswer Compared(JsonObjectText& object, std::string_view wasText, const BatchAnswer& now, long number) {
+  const AnswerResults results{now.calcError, now.fault, &now.results};
+  if (ResultsTextIs(wasText, results)) return Same(object);
+  const std::string nowText = ResultsJson(results);
   if (nowText == wasText) return Same(object);
   const json was = json::parse(wasText, nullptr, false);
   if (was.is_discarded()) return Failed(object, "the line's results are not JSON");
@@ -164,8 +170,8 @@ ReplayLineAnswer ReplayLine(const GroupLine& line, LineContext& context, const s
   PreparedLine prepared = ParseRequestLine(*fields->request, {"journal", line.place.number}, false, nullptr);
   if (!prepared.request) return Failed(object, json::parse(prepared.answer.json).value("error", ""));
   const Recomputed now = Recompute(context, prepared, dataFile);
-  if (!now.results) return Failed(object, now.failure);
-  return Compared(object, *fields->results, *now.results, line.place.number);
+  if (!now.answer) return Failed(object, now.failure);
+  return Compared(object, *fields->results, *now.answer, line.place.number);
 }
 
 // Adds a written line's outcome to the summary; lines come in journal order,
