@@ -143,8 +143,10 @@ RequestFieldSources SourcesOf(const ConditionOrigins& origins) {
     const bool fromReport = (usable && FilledValueOf(origins.fromReport, entry.field)) ||
                             (components && origins.windFromSources &&
                              (origins.fromReport.windDirection || origins.fromReport.headWind));
+    // Components derived from a direction or speed the request typed are the request's.
+    const bool derivedFromTyped = components && (origins.given("windDirection") || origins.given("windSpeed"));
     RequestFieldSource& source = sources[static_cast<std::size_t>(entry.field)];
-    if (origins.given(entry.jsonName)) source = RequestFieldSource::kRequest;
+    if (origins.given(entry.jsonName) || derivedFromTyped) source = RequestFieldSource::kRequest;
     else if (fromReport) source = RequestFieldSource::kReport;
     else if (usable && FilledValueOf(origins.fromRunway, entry.field)) source = RequestFieldSource::kRunwayList;
   }

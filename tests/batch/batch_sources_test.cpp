@@ -291,4 +291,8 @@ TEST(BatchSources, TheJournalLineNamesEachConditionsSource) {
   EXPECT_EQ(typedSources.at("windDirection"), "request");
   EXPECT_EQ(typedSources.at("windSpeed"), "request");
   EXPECT_EQ(typedSources.at("airTemperature"), "metar");
+  // and so are the components derived from it, in the answer too.
+  const nlohmann::json decoded = nlohmann::json::parse(typedWind.json).at("decoded").at("sources");
+  EXPECT_EQ(decoded.at("headWind"), "request");
+  EXPECT_EQ(decoded.at("crossWind"), "request");
 }
