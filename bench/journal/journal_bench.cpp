@@ -2,7 +2,7 @@
 // the bundled data file with the real calculations, journalled and not, one
 // after the other in every iteration (the ratio is the figure to keep under
 // 1.05); and the replay of a journal of takeoffs against the batch program
-// answering the same requests (a ratio near 1).
+// answering the same requests, on one thread and on every processor.
 #include <benchmark/benchmark.h>
 
 #include "../support/against_baseline.h"
@@ -12,6 +12,9 @@
 #include <sstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "batch/batch_options.h"
 #include "batch/batch_replay.h"
 #include "batch/batch_run.h"
 #include "platform/screen/scripted_keys.h"
@@ -48,7 +51,9 @@ void TakeoffJournalledAgainstNot(benchmark::State& state) {
       kMicroseconds);
 }
 
-// The same takeoffs, as requests and as a journal of them.
+// The same takeoffs as a journal of them and as the requests the journal
+// holds: what a replay computes again, and what the batch program computes
+// when it is given the same calculations.
 struct Takeoffs {
   std::string requests;
   std::string journal;
@@ -61,21 +66,25 @@ Takeoffs MakeTakeoffs(int count) {
   for (int i = 0; i < count; ++i) {
     const std::string request = R"({"task":"takeoff","protocol":false,"airTemperature":)" +
                                 std::to_string(-20 + i % 50) + R"(,"dataFile":")" PERFCALC_DATA_FILE "\"}";
-    made.requests += request + "\n";
-    made.journal += HandleRequestLine(handler, request, {"", i + 1}).journalLine + "\n";
+    const std::string line = HandleRequestLine(handler, request, {"", i + 1}).journalLine;
+    made.journal += line + "\n";
+    made.requests += nlohmann::json::parse(line)["request"].dump() + "\n";
   }
   return made;
 }
 
-void ReplayAgainstBatch(benchmark::State& state) {
-  const Takeoffs takeoffs = MakeTakeoffs(200);
+// The replay of a journal against the batch program answering the requests
+// it holds, both on `jobs` threads: one, and one per processor as
+// perfcalc_batch runs by default.
+void ReplayAgainstBatchOn(benchmark::State& state, int jobs) {
+  const Takeoffs takeoffs = MakeTakeoffs(2000);
   TimeAgainstBaseline(
       state, "replay",
       [&] {
         std::istringstream in(takeoffs.journal);
         std::ostringstream out, err;
         BatchHandler handler;
-        ReplayJournalStream(handler, in, {"journal", "", "bench", &out, &err});
+        ReplayJournalStream(handler, in, {"journal", "", "bench", &out, &err, jobs});
       },
       "batch",
       [&] {
@@ -83,12 +92,16 @@ void ReplayAgainstBatch(benchmark::State& state) {
         std::ostringstream out;
         BatchHandler handler;
         BatchRunStatus status;
-        RunBatchStream(handler, in, "", out, status, 1);
+        RunBatchStream(handler, in, "", out, status, jobs);
       },
       kMilliseconds);
 }
+
+void ReplayAgainstBatch(benchmark::State& state) { ReplayAgainstBatchOn(state, 1); }
+void ReplayAgainstBatchOnEveryProcessor(benchmark::State& state) { ReplayAgainstBatchOn(state, DefaultJobs()); }
 
 }  // namespace
 
 BENCHMARK(TakeoffJournalledAgainstNot)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(ReplayAgainstBatch)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ReplayAgainstBatchOnEveryProcessor)->UseManualTime()->Unit(benchmark::kMillisecond);

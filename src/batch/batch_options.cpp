@@ -33,10 +33,11 @@ current directory, then in $XDG_CONFIG_HOME/perfcalc (default
 computed (docs/journal.md); --identity (or "identity":true in a request)
 puts "identity" in the answer: the program, its version, the data file and
 its SHA-256. --replay JOURNAL computes every line of a journal again, on
-the data file each line names or on --data FILE, and says per line whether
-the results are the same; its exit status is 0 when every line gave the
-same results, 6 when some line changed or could not be computed again, 2
-when the journal cannot be read, 4 when the output cannot be written.
+the data file each line names or on --data FILE, on N threads as requests
+are, and says per line whether the results are the same; its exit status
+is 0 when every line gave the same results, 6 when some line changed or
+could not be computed again, 2 when the journal cannot be read, 4 when the
+output cannot be written.
 
 Request fields (all optional except "task"; a missing condition takes the
 interactive program's initial value, shown in brackets):

@@ -11,6 +11,18 @@ std::optional<double> ResultNamed(const BatchAnswer& answer, std::string_view na
   return std::nullopt;
 }
 
+// A condition the request left at its initial value counts as the
+// request's: the request is what gave the calculation its conditions.
+ConditionOrigin JournalOriginOf(RequestFieldSource source) {
+  switch (source) {
+    case RequestFieldSource::kRunwayList: return ConditionOrigin::kRunwayList;
+    case RequestFieldSource::kReport: return ConditionOrigin::kWeatherReport;
+    case RequestFieldSource::kInitial:
+    case RequestFieldSource::kRequest: return ConditionOrigin::kRequest;
+  }
+  return ConditionOrigin::kRequest;
+}
+
 }  // namespace
 
 std::string IdentityJson(const BatchRecord& record, const DataFileUsed& data) {
@@ -43,8 +55,9 @@ std::string BatchJournalLine(const BatchRecord& record, const BatchRequest& requ
   if (request.task == BatchTask::kTakeoff || landing)
     journalled.actualMass = ResultNamed(answer, landing ? "actualLandingMass" : "actualTakeoffMass");
   ConditionOrigins origins;
-  origins.field.fill(ConditionOrigin::kRequest);
-  if (request.runway) origins.runway = *request.runway;
+  for (std::size_t i = 0; i < origins.field.size(); ++i)
+    origins.field[i] = JournalOriginOf(SourceOfField(request, static_cast<ConditionField>(i)));
+  if (request.runway) origins.runway = request.runwayName.empty() ? *request.runway : request.runwayName;
   if (request.metar) origins.metar = *request.metar;
   const std::string results = ResultsJson({answer.calcError, answer.fault, &answer.results});
   return CalculationLineJson({.time = record.clock(),

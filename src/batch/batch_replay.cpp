@@ -9,12 +9,17 @@
 #include <nlohmann/json.hpp>
 
 #include "batch/batch_run.h"
+#include "batch/json_members.h"
+#include "batch/line_pipeline.h"
+#include "batch/results_match.h"
 #include "journal/journal_line.h"
 #include "journal/json_text.h"
 
 namespace {
 
 using nlohmann::json;
+
+constexpr std::size_t kJournalReadBuffer = 256 * 1024;
 
 // Fields of an answer that are not results.
 bool IsResultField(const std::string& name) {
@@ -26,7 +31,7 @@ struct Change {
   json was, now;
 };
 
-void AddChange(JsonObjectText& changes, const Change& change, long number, ReplaySummary& summary) {
+void AddChange(JsonObjectText& changes, const Change& change, long number, ReplayLineAnswer& answer) {
   JsonObjectText object;
   AddJsonText(object, "was", change.was.is_null() ? "null" : change.was.dump());
   AddJsonText(object, "now", change.now.is_null() ? "null" : change.now.dump());
@@ -36,8 +41,7 @@ void AddChange(JsonObjectText& changes, const Change& change, long number, Repla
     const double relative = was != 0 ? absolute / std::fabs(was) : 0;
     AddNumber(object, "absolute", absolute);
     AddNumber(object, "relative", relative);
-    LargestChange& largest = summary.largest[change.field];
-    if (largest.line == 0 || std::fabs(absolute) > std::fabs(largest.absolute)) largest = {absolute, relative, number};
+    answer.changes.push_back({change.field, {absolute, relative, number}});
   }
   AddJsonText(changes, change.field, Finish(object));
 }
@@ -53,106 +57,36 @@ std::vector<Change> ChangesBetween(const json& was, const json& now) {
   return changes;
 }
 
-// The fields of a journal line, each value's text as the line writes it:
-// the request goes to the batch program's own parser and the results are
-// compared as text, so a line is not read into a tree first.
+// The fields of a journal line the replay reads, each value's text as the
+// line writes it: the request goes to the batch program's own parser and the
+// results are compared as text, so a line is not read into a tree first.
 // Keys are taken as they stand between their quotes (the journal's own keys
-// have no escapes), in a flat list: a line has a handful of them.
-struct TopLevelFields {
-  std::vector<std::pair<std::string_view, std::string_view>> fields;
-  const std::string_view* Find(std::string_view key) const {
-    for (const auto& [name, value] : fields)
-      if (name == key) return &value;
-    return nullptr;
-  }
-  // The last of a key given twice counts, as a JSON reader keeps it.
+// have no escapes); the last of a key given twice counts, as a JSON reader
+// keeps it.
+struct JournalLineFields {
+  std::optional<std::string_view> time, task, written, request, results;
+
   void Set(std::string_view key, std::string_view value) {
-    for (auto& [name, held] : fields)
-      if (name == key) {
-        held = value;
-        return;
-      }
-    fields.emplace_back(key, value);
+    if (key == "time") time = value;
+    else if (key == "task") task = value;
+    else if (key == "written") written = value;
+    else if (key == "request") request = value;
+    else if (key == "results") results = value;
   }
 };
 
-std::size_t SkipBlanks(std::string_view text, std::size_t at) {
-  while (at < text.size() && (text[at] == ' ' || text[at] == '\t' || text[at] == '\r' || text[at] == '\n')) ++at;
-  return at;
-}
-
-// The end of the string starting at text[at] (a quote), npos when unended.
-// Quotes are found by a fast search; one is the end unless an odd run of
-// backslashes stands before it.
-std::size_t StringEnd(std::string_view text, std::size_t at) {
-  for (std::size_t from = at + 1;;) {
-    const std::size_t quote = text.find('"', from);
-    if (quote == std::string_view::npos) return quote;
-    std::size_t backslashes = 0;
-    while (quote - backslashes > at + 1 && text[quote - backslashes - 1] == '\\') ++backslashes;
-    if (backslashes % 2 == 0) return quote + 1;
-    from = quote + 1;
-  }
-}
-
-// The end of the value starting at text[at]; npos when it does not end.
-std::size_t ValueEnd(std::string_view text, std::size_t at) {
-  if (at >= text.size()) return std::string_view::npos;
-  if (text[at] == '"') return StringEnd(text, at);
-  if (text[at] != '{' && text[at] != '[') {
-    while (at < text.size() && text[at] != ',' && text[at] != '}' && text[at] != ']') ++at;
-    return at;
-  }
-  int depth = 0;
-  for (std::size_t i = at; i < text.size(); ++i) {
-    if (text[i] == '"') {
-      i = StringEnd(text, i);
-      if (i == std::string_view::npos) return i;
-      --i;
-    } else if (text[i] == '{' || text[i] == '[') {
-      ++depth;
-    } else if ((text[i] == '}' || text[i] == ']') && --depth == 0) {
-      return i + 1;
-    }
-  }
-  return std::string_view::npos;
-}
-
-std::optional<TopLevelFields> TopLevelFieldsOf(std::string_view line) {
-  TopLevelFields fields;
-  std::size_t at = SkipBlanks(line, 0);
-  if (at >= line.size() || line[at] != '{') return std::nullopt;
-  at = SkipBlanks(line, at + 1);
-  if (at < line.size() && line[at] == '}') return fields;
-  for (;;) {
-    if (at >= line.size() || line[at] != '"') return std::nullopt;
-    const std::size_t keyEnd = StringEnd(line, at);
-    if (keyEnd == std::string_view::npos) return std::nullopt;
-    const std::string_view key = line.substr(at + 1, keyEnd - at - 2);
-    at = SkipBlanks(line, keyEnd);
-    if (at >= line.size() || line[at] != ':') return std::nullopt;
-    at = SkipBlanks(line, at + 1);
-    const std::size_t end = ValueEnd(line, at);
-    if (end == std::string_view::npos || end == at) return std::nullopt;
-    std::string_view value = line.substr(at, end - at);
-    while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.remove_suffix(1);
-    fields.Set(key, value);
-    at = SkipBlanks(line, end);
-    if (at < line.size() && line[at] == ',') {
-      at = SkipBlanks(line, at + 1);
-      continue;
-    }
-    if (at < line.size() && line[at] == '}' && SkipBlanks(line, at + 1) == line.size()) return fields;
+std::optional<JournalLineFields> JournalLineFieldsOf(std::string_view line) {
+  JournalLineFields fields;
+  if (!ForEachJsonMember(line, [&](const JsonMember& member) { fields.Set(member.key, member.value); }))
     return std::nullopt;
-  }
+  return fields;
 }
 
 // A field's string value; none when absent or not a string. A string
 // without escapes (a time, a task) is taken as it stands.
-std::optional<std::string> StringOf(const TopLevelFields& fields, std::string_view key) {
-  const std::string_view* found = fields.Find(key);
-  if (found == nullptr) return std::nullopt;
-  const std::string_view text = *found;
+std::optional<std::string> StringOf(const std::optional<std::string_view>& field) {
+  if (!field) return std::nullopt;
+  const std::string_view text = *field;
   if (text.size() >= 2 && text.front() == '"' && text.find('\\') == std::string_view::npos)
     return std::string(text.substr(1, text.size() - 2));
   const nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
@@ -160,85 +94,137 @@ std::optional<std::string> StringOf(const TopLevelFields& fields, std::string_vi
   return value.get<std::string>();
 }
 
-std::string Failed(JsonObjectText& object, std::string_view reason, ReplaySummary& summary) {
-  ++summary.failed;
-  AddString(object, "status", "failed");
-  AddString(object, "reason", reason);
-  return Finish(object);
+ReplayLineAnswer Same(JsonObjectText& object) {
+  AddString(object, "status", "same");
+  return {Finish(object), ReplayStatus::kSame, {}};
 }
 
-}  // namespace
+ReplayLineAnswer Failed(JsonObjectText& object, std::string_view reason) {
+  AddString(object, "status", "failed");
+  AddString(object, "reason", reason);
+  return {Finish(object), ReplayStatus::kFailed, {}};
+}
 
-std::string ReplayJournalLine(BatchHandler& handler, std::string_view journalLine, long number,
-                              const std::string& dataFile, ReplaySummary& summary, ReplayDataFile& held) {
-  if (journalLine.find_first_not_of(" \t\r\n") == std::string_view::npos) return {};
-  JsonObjectText object;
-  AddInteger(object, "line", number);
-  const std::optional<TopLevelFields> line = TopLevelFieldsOf(journalLine);
-  if (!line) {
-    ++summary.lines;
-    return Failed(object, "not a journal line (not a JSON object)", summary);
-  }
-  for (const std::string_view key : {"time", "task"})
-    if (const std::optional<std::string> value = StringOf(*line, key)) AddString(object, key, *value);
-  if (line->Find("written") != nullptr) {
-    ++summary.skipped;
-    AddString(object, "status", "skipped");
-    AddString(object, "reason", "a file written (its request is not computed again here)");
-    return Finish(object);
-  }
-  ++summary.lines;
-  const std::string_view* request = line->Find("request");
-  const std::string_view* results = line->Find("results");
-  if (request == nullptr || results == nullptr || !results->starts_with('{'))
-    return Failed(object, "the line has no request or no results", summary);
-  PreparedLine prepared = ParseRequestLine(*request, {"journal", number}, false, nullptr);
-  if (!prepared.request) return Failed(object, json::parse(prepared.answer.json).value("error", ""), summary);
+// A request computed again; a refusal or a data file that cannot be used
+// is the reason it failed.
+struct Recomputed {
+  std::optional<BatchAnswer> answer;
+  std::string failure;
+};
+
+Recomputed Recompute(LineContext& context, PreparedLine& prepared, const std::string& dataFile) {
   if (!dataFile.empty()) {
     prepared.request->dataFile = dataFile;
     prepared.request->dataFileGiven = true;
   }
-  const NomogramSource* data = &prepared.data;
-  if (prepared.request->dataFileGiven) {
-    if (held.path != prepared.request->dataFile || held.uses >= kLinesPerGroup) {
-      held = {prepared.request->dataFile, DataSourceFor(handler.dataFiles, prepared.request->dataFile), 0};
-    }
-    ++held.uses;
-    data = &held.source;
-  } else {
-    AttachDataFile(handler, prepared);
-    if (prepared.dataFileMissing) return Failed(object, prepared.dataFileMissing->what(), summary);
-  }
-  std::string nowText;
+  AttachGroupDataFile(context, prepared);
+  if (prepared.dataFileMissing) return {std::nullopt, prepared.dataFileMissing->what()};
   try {
-    const BatchAnswer computed = RunBatchTask(*prepared.request, *data, handler.calculations);
-    if (computed.refused) return Failed(object, EnvelopeRefusalText(*computed.refused), summary);
-    nowText = ResultsJson({computed.calcError, computed.fault, &computed.results});
+    BatchAnswer computed = RunBatchTask(*prepared.request, prepared.data, context.setting.handler.calculations);
+    if (computed.refused) return {std::nullopt, EnvelopeRefusalText(*computed.refused)};
+    return {std::move(computed), {}};
   } catch (const FileIoError& error) {
-    return Failed(object, error.what(), summary);
+    return {std::nullopt, error.what()};
   }
-  // The journal's results are written by the same writer: the same text is
-  // the same results, and only a difference needs reading.
-  if (nowText == *results) {
-    ++summary.same;
-    AddString(object, "status", "same");
-    return Finish(object);
-  }
-  const json was = json::parse(*results, nullptr, false);
-  if (was.is_discarded()) return Failed(object, "the line's results are not JSON", summary);
-  const std::vector<Change> changes = ChangesBetween(was, json::parse(nowText));
-  if (changes.empty()) {
-    ++summary.same;
-    AddString(object, "status", "same");
-    return Finish(object);
-  }
-  ++summary.changed;
-  AddString(object, "status", "changed");
-  JsonObjectText changed;
-  for (const Change& change : changes) AddChange(changed, change, number, summary);
-  AddJsonText(object, "changes", Finish(changed));
-  return Finish(object);
 }
+
+// The line's results against those computed now. Read as they stand first
+// (the common case, nothing changed); else written as the journal writes
+// them: the same text is the same results, and only a difference needs
+// reading into trees.
+ReplayLineAnswer Compared(JsonObjectText& object, std::string_view wasText, const BatchAnswer& now, long number) {
+  const AnswerResults results{now.calcError, now.fault, &now.results};
+  if (ResultsTextIs(wasText, results)) return Same(object);
+  const std::string nowText = ResultsJson(results);
+  if (nowText == wasText) return Same(object);
+  const json was = json::parse(wasText, nullptr, false);
+  if (was.is_discarded()) return Failed(object, "the line's results are not JSON");
+  const std::vector<Change> changes = ChangesBetween(was, json::parse(nowText));
+  if (changes.empty()) return Same(object);
+  ReplayLineAnswer answer;
+  JsonObjectText changed;
+  for (const Change& change : changes) AddChange(changed, change, number, answer);
+  AddString(object, "status", "changed");
+  AddJsonText(object, "changes", Finish(changed));
+  answer.json = Finish(object);
+  answer.status = ReplayStatus::kChanged;
+  return answer;
+}
+
+ReplayLineAnswer ReplayLine(const GroupLine& line, LineContext& context, const std::string& dataFile) {
+  if (line.text.find_first_not_of(" \t\r\n") == std::string_view::npos && !line.cut) return {};
+  JsonObjectText object;
+  AddInteger(object, "line", line.place.number);
+  if (line.cut) return Failed(object, "the line is longer than 1 MiB");
+  const std::optional<JournalLineFields> fields = JournalLineFieldsOf(line.text);
+  if (!fields) return Failed(object, "not a journal line (not a JSON object)");
+  if (const std::optional<std::string> time = StringOf(fields->time)) AddString(object, "time", *time);
+  if (const std::optional<std::string> task = StringOf(fields->task)) AddString(object, "task", *task);
+  if (fields->written) {
+    AddString(object, "status", "skipped");
+    AddString(object, "reason", "a file written (its request is not computed again here)");
+    return {Finish(object), ReplayStatus::kSkipped, {}};
+  }
+  if (!fields->request || !fields->results || !fields->results->starts_with('{'))
+    return Failed(object, "the line has no request or no results");
+  PreparedLine prepared = ParseRequestLine(*fields->request, {"journal", line.place.number}, false, nullptr);
+  if (!prepared.request) return Failed(object, json::parse(prepared.answer.json).value("error", ""));
+  const Recomputed now = Recompute(context, prepared, dataFile);
+  if (!now.answer) return Failed(object, now.failure);
+  return Compared(object, *fields->results, *now.answer, line.place.number);
+}
+
+// Adds a written line's outcome to the summary; lines come in journal order,
+// so of two changes of the same size the earlier line is kept.
+void Count(const ReplayLineAnswer& answer, ReplaySummary& summary) {
+  switch (answer.status) {
+    case ReplayStatus::kBlank: return;
+    case ReplayStatus::kSkipped: ++summary.skipped; return;
+    case ReplayStatus::kSame: ++summary.same; break;
+    case ReplayStatus::kChanged: ++summary.changed; break;
+    case ReplayStatus::kFailed: ++summary.failed; break;
+  }
+  ++summary.lines;
+  for (const auto& [field, change] : answer.changes) {
+    LargestChange& largest = summary.largest[field];
+    if (largest.line == 0 || std::fabs(change.absolute) > std::fabs(largest.absolute)) largest = change;
+  }
+}
+
+// The replay's lines: each a journal line, answered with how its results
+// compare.
+struct ReplayWork {
+  using Answer = ReplayLineAnswer;
+  static std::size_t BudgetOf(std::string_view line) { return 3 * line.size() + kAnswerRoom; }
+  std::string dataFile;  // empty: the one each line names
+  std::ostream& out;
+  ReplaySummary& summary;  // the writing thread's until the end
+  bool writeFailed = false;
+
+  ReplayLineAnswer AnswerLine(const GroupLine& line, LineContext& context) const {
+    try {
+      return ReplayLine(line, context, dataFile);
+    } catch (const std::exception& error) {
+      JsonObjectText object;
+      AddInteger(object, "line", line.place.number);
+      return Failed(object, std::string("the line could not be computed again: ") + error.what());
+    }
+  }
+
+  bool WriteGroup(const LinesRead& group, const std::vector<ReplayLineAnswer>& answers) {
+    for (const ReplayLineAnswer& answer : answers) {
+      Count(answer, summary);
+      if (answer.status == ReplayStatus::kBlank) continue;
+      out.write(answer.json.data(), static_cast<std::streamsize>(answer.json.size()));
+      out.put('\n');
+    }
+    if (group.flushAfter) out.flush();
+    writeFailed = !out;
+    return !writeFailed;
+  }
+};
+
+}  // namespace
 
 std::string ReplaySummaryJson(const ReplaySummary& summary) {
   JsonObjectText counts;
@@ -262,17 +248,16 @@ std::string ReplaySummaryJson(const ReplaySummary& summary) {
 }
 
 ReplayOptions ReplayOptionsOf(const BatchOptions& options, std::string_view version) {
-  return {options.replayJournal, options.replayData, std::string(version), &std::cout, &std::cerr};
+  return {options.replayJournal, options.replayData, std::string(version), &std::cout, &std::cerr, options.jobs};
 }
 
 int ReplayJournalStream(BatchHandler& handler, std::istream& journal, const ReplayOptions& options) {
   ReplaySummary summary;
-  ReplayDataFile held;
-  long number = 0;
-  for (std::string line; std::getline(journal, line);) {
-    const std::string answer = ReplayJournalLine(handler, line, ++number, options.dataFile, summary, held);
-    if (!answer.empty()) *options.out << answer << '\n';
-  }
+  LineReader reader(journal);
+  LineSetting setting{handler, "journal", {}};
+  ReplayWork work{options.dataFile, *options.out, summary};
+  RunLines(reader, work, setting, options.jobs);
+  if (work.writeFailed) return kExitWriteFailed;
   if (journal.bad()) {
     *options.err << "perfcalc_batch: read error in " << options.journal << "\n";
     return kExitBadArgumentsOrInput;
@@ -284,7 +269,12 @@ int ReplayJournalStream(BatchHandler& handler, std::istream& journal, const Repl
 }
 
 int ReplayJournal(const ReplayOptions& options) {
-  std::ifstream journal(options.journal, std::ios::binary);
+  std::ifstream journal;
+  // A journal's lines are long: read it in large pieces, fewer and fewer
+  // copies than the stream's own few kilobytes at a time would make.
+  std::vector<char> buffer(kJournalReadBuffer);
+  journal.rdbuf()->pubsetbuf(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+  journal.open(options.journal, std::ios::binary);
   if (!journal) {
     *options.err << "perfcalc_batch: cannot open " << options.journal << ": " << std::strerror(errno) << "\n";
     return kExitBadArgumentsOrInput;

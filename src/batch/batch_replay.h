@@ -9,6 +9,8 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "batch/batch_options.h"
 #include "batch/request_handler.h"
@@ -29,20 +31,16 @@ struct ReplaySummary {
   std::map<std::string, LargestChange> largest;  // by result name
 };
 
-// The data file the previous lines named, used again by the next lines that
-// name it and looked at again after kLinesPerGroup of them, as the batch
-// program looks at a file once for each group of lines it reads.
-struct ReplayDataFile {
-  std::string path;
-  NomogramSource source;
-  std::size_t uses = 0;
-};
+enum class ReplayStatus { kBlank, kSame, kChanged, kFailed, kSkipped };
 
-// The per-line answer to one journal line (one JSON object, no line end;
-// empty for a blank line). dataFile, when not empty, replaces the file the
-// line names.
-std::string ReplayJournalLine(BatchHandler& handler, std::string_view journalLine, long number,
-                              const std::string& dataFile, ReplaySummary& summary, ReplayDataFile& held);
+// What one journal line gave: its answer (one JSON object, no line end;
+// empty for a blank line) and, for the summary, its status and the change
+// of each numeric result that changed.
+struct ReplayLineAnswer {
+  std::string json;
+  ReplayStatus status = ReplayStatus::kBlank;
+  std::vector<std::pair<std::string, LargestChange>> changes;
+};
 
 // {"summary": {"lines", "same", "changed", "failed", "skipped", "largest": {...}}}.
 std::string ReplaySummaryJson(const ReplaySummary& summary);
@@ -53,6 +51,7 @@ struct ReplayOptions {
   std::string version;
   std::ostream* out = nullptr;
   std::ostream* err = nullptr;
+  int jobs = 1;  // threads computing lines at once; answers stay in journal order
 };
 
 ReplayOptions ReplayOptionsOf(const BatchOptions& options, std::string_view version);

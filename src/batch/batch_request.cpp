@@ -44,6 +44,16 @@ EnvelopeTask EnvelopeTaskOf(BatchTask computed) {
 
 }  // namespace
 
+RequestFieldSource SourceOfField(const BatchRequest& request, ConditionField field) {
+  const std::string_view name = CatalogueOf(field).jsonName;
+  if (FieldGiven(&request.typedFields, name)) return RequestFieldSource::kRequest;
+  const std::string_view derivedFrom = request.windAsHeading ? DerivedFrom(name, request.typedFields, request) : "";
+  if (derivedFrom == "metar") return RequestFieldSource::kReport;
+  if (derivedFrom == "runway") return RequestFieldSource::kRunwayList;
+  if (!derivedFrom.empty()) return RequestFieldSource::kRequest;
+  return request.sourcedFrom[static_cast<std::size_t>(field)];
+}
+
 std::string_view WithoutByteOrderMark(std::string_view line) {
   // Files joined together can carry a mark each: all of them go, so that
   // the JSON reader (which would skip one more) and the id's search below
@@ -116,7 +126,10 @@ ParsedRequest ParseBatchRequest(std::string_view line, bool protocolByDefault, c
       if (name == "precipitationDepth") events.precipitationDepthShown = ShownValue(RequestJson(value));
     }
     request.decodedJson = std::move(sourced.decodedJson);
+    request.sourcedFrom = sourced.sources;
+    request.runwayName = std::move(sourced.runwayName);
   }
+  request.typedFields = typedFields;
   // As perfcalc's takeoff screen derives them; its runway presets (lengths
   // that come with some headings) are a convenience of the screen and are
   // not applied.

@@ -57,6 +57,12 @@ struct BatchRequest {
   std::optional<std::string> runway;
   std::optional<std::string> metar;
   std::string decodedJson;
+  // Where the conditions came from, for the journal: the fields the request
+  // typed itself (before the runway and the report added theirs), and of the
+  // others what the runway and the report filled.
+  std::uint64_t typedFields = 0;
+  RequestFieldSources sourcedFrom{};
+  std::string runwayName;  // the runway as the list names it ("ZZZZ 24L")
 
   // The table task (batch/batch_table.h).
   using Table = BatchTableSpec;
@@ -64,6 +70,11 @@ struct BatchRequest {
   // The airfield table task (batch/batch_airfield_table.h).
   BatchAirfieldTableSpec airfieldTable;
 };
+
+// Where the request's condition came from: typed in it, filled from its
+// runway or its report, or its initial value; a wind component the request
+// did not type comes from what it was derived from.
+RequestFieldSource SourceOfField(const BatchRequest& request, ConditionField field);
 
 // Either a request or what is wrong with the line, naming the field.
 struct ParsedRequest {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "batch/line_group.h"
 #include "batch/request_handler.h"
 
 struct BatchRunStatus {
@@ -19,21 +20,11 @@ struct BatchRunStatus {
   std::string journalError;   // what went wrong, for standard error
 };
 
-// Lines already waiting in the input are taken in groups of up to
-// kLinesPerGroup lines and kGroupBudget bytes (each line counting itself
-// three times, for the id and field its answer may quote, and 8 KiB for its
-// results, 64 KiB when it may be a table), and computed on `jobs` threads;
-// answers still go out in input order. At most kGroupsAtOnce groups are
-// held at a time, so the lines and answers in memory stay under about
-// (kGroupsAtOnce + 2) x (kGroupBudget + 3 x kLongestLine) whatever the input:
-// the groups waiting, the one being read and the one being written.
-inline constexpr std::size_t kLinesPerGroup = 1024;
-inline constexpr std::size_t kGroupBudget = 4 * 1024 * 1024;
-inline constexpr std::size_t kGroupsAtOnce = 2;
-
+// The lines are computed on `jobs` threads at once and answered in input
+// order, in groups of what the input already holds (line_pipeline.h).
 // sourceName names the input in error answers (before the line number in
-// the message, and as "input"); empty for standard input alone. The output is flushed whenever the input has nothing more
-// waiting, so that a program holding both ends of a pipe gets each answer
+// the message, and as "input"); empty for standard input alone. The output
+// is flushed whenever the input has nothing more waiting, so that a program holding both ends of a pipe gets each answer
 // as soon as it is computed. The output is checked after every group and
 // every flush: when it has failed, the run stops with writeFailed set.
 void RunBatchStream(BatchHandler& handler, std::istream& in, std::string_view sourceName, std::ostream& out,

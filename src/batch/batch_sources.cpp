@@ -131,8 +131,8 @@ struct ConditionOrigins {
   bool windFromSources;
 };
 
-std::string SourcesJson(const ConditionOrigins& origins) {
-  JsonObjectText o;
+RequestFieldSources SourcesOf(const ConditionOrigins& origins) {
+  RequestFieldSources sources{};
   for (const CatalogueField& entry : kFieldCatalogue) {
     if (entry.fill == FillRounding::kNotFilled) continue;
     const bool headingForm = entry.field == ConditionField::kRunwayHeading ||
@@ -143,12 +143,21 @@ std::string SourcesJson(const ConditionOrigins& origins) {
     const bool fromReport = (usable && FilledValueOf(origins.fromReport, entry.field)) ||
                             (components && origins.windFromSources &&
                              (origins.fromReport.windDirection || origins.fromReport.headWind));
-    const char* origin = "initial";
-    if (origins.given(entry.jsonName)) origin = "request";
-    else if (fromReport) origin = "report";
-    else if (usable && FilledValueOf(origins.fromRunway, entry.field)) origin = "runwayList";
-    AddString(o, entry.jsonName, origin);
+    // Components derived from a direction or speed the request typed are the request's.
+    const bool derivedFromTyped = components && (origins.given("windDirection") || origins.given("windSpeed"));
+    RequestFieldSource& source = sources[static_cast<std::size_t>(entry.field)];
+    if (origins.given(entry.jsonName) || derivedFromTyped) source = RequestFieldSource::kRequest;
+    else if (fromReport) source = RequestFieldSource::kReport;
+    else if (usable && FilledValueOf(origins.fromRunway, entry.field)) source = RequestFieldSource::kRunwayList;
   }
+  return sources;
+}
+
+std::string SourcesJson(const RequestFieldSources& sources) {
+  JsonObjectText o;
+  for (const CatalogueField& entry : kFieldCatalogue)
+    if (entry.fill != FillRounding::kNotFilled)
+      AddString(o, entry.jsonName, RequestFieldSourceName(sources[static_cast<std::size_t>(entry.field)]));
   return Finish(o);
 }
 
@@ -189,6 +198,16 @@ std::string DecodedJson(const DecodedParts& parts) {
 }
 
 }  // namespace
+
+std::string_view RequestFieldSourceName(RequestFieldSource source) {
+  switch (source) {
+    case RequestFieldSource::kInitial: return "initial";
+    case RequestFieldSource::kRequest: return "request";
+    case RequestFieldSource::kRunwayList: return "runwayList";
+    case RequestFieldSource::kReport: return "report";
+  }
+  return "initial";
+}
 
 BatchRunways FindBatchRunways(const std::optional<std::string>& givenFile) {
   BatchRunways runways;
@@ -292,6 +311,7 @@ SourcedFields SourcedRequestFields(const std::optional<std::string>& runwayName,
     const RunwayList& list = std::get<RunwayList>(*runways.list);
     runway = FindRunway(list, *runwayName);
     if (runway == nullptr) return refused("runway", Quoted(*runwayName) + " is not in the runway list " + list.file);
+    out.runwayName = runway->icao + " " + runway->designator;
   }
   // Components given take the wind from the request: the heading form
   // would replace them.
@@ -339,7 +359,8 @@ SourcedFields SourcedRequestFields(const std::optional<std::string>& runwayName,
     if (headingForm && !windFromSources) return;
     if (!given(entry.jsonName)) out.fields.emplace_back(entry.jsonName, value);
   });
-  out.decodedJson = DecodedJson({runway, report ? &*report : nullptr, filled, warnings,
-                                 SourcesJson({fromRunway, fromReport, given, windFromSources}), latest});
+  out.sources = SourcesOf({fromRunway, fromReport, given, windFromSources});
+  out.decodedJson =
+      DecodedJson({runway, report ? &*report : nullptr, filled, warnings, SourcesJson(out.sources), latest});
   return out;
 }

@@ -4,6 +4,8 @@
 // received. They fill the request's fields that it does not give itself,
 // as the screens fill the held conditions, and the answer carries what was
 // decoded, each value with its group.
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -24,11 +26,22 @@ struct BatchRunways {
 // The list as the run finds it: the file given, or the places looked in.
 BatchRunways FindBatchRunways(const std::optional<std::string>& givenFile);
 
+// Where a request's condition came from: nowhere (its initial value), the
+// request itself, its runway of the runway list, or its weather report.
+enum class RequestFieldSource : std::uint8_t { kInitial, kRequest, kRunwayList, kReport };
+using RequestFieldSources = std::array<RequestFieldSource, kConditionFieldCount>;
+
+// "initial", "request", "runwayList", "report": the answer's names.
+std::string_view RequestFieldSourceName(RequestFieldSource source);
+
 struct SourcedFields {
   // The values for the request's own fields, by their names, in the field
   // catalogue's order; only for fields the request does not give.
   std::vector<std::pair<std::string_view, double>> fields;
   std::string decodedJson;  // the answer's "decoded" object
+  // Of every field a source can fill, where it came from (the rest initial).
+  RequestFieldSources sources{};
+  std::string runwayName;  // the runway as the list names it ("ZZZZ 24L"), when one is given
   std::string error;        // what the request cannot be computed for; empty when filled
   std::string field;        // "runway" or "metar", with an error
 };

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "batch/batch_replay.h"
+
 #include "journal/json_text.h"
 #include "chains/calc_error_text.h"
 #include "chains/envelope.h"
@@ -36,6 +38,8 @@ TEST(BatchOptions, WhatTheCommandLineAsksFor) {
       {{"--help", "--version"}, A::kHelp, {}, all, true, {}},
       {{"a.jsonl", "--version", "--help"}, A::kVersion, {"a.jsonl"}, all, true, {}},
       {{"--help", "--frobnicate", "--jobs", "0"}, A::kHelp, {}, all, true, {}},
+      // The replay computes on the threads asked for too.
+      {{"--replay", "j.jsonl", "--jobs", "3"}, A::kReplay, {}, 3, true, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.arguments));
@@ -47,6 +51,9 @@ TEST(BatchOptions, WhatTheCommandLineAsksFor) {
     EXPECT_EQ(options.runwaysFile, c.runwaysFile);
     EXPECT_EQ(options.error, "");
     EXPECT_EQ(options.exitStatus, kExitOk);
+    if (c.action == A::kReplay) {
+      EXPECT_EQ(ReplayOptionsOf(options, "test").jobs, c.jobs);
+    }
   }
 }
 

@@ -12,6 +12,7 @@
 
 #include "batch/batch_record.h"
 #include "batch/batch_replay.h"
+#include "batch/line_reader.h"
 #include "batch/request_handler.h"
 #include "fixture_file.h"
 #include "nomogram/data_layout.h"
@@ -69,12 +70,13 @@ struct Replayed {
   std::vector<json> lines;  // the summary last
 };
 
-Replayed Replay(const std::string& journal, const std::string& dataFile) {
+Replayed Replay(const std::string& journal, const std::string& dataFile, int jobs = 1, std::string* text = nullptr) {
   std::istringstream in(journal);
   std::ostringstream out, err;
   BatchHandler handler;
   Replayed replayed;
-  replayed.status = ReplayJournalStream(handler, in, {"journal", dataFile, "test", &out, &err});
+  replayed.status = ReplayJournalStream(handler, in, {"journal", dataFile, "test", &out, &err, jobs});
+  if (text != nullptr) *text = out.str();
   std::istringstream lines(out.str());
   for (std::string line; std::getline(lines, line);) replayed.lines.push_back(json::parse(line));
   return replayed;
@@ -117,6 +119,39 @@ TEST(Replay, LinesThatCannotBeComputedAgainAreFailedNotSame) {
   EXPECT_EQ(missingData.lines.back()["summary"],
             json::parse(R"({"lines":3,"same":0,"changed":0,"failed":3,"skipped":1,"largest":{}})"));
   EXPECT_EQ(missingData.status, kExitReplayChanged);
+}
+
+// Lines over several groups, computed on many threads, answer as on one:
+// in journal order, the same counts, and of equal changes the first line's
+// kept as the largest.
+TEST(Replay, ManyThreadsAnswerAsOneInJournalOrder) {
+  const std::string once = JournalOf(kRequests) + "not json\n\n";
+  std::string journal;
+  for (int i = 0; i < 400; ++i) journal += once;  // about 3,000 lines
+  const std::string changed = DataWithRecordScaled(kAlternateDistanceRecords + 1, 1.05);
+  std::string oneThread, fourThreads;
+  const Replayed one = Replay(journal, changed, 1, &oneThread);
+  const Replayed four = Replay(journal, changed, 4, &fourThreads);
+  EXPECT_EQ(fourThreads, oneThread);
+  const json& summary = four.lines.back()["summary"];
+  EXPECT_EQ(summary["lines"], 400 * 7);
+  EXPECT_EQ(summary["changed"], 400);
+  EXPECT_EQ(summary["failed"], 400);
+  EXPECT_EQ(summary["largest"]["maxLandingMass"]["line"], 4);
+  EXPECT_EQ(four.lines[8]["line"], 10);  // the blank line 9 has no answer
+  EXPECT_EQ(four.status, kExitReplayChanged);
+  EXPECT_EQ(one.status, four.status);
+}
+
+// A line longer than the longest line read fails alone; the next is replayed.
+TEST(Replay, ALineTooLongFailsAlone) {
+  const std::string tooLong = "{\"note\":\"" + std::string(kLongestLine, 'x') + "\"}\n";
+  const Replayed replayed = Replay(tooLong + JournalOf({kRequests[0]}), "");
+  ASSERT_EQ(replayed.lines.size(), 3u);
+  EXPECT_EQ(replayed.lines[0]["status"], "failed");
+  EXPECT_EQ(replayed.lines[0]["reason"], "the line is longer than 1 MiB");
+  EXPECT_EQ(replayed.lines[1]["status"], "same") << replayed.lines[1];
+  EXPECT_EQ(replayed.lines[1]["line"], 2);
 }
 
 TEST(Replay, StringsWithEscapedQuotesAndBackslashesAreSkippedWhole) {

@@ -267,3 +267,32 @@ TEST(BatchSources, TheLatestReportFromTheFileBesideTheList) {
   EXPECT_NE(noRunway.json.find("needs a \\\"runway\\\""), std::string::npos) << noRunway.json;
   std::filesystem::remove_all(dir);
 }
+
+// The journal line of a request by runway and report says where each
+// condition came from as the answer does: the runway list, the report, the
+// request (typed, or its initial value).
+TEST(BatchSources, TheJournalLineNamesEachConditionsSource) {
+  BatchHandler handler = HandlerWithExampleList();
+  handler.record.journalPath = "unused";  // the line is taken from the answer
+  const LineAnswer answer = Answer(handler, Sourced("takeoff", R"(,"flapAngle":20)"));
+  ASSERT_FALSE(answer.journalLine.empty()) << answer.json;
+  const nlohmann::json sources = nlohmann::json::parse(answer.journalLine).at("sources");
+  const std::pair<const char*, const char*> expected[] = {
+      {"runwayLength", "runway"},      {"runwaySlope", "runway"},      {"obstacleHeight", "runway"},
+      {"airfieldPressure", "metar"},   {"windSpeed", "metar"},         {"runwayHeading", "runway"},
+      {"frictionCoefficient", "metar"}, {"flapAngle", "request"},      {"noiseTakeoffMass", "request"},
+  };
+  for (const auto& [field, origin] : expected) EXPECT_EQ(sources.at("fields").at(field), origin) << field;
+  EXPECT_EQ(sources.at("runway"), "ZZZZ 24L");
+  EXPECT_EQ(sources.at("metar"), kReport);
+  // A wind typed over the report's is the request's.
+  const LineAnswer typedWind = Answer(handler, Sourced("takeoff", R"(,"windDirection":200,"windSpeed":3)"));
+  const nlohmann::json typedSources = nlohmann::json::parse(typedWind.journalLine).at("sources").at("fields");
+  EXPECT_EQ(typedSources.at("windDirection"), "request");
+  EXPECT_EQ(typedSources.at("windSpeed"), "request");
+  EXPECT_EQ(typedSources.at("airTemperature"), "metar");
+  // and so are the components derived from it, in the answer too.
+  const nlohmann::json decoded = nlohmann::json::parse(typedWind.json).at("decoded").at("sources");
+  EXPECT_EQ(decoded.at("headWind"), "request");
+  EXPECT_EQ(decoded.at("crossWind"), "request");
+}
