@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <chrono>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -22,8 +24,13 @@ void MakeFolders(const std::string& path) {
     mkdir(path.substr(0, slash).c_str(), 0700);
 }
 
+// Opened for reading too, so that the last byte can be looked at
+// (EndsWithLineEnd); a journal this user may only write is written without.
 int OpenForAppend(const std::string& path) {
-  return open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+  constexpr int kFlags = O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+  const int fd = open(path.c_str(), O_RDWR | kFlags, 0600);
+  if (fd >= 0 || errno != EACCES) return fd;
+  return open(path.c_str(), O_WRONLY | kFlags, 0600);
 }
 
 // Renames a full journal to journal.jsonl.1, once: the lock keeps two
@@ -52,6 +59,9 @@ struct HeldJournal {
   int fd = -1;
   dev_t device = 0;
   ino_t inode = 0;
+  // Where this thread's last line ended; a file still of that size ends
+  // with that line's line end, and its last byte need not be looked at.
+  off_t lineEnd = -1;
   HeldJournal() = default;
   HeldJournal(const HeldJournal&) = delete;
   HeldJournal& operator=(const HeldJournal&) = delete;
@@ -59,6 +69,7 @@ struct HeldJournal {
   void LetGo() {
     if (fd >= 0) close(fd);
     fd = -1;
+    lineEnd = -1;
     path.clear();
   }
 };
@@ -98,13 +109,45 @@ std::string OpenAndHold(HeldJournal& held, const std::string& path, struct stat&
 // The held journal ready for a line of `adding` bytes: opened again when the
 // path names another file now (another program rotated, removed or replaced
 // it), rotated first when the line would take it past rotateBytes.
-std::string ReadyForLine(HeldJournal& held, const std::string& path, std::size_t adding, long long rotateBytes) {
+// `size` is then the file's size as last looked at.
+std::string ReadyForLine(HeldJournal& held, const std::string& path, std::size_t adding, long long rotateBytes,
+                         off_t& size) {
   struct stat info {};
   if (!StillNamed(held, path, info))
     if (std::string failed = OpenAndHold(held, path, info); !failed.empty()) return failed;
+  size = info.st_size;
   if (!NeedsRotation(info, adding, rotateBytes)) return {};
   RotateIfFull(held.fd, path, rotateBytes - static_cast<long long>(adding) + 1);
-  return OpenAndHold(held, path, info);
+  std::string failed = OpenAndHold(held, path, info);
+  size = info.st_size;
+  return failed;
+}
+
+// Whether the file ends with a line end (or is empty, or cannot be read).
+bool EndsWithLineEnd(int fd, off_t size) {
+  if (size <= 0) return true;
+  char last = '\n';
+  return pread(fd, &last, 1, size - 1) != 1 || last == '\n';
+}
+
+// Whether the file ends in a line cut short (by a full disk, say), which is
+// then ended before the next line goes in, so that it spoils only itself
+// and not the line after it. A last byte that is not a line end may also be
+// another program's line still going in (the size grows a page at a time):
+// it is a cut line only when the size stays as it is for a moment. Should a
+// writer stall longer, the line goes in after a blank line, which the
+// replay and jq pass over.
+bool EndsInACutLine(int fd, off_t size) {
+  constexpr int kLooks = 5;
+  for (int look = 0; look < kLooks; ++look) {
+    if (EndsWithLineEnd(fd, size)) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    struct stat now {};
+    if (fstat(fd, &now) != 0) return false;
+    if (now.st_size == size) return true;
+    size = now.st_size;
+  }
+  return false;  // still growing: another program's line
 }
 
 }  // namespace
@@ -132,13 +175,18 @@ JournalWriteResult AppendJournalLine(const std::string& path, std::string_view l
   whole.append(line);
   whole += '\n';
   HeldJournal& held = t_held;
-  if (std::string failed = ReadyForLine(held, path, whole.size(), rotateBytes); !failed.empty())
+  off_t size = 0;
+  if (std::string failed = ReadyForLine(held, path, whole.size(), rotateBytes, size); !failed.empty())
     return {false, std::move(failed)};
+  if (size != held.lineEnd && EndsInACutLine(held.fd, size)) whole.insert(whole.begin(), '\n');
   ssize_t wrote = 0;
   do {
     wrote = write(held.fd, whole.data(), whole.size());
   } while (wrote < 0 && errno == EINTR);
-  if (wrote == static_cast<ssize_t>(whole.size())) return {true, {}};
+  if (wrote == static_cast<ssize_t>(whole.size())) {
+    held.lineEnd = size + wrote;  // unless another program's line went in between: then it is looked at
+    return {true, {}};
+  }
   // A file that failed a line is let go: the next line opens the path again.
   const int writeError = wrote < 0 ? errno : ENOSPC;
   held.LetGo();

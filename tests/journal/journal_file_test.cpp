@@ -150,6 +150,22 @@ TEST(JournalFile, AFailedLineDoesNotStopTheNext) {
   EXPECT_EQ(Lines(path + ".1"), std::vector<std::string>{R"({"a":1})"});
 }
 
+// A line cut short (a full disk, another program killed mid-write) spoils
+// only itself: the next line is put on a line of its own, whether this
+// program holds the file open or opens it afresh.
+TEST(JournalFile, ALineCutShortIsEndedBeforeTheNext) {
+  const std::string path = MakeTempDir() + "/journal.jsonl";
+  ASSERT_TRUE(AppendJournalLine(path, R"({"a":1})").written);
+  std::ofstream(path, std::ios::app) << R"({"cut":)";  // another writer's fragment
+  ASSERT_TRUE(AppendJournalLine(path, R"({"a":2})").written);
+  LetGoOfJournal();
+  std::ofstream(path, std::ios::app) << R"({"cut":)";
+  ASSERT_TRUE(AppendJournalLine(path, R"({"a":3})").written);
+  ASSERT_TRUE(AppendJournalLine(path, R"({"a":4})").written);
+  EXPECT_EQ(Lines(path), (std::vector<std::string>{R"({"a":1})", R"({"cut":)", R"({"a":2})", R"({"cut":)",
+                                                   R"({"a":3})", R"({"a":4})"}));
+}
+
 // Another program rotates the journal this one holds open (at 100 bytes;
 // this one would not yet): this one's next line goes to the new file.
 TEST(JournalFile, AnotherProgramsRotationIsFollowed) {
@@ -206,7 +222,10 @@ TEST(JournalFile, LinesOfWritersAtOnceNeverInterleave) {
     waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   }
-  const std::vector<std::string> lines = Lines(path);
+  // A blank line may stand where a writer found another's line still going
+  // in for longer than it waits; nothing else.
+  std::vector<std::string> lines = Lines(path);
+  std::erase(lines, std::string());
   EXPECT_EQ(lines.size(), static_cast<std::size_t>(kWriters * kLines));
   for (const std::string& line : lines) EXPECT_TRUE(nlohmann::json::accept(line));
 }
