@@ -1,6 +1,7 @@
 // The journal's file: found where the environment says, appended whole,
 // rotated once full, and a failure reported rather than thrown.
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -164,6 +165,27 @@ TEST(JournalFile, ALineCutShortIsEndedBeforeTheNext) {
   ASSERT_TRUE(AppendJournalLine(path, R"({"a":4})").written);
   EXPECT_EQ(Lines(path), (std::vector<std::string>{R"({"a":1})", R"({"cut":)", R"({"a":2})", R"({"cut":)",
                                                    R"({"a":3})", R"({"a":4})"}));
+}
+
+// A journal its user may write but not read is still written (its last byte
+// is then not looked at). Run as nobody when the test runs as root, whom no
+// mode stops.
+TEST(JournalFile, AJournalThatMayOnlyBeWrittenIsWritten) {
+  const std::string dir = MakeTempDir();
+  ASSERT_EQ(chmod(dir.c_str(), 0777), 0);  // for the child run as nobody
+  const std::string path = dir + "/journal.jsonl";
+  const pid_t child = fork();
+  if (child == 0) {
+    constexpr uid_t kNobody = 65534;
+    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(2);
+    if (!AppendJournalLine(path, R"({"a":1})").written || chmod(path.c_str(), 0200) != 0) _exit(3);
+    LetGoOfJournal();
+    _exit(AppendJournalLine(path, R"({"a":2})").written ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(Lines(path), (std::vector<std::string>{R"({"a":1})", R"({"a":2})"}));
 }
 
 // Another program rotates the journal this one holds open (at 100 bytes;
