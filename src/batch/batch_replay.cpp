@@ -66,18 +66,19 @@ std::vector<Change> ChangesBetween(const json& was, const json& now) {
 struct JournalLineFields {
   std::optional<std::string_view> time, task, written, request, results;
 
-  void Set(std::string_view key, std::string_view value) {
-    if (key == "time") time = value;
-    else if (key == "task") task = value;
-    else if (key == "written") written = value;
-    else if (key == "request") request = value;
-    else if (key == "results") results = value;
+  void Set(const JsonMember& member) {
+    const std::string_view key = member.key;
+    if (key == "time") time = member.value;
+    else if (key == "task") task = member.value;
+    else if (key == "written") written = member.value;
+    else if (key == "request") request = member.value;
+    else if (key == "results") results = member.value;
   }
 };
 
 std::optional<JournalLineFields> JournalLineFieldsOf(std::string_view line) {
   JournalLineFields fields;
-  if (!ForEachJsonMember(line, [&](const JsonMember& member) { fields.Set(member.key, member.value); }))
+  if (!ForEachJsonMember(line, [&](const JsonMember& member) { fields.Set(member); }))
     return std::nullopt;
   return fields;
 }
