@@ -59,10 +59,11 @@ std::string BatchJournalLine(const BatchRecord& record, const BatchRequest& requ
     origins.field[i] = JournalOriginOf(SourceOfField(request, static_cast<ConditionField>(i)));
   if (request.runway) origins.runway = request.runwayName.empty() ? *request.runway : request.runwayName;
   if (request.metar) origins.metar = *request.metar;
-  const std::string results = ResultsJson({answer.calcError, answer.fault, &answer.results});
+  const AnswerResults results{answer.calcError, answer.fault, &answer.results};
   return CalculationLineJson({.time = record.clock(),
                               .source = {"perfcalc_batch", record.version, data.path, data.sha256},
                               .request = &journalled,
                               .origins = &origins,
-                              .resultsJson = results});
+                              .resultsJson = {},
+                              .results = &results});
 }

@@ -270,10 +270,11 @@ int ReplayJournalStream(BatchHandler& handler, std::istream& journal, const Repl
 }
 
 int ReplayJournal(const ReplayOptions& options) {
-  std::ifstream journal;
   // A journal's lines are long: read it in large pieces, fewer and fewer
-  // copies than the stream's own few kilobytes at a time would make.
+  // copies than the stream's own few kilobytes at a time would make. The
+  // buffer outlives the stream that reads into it.
   std::vector<char> buffer(kJournalReadBuffer);
+  std::ifstream journal;
   journal.rdbuf()->pubsetbuf(buffer.data(), static_cast<std::streamsize>(buffer.size()));
   journal.open(options.journal, std::ios::binary);
   if (!journal) {

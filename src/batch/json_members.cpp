@@ -4,23 +4,17 @@
 
 namespace {
 
-// The bytes a skip stops at: in a string its end and escapes, between
-// strings the brackets and the start of the next string. A table keeps the
-// loop over the other bytes to a load and a test each.
-struct StopBytes {
-  std::array<bool, 256> inString{};
-  std::array<bool, 256> outside{};
-};
-
-constexpr StopBytes kStopBytes = [] {
-  StopBytes stops;
-  for (const unsigned char c : {'"', '\\'}) stops.inString[c] = true;
-  for (const unsigned char c : {'"', '{', '}', '[', ']'}) stops.outside[c] = true;
+// The bytes a skip between strings stops at: the brackets and the start of
+// the next string. A table keeps the loop over the other bytes to a load and
+// a test each.
+constexpr std::array<bool, 256> kStopBytes = [] {
+  std::array<bool, 256> stops{};
+  for (const unsigned char c : {'"', '{', '}', '[', ']'}) stops[c] = true;
   return stops;
 }();
 
-std::size_t NextStop(std::string_view text, std::size_t at, const std::array<bool, 256>& stops) {
-  while (at < text.size() && !stops[static_cast<unsigned char>(text[at])]) ++at;
+std::size_t NextStop(std::string_view text, std::size_t at) {
+  while (at < text.size() && !kStopBytes[static_cast<unsigned char>(text[at])]) ++at;
   return at;
 }
 
@@ -41,7 +35,7 @@ std::size_t StringEnd(std::string_view text, std::size_t at) {
 // The end of the object or array starting at text[at]; npos when unended.
 std::size_t BracketsEnd(std::string_view text, std::size_t at) {
   int depth = 0;
-  for (std::size_t i = at; (i = NextStop(text, i, kStopBytes.outside)) < text.size();) {
+  for (std::size_t i = at; (i = NextStop(text, i)) < text.size();) {
     const char c = text[i];
     if (c == '"') {
       i = StringEnd(text, i);

@@ -34,7 +34,8 @@ struct LinesRead {
   std::unordered_map<std::string, NomogramSource> sources;
 
   // Empties the group for the next lines read, keeping the memory of its
-  // text and list (see SpareGroup in line_pipeline.h).
+  // text and list: the one-thread loop reads every group into one. (The
+  // many-thread loop hands the text on instead: SpareGroup.)
   void Clear() {
     text.clear();
     lines.clear();
